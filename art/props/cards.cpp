@@ -1,0 +1,91 @@
+#include "props/cards.h"
+
+#include <algorithm>
+
+#include "props/landscape.h"
+
+namespace art {
+namespace {
+
+struct World {
+  const char* card;
+  const char* buttons;
+  Color color;
+};
+
+constexpr World kWorlds[] = {
+    {"LVL_Level1.png", "SubLvl%d.png", kOrange}, {"LVL_OLevel2.png", "SL2_Lvl%d.png", kLeaf},
+    {"LVL_OLevel3.png", "Sub3Lvl%d.png", kRed},  {"LVL_OLevel4.png", "Sub4Lvl%d.png", kYellow},
+    {"LVL_Level5.png", "Sub5Lvl%d.png", kTeal},  {"LVL_Level6.png", "Sub6Lvl%d.png", kPurple},
+    {"LVL_Level7.png", nullptr, kBlue},
+};
+
+// Fills a rounded window with as much of the view as fits its shape.
+void showThrough(Canvas& c, Box window, double radius, const Drawing& scene, Box view) {
+  const double scale = std::max(window.w / view.w, window.h / view.h);
+  const auto inside = c.clip(rect(window, radius));
+  c.place(scene, window.centre() - view.centre() * scale, scale);
+}
+
+void framed(Canvas& c, Box outer, double border, Color color, const Drawing& scene, Box view) {
+  const Box window = outer.grown(-border);
+  c.fill(rect(outer.moved({0, -9}), border + 20), alpha(0x14304a, 0.3));
+  c.solid(rect(outer, border + 20), color, 5);
+  c.highlight(
+      {{outer.x + 110, outer.top() - border * 0.45}, {outer.at(0.5, 1).x, outer.top() - border * 0.45}},
+      border * 0.22);
+  c.fill(rect(window.grown(4), 24), kWhite);
+  showThrough(c, window, 20, scene, view);
+}
+
+void badge(Canvas& c, Point centre, double radius, Color color, int number) {
+  c.solid(circle(centre, radius), kWhite, 4, outlineOf(color));
+  c.fill(circle(centre, radius - 7), color);
+  c.text(std::to_string(number), centre, radius * (number < 10 ? 1.25 : 1), kWhite, 3, outlineOf(color));
+}
+
+constexpr Box kStage{0, 0, 544, 258};
+
+void stage(Canvas& c, const Drawing& vehicle, const Drawing& work) {
+  c.gradient(rect(kStage), 0xeaf9ff, 0x9bdafb);
+  cloud(c, {170, 214}, 0.45);
+  cloud(c, {490, 204}, 0.36);
+  c.fill(ellipse({90, 60}, 240, 66) + ellipse({470, 60}, 220, 50), 0xc2e8ad);
+  sandGround(c, rect(0, 0, kStage.w, 66));
+  c.fill(rect(0, 62, kStage.w, 7), darker(kSand, 0.07));
+  c.shadow({162, 28}, 135, 9);
+  c.shadow({428, 32}, 92, 8);
+  c.fit(work, {324, 30, 208, 200}, {0.5, 0}, 2);
+  c.fit(vehicle, {14, 24, 296, 196}, {0.5, 0});
+}
+
+}  // namespace
+
+void addCard(Pack& pack, int world, Drawing site, Box view) {
+  const World& style = kWorlds[world - 1];
+  pack.centred(style.card, {700, 520}, [=](Canvas& c) {
+    const Box outer = around({}, 688, 468);
+    framed(c, outer, 26, style.color, site, view);
+    if (style.buttons) badge(c, outer.at(0.5, 0) + Point{0, 22}, 44, style.color, world);
+  });
+}
+
+void addGridButton(Pack& pack, int world, int step, Drawing vehicle, Drawing work) {
+  const World& style = kWorlds[world - 1];
+  pack.centred(numbered(style.buttons, step), {592, 316}, [=](Canvas& c) {
+    const Box outer = around({0, 1}, kStage.w + 34, kStage.h + 34);
+    framed(
+        c, outer, 17, style.color, [&](Canvas& c) { stage(c, vehicle, work); }, kStage);
+    badge(c, outer.at(0, 1) + Point{38, -36}, 42, style.color, step);
+  });
+}
+
+Drawing closeUp(Drawing scene, Box view) {
+  return [=](Canvas& c) {
+    const Box window{0, 0, 196, std::clamp(196 * view.h / view.w, 120.0, 186.0)};
+    c.solid(rect(window.grown(5), 20), kWhite, 2.5, kSteel);
+    showThrough(c, window, 15, scene, view);
+  };
+}
+
+}  // namespace art
