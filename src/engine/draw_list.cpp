@@ -1,0 +1,18 @@
+#include "engine/draw_list.h"
+
+namespace lf {
+
+void DrawList::reset(Size designSize) {
+  designSize_ = designSize;
+  quads_.clear();
+}
+
+void DrawList::add(const Picture* picture, const Transform& toWorld, const Rect& box, Color color,
+                   const Rect& source, Blend blend) {
+  if (color.a == 0 || !toWorld.bounds(box).intersects(clip_.value_or(Rect{{}, designSize_}))) return;
+  const std::array corners{toWorld(box.origin), toWorld({box.right(), box.bottom()}),
+                           toWorld({box.right(), box.top()}), toWorld({box.left(), box.top()})};
+  quads_.push_back({picture, corners, source, color, blend, clip_});
+}
+
+}  // namespace lf

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+
+namespace lf {
+
+// A jointed figure that plays one animation at a time, with a queue behind it. Its position is its
+// figure's origin, and its children are placed from there.
+class Skeleton : public Node {
+ public:
+  // Reads "<name>.json" and "<name>.atlas".
+  explicit Skeleton(std::string name);
+  ~Skeleton() override;
+
+  const std::string& name() const { return name_; }
+
+  // Starts an animation from its beginning and clears the queue. Played once, it holds its last pose.
+  Skeleton& play(const std::string& animation);
+  Skeleton& loop(const std::string& animation);
+  // Queues an animation. Behind a looping one it starts when the current pass ends.
+  Skeleton& then(const std::string& animation);
+  Skeleton& thenLoop(const std::string& animation);
+  // The animation that is playing or holding its last pose; empty before the first.
+  std::string animation() const;
+  // In seconds, whatever the time scale.
+  float duration(const std::string& animation) const;
+  // Slows or hurries the animations, not the node's actions.
+  void setTimeScale(float scale);
+
+  // From 0 to 1; survives changes of animation. An unknown slot is skipped, and reads as 0.
+  void setSlotAlpha(const std::string& slot, float alpha);
+  float slotAlpha(const std::string& slot) const;
+  void hideSlot(const std::string& slot) { setSlotAlpha(slot, 0); }
+  void showSlot(const std::string& slot) { setSlotAlpha(slot, 1); }
+  // In drawing order.
+  std::vector<std::string> slotNames() const;
+
+  // That of the present pose.
+  Rect localBounds() const override;
+
+ protected:
+  void update(float seconds) override;
+  void draw(DrawList& list, const Transform& toWorld) const override;
+
+ private:
+  struct State;
+
+  std::string name_;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace lf
