@@ -1,0 +1,50 @@
+#include "vehicles/cargo.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "vehicles/model.h"
+
+namespace art {
+namespace {
+
+std::multimap<int, void (*)(Loads&)>& sites() {
+  static std::multimap<int, void (*)(Loads&)> all;
+  return all;
+}
+
+}  // namespace
+
+Point stacked(Box room, Size item, int n) {
+  const int perRow = std::max(1, int(room.w / item.w));
+  const int row = (n - 1) / perRow, column = (n - 1) % perRow;
+  return {room.centre().x + (column - (perRow - 1) / 2.0) * item.w, room.y + row * item.h};
+}
+
+void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone) {
+  loads_.push_back({vehicle, std::move(slot), std::move(drawing), std::move(bone)});
+}
+
+void Loads::add(int vehicle, const std::string& pattern, int count,
+                std::function<void(Canvas&, int)> drawing) {
+  for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
+}
+
+Cargo::Cargo(int site, void (*add)(Loads&)) { sites().emplace(site, add); }
+
+Rig loadedRig(const Model& model) {
+  Loads loads;
+  for (const auto& [site, add] : sites()) add(loads);
+
+  Rig rig = model.rig;
+  size_t depth = model.hold.depth;
+  for (const Loads::Load& load : loads.all()) {
+    if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
+    if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
+    const std::string& bone = load.bone.empty() ? model.hold.bone : load.bone;
+    rig.slots.insert(rig.slots.begin() + depth++, {load.slot, bone, {{load.slot, load.drawing}}});
+  }
+  return rig;
+}
+
+}  // namespace art

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/geometry.h"
+
+// Where the three vehicle scenes put a vehicle's skeleton and pictures. From these figures every picture is
+// cut so that it lands on the skeleton. "Vehicle coordinates" are the skeleton's own, facing right.
+namespace art {
+
+// The assembly scene, in its layer's coordinates.
+struct Assembly {
+  Point origin;  // of the skeleton
+  double scale = 1;
+  Point silhouette;
+  Points targets;            // of pieces 1, 2, ...
+  std::vector<int> stack{};  // the placed pieces from back to front, if not the last to the first
+  Size silhouetteSize{};     // only where the scene measures from its corner
+};
+
+// The petrol station and the car wash, where a picture with tyres stands in for the skeleton.
+struct Standing {
+  struct Place {
+    Point skeleton, picture;
+  };
+
+  double scale = 1;  // of the skeleton
+  Size size;         // of the picture; everything but the tyres must fit it
+  Place pump, wash;
+  Point water;   // in the wash
+  Points tyres;  // or the one track; from the picture's corner, midway where the two scenes differ
+  Point cap;     // from the picture's corner
+
+  // The picture's centre from the skeleton's origin. The two scenes differ slightly, and share the error.
+  Point centre() const { return lerp(pump.picture - pump.skeleton, wash.picture - wash.skeleton, 0.5); }
+  Point corner() const { return centre() - Point{size.w, size.h} * 0.5; }
+  Point inVehicle(Point inPicture) const { return (corner() + inPicture) * (1 / scale); }
+};
+
+}  // namespace art

@@ -1,0 +1,129 @@
+// Everything that is made from a model.
+#include <algorithm>
+
+#include "vehicles/cargo.h"
+#include "vehicles/fittings.h"
+
+namespace art {
+namespace {
+
+using Role = Model::Role;
+using Test = std::function<bool(Role)>;
+
+bool isSolid(Role role) { return role.piece != kNoPiece; }
+
+Drawing placed(Drawing drawing, Point origin, double scale) {
+  return [=](Canvas& c) { c.place(drawing, origin, scale); };
+}
+
+// The parts of one picture. A scene draws it over the pictures `beneath`, so where the skeleton has a part
+// of those in front, that part is painted on this picture too.
+Drawing layerOf(const Model& m, Test own, Test beneath) {
+  Drawing layer = [](Canvas&) {};
+  bool begun = false;
+  for (const Rig::Slot& slot : m.rig.slots) {
+    if (!slot.shown) continue;
+    const Role role = m.roles.at(slot.name);
+    const Drawing& part = slot.frames.front().drawing;
+    if (own(role)) {
+      layer = [layer, &part](Canvas& c) { layer(c), part(c); };
+      begun = true;
+    } else if (begun && isSolid(role) && beneath(role)) {
+      layer = [layer, &part](Canvas& c) { c.over(layer, part); };
+    }
+  }
+  return layer;
+}
+
+bool liesBeneath(const Assembly& assembly, int piece, int other) {
+  if (assembly.stack.empty()) return piece > other;
+  return std::ranges::find(assembly.stack, piece) < std::ranges::find(assembly.stack, other);
+}
+
+void addPiece(Pack& pack, const Model& m, int piece) {
+  const Assembly& a = m.assembly;
+  const Test own = [piece](Role role) { return role.piece == piece; };
+  const Test beneath = [&a, piece](Role role) { return liesBeneath(a, role.piece, piece); };
+  const int id = m.number * 10 + piece;
+  pack.cut(numbered("V1_MainObj%d.png", id), a.targets[piece - 1],
+           placed(layerOf(m, own, beneath), a.origin, a.scale));
+  pack.centred(numbered("V1_Thumb%d.png", id), {146, 152}, [parts = partsOf(m, own)](Canvas& c) {
+    c.haloed(kWhite, 3, [&](Canvas& inner) { inner.fit(parts, around({}, 120, 124), {0.5, 0.5}, 0.9); });
+  });
+}
+
+void addPuzzle(Pack& pack, const Model& m) {
+  const Assembly& a = m.assembly;
+  const Drawing silhouette = [whole = placed(partsOf(m, isSolid), a.origin, a.scale)](Canvas& c) {
+    c.tinted(0x3c4866, whole, 0.9);
+  };
+  const std::string name = numbered("V1_BlackImg%d.png", m.number);
+  if (a.silhouetteSize.w > 0) {
+    pack.cut(name, a.silhouette, a.silhouetteSize, silhouette);
+  } else {
+    pack.cut(name, a.silhouette, silhouette);
+  }
+  for (int piece = 1; piece <= int(a.targets.size()); ++piece) addPiece(pack, m, piece);
+}
+
+// A film of suds, with runs of water down it.
+void drawSoapyWater(Canvas& c, Box area) {
+  c.fill(rect(area), alpha(0xbfe9ff, 0.5));
+  Random random(7);
+  for (Point p : scatter(area, int(area.w * area.h / 4200))) {
+    const double size = random.between(5, 13);
+    if (random.below(2)) {
+      c.solid(capsule(p + Point{0, size * 4}, p, 4, size * 1.2), alpha(kWhite, 0.75), 2, alpha(kWater, 0.8));
+    } else {
+      c.solid(circle(p, size) + circle(p + Point{size, -3}, size * 0.7), alpha(kWhite, 0.9), 2,
+              lighter(kWater));
+    }
+  }
+}
+
+void addWaterLayer(Pack& pack, const Model& m) {
+  const Standing& s = m.standing;
+  const Drawing whole = placed(partsOf(m, isSolid), s.wash.picture - s.centre(), s.scale);
+  pack.cut(numbered("V3_WaterImg%d.png", m.number), s.water, [whole](Canvas& c) {
+    c.over(whole, [&](Canvas& coat) { drawSoapyWater(coat, inkBounds(whole)); });
+  });
+}
+
+void addTyres(Pack& pack, const Model& m) {
+  const Standing& s = m.standing;
+  const int count = int(s.tyres.size());
+  // A track has a second frame, which the scenes only ever show standing still.
+  for (int index = 1; index <= std::max(count, 2); ++index) {
+    const int tyre = std::min(index, count);
+    const Drawing layer = layerOf(
+        m, [tyre](Role role) { return role.tyre == tyre; }, [tyre](Role role) { return role.tyre < tyre; });
+    pack.cut(numbered(numbered("V2_Truck%d", m.number) + "Tyre%d.png", index), s.corner() + s.tyres[tyre - 1],
+             placed(layer, {}, s.scale));
+  }
+}
+
+void addStandingPictures(Pack& pack, const Model& m) {
+  const Standing& s = m.standing;
+  const Drawing body = partsOf(m, [](Role role) { return isSolid(role) && role.tyre == 0; });
+  pack.cut(numbered("V2_Truck%d.png", m.number), s.centre(), s.size, placed(body, {}, s.scale));
+  if (!m.capPicture.empty()) pack.centred(m.capPicture, {64, 64}, drawOpenCap);
+  addTyres(pack, m);
+  addWaterLayer(pack, m);
+}
+
+const Recipe recipe{"vehicles", [](Pack& pack) {
+                      for (const auto& entry : models()) {
+                        const Model& m = entry.second;
+                        if (!m.skeleton.empty()) {
+                          addSkeleton(pack, m.skeleton, [&m](Rig& rig) {
+                            rig = loadedRig(m);
+                            rig.density = std::max({1.0, m.assembly.scale, m.standing.scale});
+                          });
+                        }
+                        addPuzzle(pack, m);
+                        if (!m.standing.tyres.empty()) addStandingPictures(pack, m);
+                      }
+                    }};
+
+}  // namespace
+}  // namespace art

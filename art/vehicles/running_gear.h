@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vehicles/model.h"
+
+// What a vehicle stands on.
+namespace art {
+
+// The soft shadow on the ground. Add it first; it travels in the first tyre's picture.
+void addShadow(Model& m, double left, double right, double ground);
+
+void drawWheel(Canvas& c, Point centre, double radius, Color hub = kSilver);
+// A wheel that turns, as the slot and bone "Tyre_N" with the role's tyre number.
+void addWheel(Model& m, Model::Role role, Point centre, double radius, Color hub = kSilver);
+
+// A crawler track that fills the box, with creeping links and turning wheels. It is tyre 1.
+void addTrack(Model& m, int piece, Box box, Color hubs = kYellow);
+
+// An arch over one wheel, or over a row of them from `first` to `last`.
+void drawMudguard(Canvas& c, Point first, Point last, double wheelRadius, Color color);
+
+}  // namespace art
