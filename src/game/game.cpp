@@ -1,9 +1,13 @@
 #include "game/game.h"
 
+#include "app/app_delegate.h"
 #include "app/screen.h"
+#include "engine/log.h"
 
 namespace lf {
 namespace {
+
+std::unique_ptr<AppDelegate> appDelegate;
 
 // The one place that knows every screen.
 std::unique_ptr<Scene> buildScreen(ScreenId id) {
@@ -14,6 +18,10 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
 
 }  // namespace
 
-void startGame() { setScreenFactory(buildScreen); }
+void startGame() {
+  logDebug("main", __func__);
+  setScreenFactory(buildScreen);
+  appDelegate = std::make_unique<AppDelegate>();
+}
 
 }  // namespace lf
