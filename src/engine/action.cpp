@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/node.h"
+
 namespace lf {
 namespace {
 
@@ -137,6 +139,58 @@ class Repeat : public Cloneable<Repeat> {
   std::uint32_t passes_ = 0;
 };
 
+class On : public Cloneable<On> {
+ public:
+  On(Node* node, Action action) : node_(node), action_(std::move(action)) {}
+
+  void start(Node&) override {
+    if (Node* node = node_.get()) action_.start(*node);
+  }
+
+  LeftOver advance(Run& run, Ticks time) override {
+    Node* node = node_.get();
+    if (!node) return time;
+    Run there{*node, run.stopped};
+    return action_.advance(there, time);
+  }
+
+ private:
+  Handle<Node> node_;
+  Action action_;
+};
+
+class Meanwhile : public Cloneable<Meanwhile> {
+ public:
+  Meanwhile(Node* node, Action action) : node_(node), action_(std::move(action)) {}
+
+  void start(Node&) override {}
+
+  LeftOver advance(Run&, Ticks time) override {
+    if (Node* node = node_.get()) node->runSince(time, action_);
+    return time;
+  }
+
+ private:
+  Handle<Node> node_;
+  Action action_;
+};
+
+class Deferred : public Cloneable<Deferred> {
+ public:
+  explicit Deferred(std::function<Action()> make) : make_(std::move(make)) {}
+
+  void start(Node& node) override {
+    action_ = make_();
+    action_.start(node);
+  }
+
+  LeftOver advance(Run& run, Ticks time) override { return action_.advance(run, time); }
+
+ private:
+  std::function<Action()> make_;
+  Action action_ = sequence();
+};
+
 }  // namespace
 
 Action::Action(std::unique_ptr<Behaviour> behaviour) : behaviour_(std::move(behaviour)) {}
@@ -170,5 +224,13 @@ Action together(Actions actions) { return Action(std::make_unique<Together>(std:
 Action repeat(std::uint32_t times, Action action) {
   return Action(std::make_unique<Repeat>(times, std::move(action)));
 }
+
+Action on(Node* node, Action action) { return Action(std::make_unique<On>(node, std::move(action))); }
+
+Action meanwhile(Node* node, Action action) {
+  return Action(std::make_unique<Meanwhile>(node, std::move(action)));
+}
+
+Action deferred(std::function<Action()> make) { return Action(std::make_unique<Deferred>(std::move(make))); }
 
 }  // namespace lf

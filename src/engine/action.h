@@ -19,7 +19,7 @@ class Action {
   // One performance of an action on a node.
   struct Run {
     Node& node;
-    bool stopped = false;
+    const bool& stopped;
   };
 
   // The time that a finished action did not need; nothing while it is still going.
@@ -72,6 +72,12 @@ Action sequence(Actions actions);
 // All at once, until the longest has ended.
 Action together(Actions actions);
 Action repeat(std::uint32_t times, Action action);
+// Has another node do the action, and waits for it.
+Action on(Node* node, Action action);
+// Starts the action on a node, perhaps the same one, and goes straight on.
+Action meanwhile(Node* node, Action action);
+// Makes the action only when its turn comes, for one that depends on how things stand by then.
+Action deferred(std::function<Action()> make);
 
 template <std::convertible_to<Action>... Each>
 Actions listOf(Each... each) {
@@ -90,7 +96,17 @@ Action together(Each... each) {
   return together(listOf(std::move(each)...));
 }
 
-// Repeats the actions as a sequence.
+// Given several actions, these take them as a sequence.
+template <std::convertible_to<Action>... Each>
+Action on(Node* node, Action first, Action second, Each... more) {
+  return on(node, sequence(std::move(first), std::move(second), std::move(more)...));
+}
+
+template <std::convertible_to<Action>... Each>
+Action meanwhile(Node* node, Action first, Action second, Each... more) {
+  return meanwhile(node, sequence(std::move(first), std::move(second), std::move(more)...));
+}
+
 template <std::convertible_to<Action>... Each>
 Action repeat(std::uint32_t times, Action first, Action second, Each... more) {
   return repeat(times, sequence(std::move(first), std::move(second), std::move(more)...));

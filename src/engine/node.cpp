@@ -22,6 +22,14 @@ void Node::setZOrder(int z) {
   if (parent_) parent_->sortChildren();
 }
 
+void Node::drawBehind(const Node* sibling) {
+  const unsigned place = sibling->arrival_;
+  for (auto& child : parent_->children_) child->arrival_ += child->arrival_ >= place ? 1 : 0;
+  ++parent_->arrivals_;
+  arrival_ = place;
+  parent_->sortChildren();
+}
+
 void Node::adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->arrival_ = arrivals_++;

@@ -52,6 +52,8 @@ class Node {
   // Equal z draws in the order of adding; a negative z draws behind the parent.
   int zOrder() const { return zOrder_; }
   void setZOrder(int z);
+  // Takes the place in the order of adding just before a sibling.
+  void drawBehind(const Node* sibling);
 
   // Makes a child of the given type, at z 0.
   template <class Kind, class... Arguments>
@@ -89,6 +91,8 @@ class Node {
   void run(Each... each) {
     actions_.start(*this, sequence(std::move(each)...));
   }
+  // Runs an action as if it had started `time` ago.
+  void runSince(Ticks time, Action action) { actions_.startSince(time, *this, std::move(action)); }
   void stopAllActions() { actions_.stopAll(); }
   bool hasActions() const { return !actions_.empty(); }
 

@@ -17,6 +17,8 @@ class Timeline {
 
   // A name, if given, lets the action be stopped alone; it replaces one of the same name.
   void start(Node& node, Action action, std::string name = {});
+  // Starts an action and advances it at once by `time`.
+  void startSince(Ticks time, Node& node, Action action);
   void stop(const std::string& name);
   void stopAll();
   bool empty() const;
