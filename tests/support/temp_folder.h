@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw_list.h"
+
+namespace lf {
+
+// A new, empty folder that goes away with this object.
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  const std::string& path() const { return path_; }
+  std::string path(const std::string& name) const { return path_ + '/' + name; }
+
+  // Each makes the folders that the name asks for.
+  void write(const std::string& name, const std::string& content) const;
+  // A PNG of one colour.
+  void writePicture(const std::string& name, Size size, Color color = {}) const;
+  // A WAV file of a moment's silence.
+  void writeSound(const std::string& name) const;
+
+  std::string read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace lf
