@@ -1,0 +1,176 @@
+// The title screen, the backdrop of the carousel and the grids, and the coming-soon card.
+#include "props/buildings.h"
+#include "props/cards.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "props/plants.h"
+#include "props/street.h"
+
+namespace art {
+namespace {
+
+// A far-off tower crane, 330 high, with its jib to the right.
+void towerCrane(Canvas& c, Point foot, double scale, Color color) {
+  const auto scope = c.at(foot, scale);
+  Points mast, jib;
+  for (int i = 0; i <= 12; ++i) mast.push_back({i % 2 ? 12 : -12, 23 * i});
+  for (int i = 0; i <= 19; ++i) jib.push_back({-76 + 16 * i, i % 2 ? 294 : 276});
+  c.line(mast, color, 3);
+  c.line(jib, color, 3);
+  c.stroke(rect(-12, 0, 24, 276) + rect(-76, 276, 304, 18), color, 4.5);
+  c.line({{-70, 294}, {0, 330}, {170, 294}}, color, 2.5);
+  c.line({0, 294}, {0, 330}, color, 6);
+  c.fill(rect(-78, 254, 36, 24, 3), kSilver);
+  c.fill(rect(-4, 244, 40, 32, 6), color);
+  c.fill(rect(14, 254, 17, 16, 3), kGlass);
+  c.line({180, 274}, {180, 215}, kSteel, 2);
+  c.line({{150, 192}, {180, 215}, {210, 192}}, kSteel, 2);
+  girder(c, {132, 186}, {228, 186}, 13, lighter(kRed, 0.2));
+}
+
+void countryside(Canvas& c, double horizon) {
+  hills(c, horizon, 100, 4);
+  distantTrees(c, {kScreen.x, horizon - 4, 330, 60});
+  distantTrees(c, {860, horizon - 4, 300, 66}, 3);
+  lawn(c, groundBelow(horizon));
+}
+
+void titleLandscape(Canvas& c) {
+  sky(c, 390);
+  sun(c, {-10, 672});
+  cloud(c, {190, 690}, 0.7);
+  cloud(c, {470, 590}, 0.5);
+  cloud(c, {1090, 440}, 0.7);
+  bird(c, {420, 715});
+  bird(c, {455, 690}, 0.7);
+  distantTown(c, {40, 400, 560, 190}, 5);
+  towerCrane(c, {170, 400}, 0.8, lighter(kOrange, 0.2));
+  countryside(c, 390);
+  picketFence(c, {kScreen.x - 10, 345, kScreen.w + 20, 52});
+  c.shadow({545, 330}, 105);
+  cottage(c, {545, 330}, 0.72);
+  c.shadow({1060, 318}, 50);
+  appleTree(c, {1060, 318}, 0.8);
+  floweringBush(c, {660, 325}, 0.6);
+  const Shape yard =
+      blob({{-260, 250}, {80, 296}, {520, 280}, {900, 296}, {1260, 230}, {1200, -90}, {-200, -90}});
+  c.fill(yard.moved({0, 13}), darker(kSand, 0.07));
+  sandGround(c, yard);
+  c.shadow({480, 62}, 76);
+  brickPile(c, {480, 62}, 3, 0.9);
+  c.shadow({-60, 46}, 40);
+  cone(c, {-60, 46});
+}
+
+void lantern(Canvas& c, Point centre, double scale) {
+  const auto scope = c.at(centre, scale);
+  c.glow({}, 62, alpha(0xfff6c2, 0.9));
+  c.tube(arc({0, 30}, 14, 0, 180), kSteel, 2.5, 1.5);
+  c.solid(rect(-21, -24, 42, 46, 14), 0xffe680, 3, outlineOf(kRed));
+  c.fill(Path({0, 15}).bend({22, -18}, {-22, -18}, {0, 15}).close().scaled(1.5, 1), kOrange);
+  c.fill(ellipse({0, -3}, 3.5, 5.5), kWhite);
+  c.solid(polygon({{-24, 19}, {24, 19}, {10, 34}, {-10, 34}}, 4), kRed, 3);
+  c.solid(rect(-22, -32, 44, 11, 4), kRed, 3);
+}
+
+// Drawn about the point where the game places the texts.
+void titleBoard(Canvas& c) {
+  for (int side : {-1, 1})
+    for (int link = 0; link < 8; ++link) {
+      const Point at{side * (190 - 4 * link), 118 + 21 * link};
+      if (link % 2)
+        c.tube({at - Point{0, 11}, at + Point{0, 11}}, kSilver, 4, 2);
+      else
+        c.solid(rect(around(at, 20, 30), 10) - rect(around(at, 4, 14), 2), kSilver, 2);
+    }
+  const Shape frame = rect(around({}, 552, 228), 34);
+  stripes(c, frame, kYellow, kCharcoal, 24);
+  c.stroke(frame, outlineOf(kYellow), 5);
+  c.shaded(rect(around({}, 514, 190), 20), kCream);
+}
+
+void titleWord(Canvas& c) {
+  c.fit(
+      [](Canvas& c) {
+        c.text("Lanternfold", {0, -6}, 90, outlineOf(kOrange), 7, outlineOf(kOrange));
+        const Shape letters = lettering("Lanternfold", {}, 90);
+        c.stroke(letters, outlineOf(kOrange), 14);
+        c.gradient(letters, kOrange, lighter(kYellow, 0.15));
+      },
+      around({0, -30}, 488, 110));
+}
+
+void titleEmblem(Canvas& c) {
+  lantern(c, {0, 62}, 1.15);
+  for (int side : {-1, 1}) {
+    c.solid(star({side * 82, 54}, 21, 11, 5, 3), kBlue, 2.5);
+    c.solid(star({side * 140, 52}, 17, 9, 5, 3), kGrass, 2.5);
+    c.solid(star({side * 190, 50}, 13, 7, 5, 2), kRed, 2.5);
+  }
+}
+
+void addTitle(Pack& pack) {
+  pack.screen("MS_BG.png", titleLandscape);
+  pack.cut("MS_Ralling.png", {461, 219}, [](Canvas& c) {
+    c.shadow({500, 166}, 84);
+    barrier(c, {500, 166});
+  });
+  pack.cut("MS_Sand.png", {174, 122}, [](Canvas& c) {
+    c.shadow({174, 70}, 150);
+    c.tube({{250, 100}, {282, 176}}, kWood, 7, 2.5);
+    c.tube({{269, 182}, {295, 171}}, kRed, 8, 2.5);
+    heap(c, {174, 70}, 280, 92);
+  });
+  pack.cut("MS_Tree.png", {1031, 109}, [](Canvas& c) {
+    c.shadow({1050, 26}, 125);
+    roundTree(c, {1078, 34}, 1.15);
+    floweringBush(c, {996, 20}, 1.05);
+    flowerBed(c, {1060, 10, 80, 14}, 4);
+  });
+  pack.picture("MS_TitleBoard.png", {598, 420}, [](Canvas& c) { c.place(titleBoard, {281, 186}); });
+  pack.centred("MS_TitleText1.png", {510, 190}, titleWord);
+  pack.cut("MS_TitleText2.png", {}, titleEmblem);
+}
+
+void menuLandscape(Canvas& c) {
+  sky(c, 230);
+  sun(c, {1040, 680});
+  for (Point foot : Points{{150, 660}, {560, 690}, {830, 630}, {-40, 500}}) cloud(c, foot, 0.8);
+  distantTown(c, {kScreen.x, 240, kScreen.w, 220}, 2);
+  towerCrane(c, {-50, 240}, 0.72, lighter(kOrange, 0.2));
+  countryside(c, 230);
+  road(c, {kScreen.x, 40, kScreen.w, 84});
+  for (int x : {-60, 1090}) appleTree(c, {x, 140}, 0.85);
+  for (int x : {60, 330, 700, 970}) floweringBush(c, {x, 136}, 0.65, x % 100 ? kYellow : kPink);
+  flowerBed(c, {kScreen.x, 2, kScreen.w, 8}, 22, 1, 0.6);
+}
+
+void unbuiltSite(Canvas& c) {
+  fairWeather(c, 300);
+  distantTown(c, {kScreen.x, 300, kScreen.w, 210}, 8);
+  towerCrane(c, {30, 290}, 1.15, kOrange);
+  countryside(c, 300);
+  sandGround(c, groundBelow(250, 16));
+  heap(c, {880, 150}, 330, 130);
+  brickPile(c, {130, 150}, 3, 1.5);
+  barrier(c, {512, 70}, 2);
+  for (int x : {260, 764}) cone(c, {x, 60}, 1.6);
+}
+
+void comingSoon(Canvas& c) {
+  c.shaded(rect(around({0, 50}, 470, 120), 26), kYellow, 5);
+  c.text("Coming soon", {0, 56}, 62, kWhite, 5, outlineOf(kYellow));
+}
+
+void addMenus(Pack& pack) {
+  addTitle(pack);
+  pack.screen("LVL_BG.png", menuLandscape);
+  pack.screen("LVL_BlackBG.png", [](Canvas& c) { c.fill(rect(kScreen), alpha(0x2a8fe0, 0.16)); });
+  addCard(pack, 7, unbuiltSite);
+  pack.cut("Lvl_ComingTxt.png", {}, comingSoon);
+}
+
+const Recipe recipe{"shell", addMenus};
+
+}  // namespace
+}  // namespace art
