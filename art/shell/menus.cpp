@@ -134,14 +134,14 @@ void addTitle(Pack& pack) {
 
 void menuLandscape(Canvas& c) {
   sky(c, 230);
-  sun(c, {1040, 680});
+  cloud(c, {1050, 690});
   for (Point foot : Points{{150, 660}, {560, 690}, {830, 630}, {-40, 500}}) cloud(c, foot, 0.8);
   distantTown(c, {kScreen.x, 240, kScreen.w, 220}, 2);
   towerCrane(c, {-50, 240}, 0.72, lighter(kOrange, 0.2));
   countryside(c, 230);
   road(c, {kScreen.x, 40, kScreen.w, 84});
   for (int x : {-60, 1090}) appleTree(c, {x, 140}, 0.85);
-  for (int x : {60, 330, 700, 970}) floweringBush(c, {x, 136}, 0.65, x % 100 ? kYellow : kPink);
+  for (int x : {60, 970}) floweringBush(c, {x, 136}, 0.65);
   flowerBed(c, {kScreen.x, 2, kScreen.w, 8}, 22, 1, 0.6);
 }
 
