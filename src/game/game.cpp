@@ -3,6 +3,9 @@
 #include "app/app_delegate.h"
 #include "app/screen.h"
 #include "engine/log.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "menus/sub_level.h"
 
 namespace lf {
 namespace {
@@ -12,6 +15,14 @@ std::unique_ptr<AppDelegate> appDelegate;
 // The one place that knows every screen.
 std::unique_ptr<Scene> buildScreen(ScreenId id) {
   switch (id) {
+    case ScreenId::MainScreen: return std::make_unique<MainScreen>();
+    case ScreenId::LevelScreen: return std::make_unique<LevelScreen>();
+    case ScreenId::SubLevel: return std::make_unique<SubLevel>(world(1));
+    case ScreenId::SubLevel2: return std::make_unique<SubLevel>(world(2));
+    case ScreenId::SubLevel3: return std::make_unique<SubLevel>(world(3));
+    case ScreenId::SubLevel4: return std::make_unique<SubLevel>(world(4));
+    case ScreenId::SubLevel5: return std::make_unique<SubLevel>(world(5));
+    case ScreenId::SubLevel6: return std::make_unique<SubLevel>(world(6));
     default: return std::make_unique<Screen>(id);
   }
 }
