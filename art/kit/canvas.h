@@ -56,7 +56,8 @@ class Canvas {
   void faded(double opacity, const Drawing& drawing);                   // as one translucent sheet
   void tinted(Color color, const Drawing& drawing, double amount = 1);  // at 1, a silhouette
   void haloed(Color color, double width, const Drawing& drawing);       // with a border, like a sticker
-  void over(const Drawing& base, const Drawing& coat);  // the coat shows only on the base's ink
+  void over(const Drawing& base, const Drawing& coat);    // the coat shows only on the base's ink
+  void masked(const Drawing& mask, const Drawing& coat);  // the same, without the base itself
 
   // As large as fits the box. `align` says where it lies in the spare room: {0.5, 0} stands it on the bottom.
   void fit(const Drawing& drawing, Box box, Point align = {0.5, 0.5}, double maxScale = 100);

@@ -59,6 +59,15 @@ void Canvas::over(const Drawing& base, const Drawing& coat) {
   });
 }
 
+void Canvas::masked(const Drawing& mask, const Drawing& coat) {
+  faded(1, [&](Canvas&) {
+    mask(*this);
+    sheet(coat);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_IN);
+    cairo_paint(cr_);
+  });
+}
+
 void Canvas::fit(const Drawing& drawing, Box box, Point align, double maxScale) {
   const Box ink = inkBounds(drawing);
   if (ink.empty()) return;

@@ -40,17 +40,26 @@ std::string slotsJson(const Rig& rig) {
   return jsonArray(slots);
 }
 
-// Draws a frame into a new region and returns the attachment that puts it back in its place.
+// The name of the region that holds an image; equal images share one.
+std::string regionFor(Image image, const std::string& newName, std::vector<Region>& regions) {
+  for (const Region& region : regions) {
+    if (region.image.width == image.width && region.image.pixels == image.pixels) return region.name;
+  }
+  regions.push_back({newName, std::move(image)});
+  return newName;
+}
+
+// Draws a frame into a region and returns the attachment that puts it back in its place.
 std::string attach(const Rig& rig, const Rig::Slot& slot, const Rig::Frame& frame,
                    std::vector<Region>& regions) {
   const Drawing enlarged = [&](Canvas& c) { c.place(frame.drawing, {}, rig.density); };
   const Box ink = inkBounds(enlarged);
   if (ink.empty()) throw std::runtime_error("nothing drawn in slot " + slot.name);
   const Box window = ink.grown(2);
-  regions.push_back({slot.name + "/" + frame.name, render(enlarged, window)});
+  const std::string path = regionFor(render(enlarged, window), slot.name + "/" + frame.name, regions);
   const Point centre = window.centre() * (1 / rig.density) - rig.position(slot.bone);
-  return fmt::format(R"({{"path":"{}","x":{:g},"y":{:g},"width":{:g},"height":{:g}}})", regions.back().name,
-                     centre.x, centre.y, window.w / rig.density, window.h / rig.density);
+  return fmt::format(R"({{"path":"{}","x":{:g},"y":{:g},"width":{:g},"height":{:g}}})", path, centre.x,
+                     centre.y, window.w / rig.density, window.h / rig.density);
 }
 
 std::string skinJson(const Rig& rig, std::vector<Region>& regions) {

@@ -9,7 +9,8 @@ constexpr double kEyeCentres[] = {-24, 24};
 void drawOpenEyes(Canvas& c, const Face& face) {
   for (double x : kEyeCentres) {
     if (face.lashes) {
-      for (int angle : {95, 120, 145}) c.line({x, 5}, Point{x, 5} + polar(34, angle), kInk, 3.5);
+      for (int angle : {70, 45, 20})
+        c.line({x, 5}, Point{x, 5} + polar(33, x < 0 ? 180 - angle : angle), kInk, 4);
     }
     c.solid(ellipse({x, 0}, 25, 31), kWhite, 3, kSteel);
     c.fill(circle({x + 7, -3}, 16), darker(face.iris, 0.1));

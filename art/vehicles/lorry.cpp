@@ -19,15 +19,10 @@ void addTank(Model& m, int piece, Box box, Color color) {
   addCap(m, piece);
 }
 
-void drawRibbedWall(Canvas& c, const Shape& wall, Color color, int ribs) {
-  const Box box = wall.bounds();
-  c.shaded(wall, color, 4.5);
-  for (int i = 1; i <= ribs; ++i) {
-    const double x = box.at((i + 0.25) / (ribs + 1.5), 0).x;
-    c.line({x, box.y + 30}, {x, box.top() - 42}, darker(color, 0.16), 14);
-  }
-  c.solid(rect(box.x - 7, box.top() - 22, box.w + 14, 24, 11), lighter(color, 0.22), 4, outlineOf(color));
-  c.highlight({{box.x + 16, box.top() - 8}, {box.x + box.w * 0.3, box.top() - 8}}, 5);
+void addLorryCab(Model& m, int piece, const Cab& cab, Point wheel, double wheelRadius) {
+  addBeacon(m, piece, cab.box.at(0.27, 1), kOrange, cab.faceSize * 0.9);
+  addCab(m, piece, cab);
+  m.part(piece, "Mudguard", "body", [=](Canvas& c) { drawMudguard(c, wheel, wheel, wheelRadius, cab.trim); });
 }
 
 }  // namespace art

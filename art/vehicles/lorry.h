@@ -13,7 +13,7 @@ void drawChassis(Canvas& c, Box box, Color color = kSteel);
 // A strapped fuel tank and its cap.
 void addTank(Model& m, int piece, Box box, Color color = kSilver);
 
-// A wall with upright ribs and a rail along the top of its bounds.
-void drawRibbedWall(Canvas& c, const Shape& wall, Color color, int ribs);
+// A cab with a mudguard for the wheel under it, a beacon on its roof, and its face.
+void addLorryCab(Model& m, int piece, const Cab& cab, Point wheel, double wheelRadius);
 
 }  // namespace art

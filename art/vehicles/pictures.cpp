@@ -85,7 +85,7 @@ void addWaterLayer(Pack& pack, const Model& m) {
   const Standing& s = m.standing;
   const Drawing whole = placed(partsOf(m, isSolid), s.wash.picture - s.centre(), s.scale);
   pack.cut(numbered("V3_WaterImg%d.png", m.number), s.water, [whole](Canvas& c) {
-    c.over(whole, [&](Canvas& coat) { drawSoapyWater(coat, inkBounds(whole)); });
+    c.masked(whole, [&](Canvas& coat) { drawSoapyWater(coat, inkBounds(whole)); });
   });
 }
 

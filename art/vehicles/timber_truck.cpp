@@ -1,0 +1,76 @@
+// Vehicle 19: the timber truck, whose load lies between tall stakes.
+#include "vehicles/lorry.h"
+
+namespace art {
+namespace {
+
+enum Piece { Chassis = 1, Rack, Exhaust, Cabin, BackWheel, MiddleWheel, FrontWheel, Tank };
+
+// The car wash gives it the orange flatbed's tyres, so these are that truck's wheels at this one's scale.
+constexpr double kWheelRadius = 49.7, kAxleHeight = 49.5;
+
+void drawFarSide(Canvas& c) {
+  const Box mesh{-256, 130, 380, 130};
+  c.fill(rect(mesh), alpha(kGlass, 0.35));
+  for (double x = mesh.x + 20; x < mesh.right(); x += 20.3) c.line({x, mesh.y}, {x, mesh.top()}, kSilver, 3);
+  for (double up : {0.5, 1.0}) c.tube({mesh.at(0, up), mesh.at(1, up)}, kSilver, 8, 2.5);
+}
+
+void drawStakes(Canvas& c) {
+  c.solid(polygon({{116, 124}, {136, 124}, {136, 312}, {122, 312}}, 6), kRed, 3.5);
+  for (double x : {-256, -134, -12}) {
+    c.solid(capsule({x, 130}, {x, 292}, 19, 13), kRed, 3.5);
+    c.highlight({{x - 2, 200}, {x - 1, 256}}, 3.5);
+    c.solid(circle({x, 294}, 10), kYellow, 3);
+  }
+  c.shaded(rect(-272, 116, 410, 21, 8), kRed, 3.5);
+}
+
+const Vehicle timberTruck{
+    19, [](Model& m) {
+      m.assembly = {.origin = {546, 47},
+                    .scale = 1.3,
+                    .silhouette = {582, 304},
+                    .targets = {{563, 167},
+                                {446, 385},
+                                {755, 306},
+                                {875, 279},
+                                {316, 134},
+                                {467, 135},
+                                {812, 137},
+                                {645, 150}},
+                    .stack = {1, 2, 3, 4, 5, 6, 7, 8}};
+      m.standing = {.scale = 1.3,
+                    .size = {796, 482},
+                    .pump = {{-502, 93}, {-466, 370}},
+                    .wash = {{518, 93}, {551, 370}},
+                    .water = {551, 352},
+                    .tyres = {{631, 35}, {291, 27.5}, {137, 27.5}},
+                    .cap = {460, 99}};
+      const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
+          back{m.tyre(3).x, kAxleHeight};
+
+      addShadow(m, -285, 335, kAxleHeight - kWheelRadius);
+      m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
+        drawChassis(c, {-262, 82, 500, 38});
+        drawMudguard(c, back, middle, kWheelRadius - 5, kSilver);
+      });
+      m.part(Rack, "Far_Side", "body", drawFarSide);
+      m.carryCargo("body");
+      m.part(Rack, "Stakes", "body", drawStakes);
+      m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {153, 116}, 292, 16); });
+      const Cab cab{.box = {168, 66, 152, 240},
+                    .style = Cab::Round,
+                    .paint = kTeal,
+                    .trim = kCream,
+                    .faceSize = 0.8,
+                    .iris = kBark};
+      addLorryCab(m, Cabin, cab, front, kWheelRadius - 5);
+      addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
+      addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
+      addWheel(m, {BackWheel, 3}, back, kWheelRadius);
+      addTank(m, Tank, {24, 70, 102, 60});
+    }};
+
+}  // namespace
+}  // namespace art

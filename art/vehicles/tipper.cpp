@@ -1,0 +1,148 @@
+// Vehicle 16: the tipper, which pours sand and concrete.
+#include "vehicles/lorry.h"
+
+namespace art {
+namespace {
+
+enum Piece { FrontWheel = 1, BackWheel, Tank, Cabin, Tub, Chassis };
+
+constexpr double kWheelRadius = 100, kAxleHeight = 156, kGround = kAxleHeight - kWheelRadius;
+constexpr Point kHinge{-300, 282}, kLip{-462, 425}, kRamFoot{-40, 250}, kRamTip{-40, 330};
+constexpr double kTipAngle = 36;
+constexpr int kPourFrames = 8;
+
+// The scenes show one load at a time by its slot, so the stream is a frame of the load's own slot.
+struct Load {
+  const char* slot;
+  Color color;
+};
+constexpr Color kLoadSand = 0xeec068, kWetConcrete = 0xb4b9bf;
+constexpr Load kLoads[] = {{"Truck_Sand", kLoadSand},   {"Truck_Sand_2", kLoadSand},
+                           {"Truck_Sand_3", kLoadSand}, {"Dam_Sand", kLoadSand},
+                           {"Cement", kWetConcrete},    {"Concrete", kWetConcrete}};
+
+Point tipped(Point p) { return kHinge + rotated(p - kHinge, kTipAngle); }
+
+void drawGrains(Canvas& c, const Shape& shape, Color color, unsigned seed) {
+  const Box box = shape.bounds();
+  auto scope = c.clip(shape);
+  int i = 0;
+  for (Point p : scatter(box, int(box.w * box.h / 1100), seed)) {
+    c.fill(circle(p, 3 + i % 3), i % 2 ? darker(color, 0.16) : lighter(color, 0.45));
+    ++i;
+  }
+}
+
+// The heap above the rim; as `left` falls from 1 it slides to the tail and sinks.
+void drawHeap(Canvas& c, Color color, double left, double tail) {
+  const Box box{tail, 415, 170 + 340 * left, 45 + 75 * left};
+  const Shape heap = polygon(curve({box.at(0, 0), box.at(0.12, 0.5), box.at(0.33, 0.92), box.at(0.48, 0.86),
+                                    box.at(0.64, 1), box.at(0.86, 0.55), box.at(1, 0)}));
+  c.solid(heap, color);
+  drawGrains(c, heap, color, 1);
+}
+
+// Drawn on the tub, but upright once the tub is tipped.
+void drawStream(Canvas& c, Color color, int frame) {
+  auto upright = c.rotate(-kTipAngle, kHinge);
+  const Point lip = tipped(kLip), foot{lip.x - 62, kGround + 14};
+  const double sway = frame % 2 ? 5 : -5;
+  Shape stream = polygon(
+      curve({lip + Point{50, 62}, lip + Point{-25, 36}, lip + Point{-72 + sway, -50}, foot + Point{-40, 0}}) +
+      curve({foot + Point{40, 0}, lip + Point{-14 + sway, -75}, lip + Point{20, 0}}));
+  const double spread = 80 + frame * 4;
+  stream +=
+      polygon(curve({foot + Point{-spread, -16}, foot + Point{-spread * 0.62, 16}, foot + Point{0, 46 + sway},
+                     foot + Point{spread * 0.62, 18}, foot + Point{spread, -16}}));
+  c.solid(stream, color);
+  drawGrains(c, stream, color, frame);
+  Random random(frame);
+  for (int i = 0; i < 6; ++i)
+    c.solid(circle(foot + polar(random.between(75, 110), 15 + i * 30), random.between(4, 8)), color, 2.5);
+}
+
+void addLoads(Model& m) {
+  for (const Load& load : kLoads) {
+    const Color color = load.color;
+    std::vector<Rig::Frame> frames{{"Heap", [=](Canvas& c) { drawHeap(c, color, 1, -415); }}};
+    for (int i = 1; i <= kPourFrames; ++i) {
+      frames.push_back({numbered("Pour_%d", i), [=](Canvas& c) {
+                          drawStream(c, color, i);
+                          drawHeap(c, color, 1 - double(i) / kPourFrames, kLip.x);
+                        }});
+    }
+    m.part({kNoPiece}, load.slot, "heap", frames);
+  }
+}
+
+void drawTub(Canvas& c) {
+  c.solid(polygon({{95, 420}, {150, 420}, {172, 484}, {330, 490}, {330, 512}, {140, 512}}, 9), kOrange, 4.5);
+  c.shaded(polygon({{-320, 282}, {112, 282}, {150, 430}, kLip, {-455, 395}}, 14), kOrange, 4.5);
+  for (double x : {-290, -200, -110, -20, 70}) c.line({x - 8, 316}, {x + 6, 392}, darker(kOrange, 0.16), 18);
+  c.solid(rect(-468, 414, 628, 28, 13), lighter(kOrange, 0.22), 4, outlineOf(kOrange));
+  c.highlight({{-444, 430}, {-290, 430}}, 6);
+  drawPin(c, kHinge + Point{0, 8});
+}
+
+void addPouring(Model& m, const std::string& name, double seconds) {
+  const double up = 0.45, down = seconds - 0.3;
+  Animation& a = m.work(name, seconds);
+  a.rotate("tub", {{0, 0}, {up, kTipAngle}, {down, kTipAngle}, {seconds, 0}});
+  const Point reach = tipped(kRamTip) - kRamFoot, stretched{1, length(reach) / length(kRamTip - kRamFoot)};
+  a.rotate("ram", {{0, 0}, {up, direction(reach) - 90}, {down, direction(reach) - 90}, {seconds, 0}});
+  a.scale("ram", {{0, {1, 1}}, {up, stretched}, {down, stretched}, {seconds, {1, 1}}});
+
+  Animation::Keys<std::string> frames{{0, "Heap"}};
+  for (int i = 0; i < kPourFrames; ++i)
+    frames.push_back({up - 0.05 + (down - up) * i / kPourFrames, numbered("Pour_%d", i + 1)});
+  frames.push_back({down, ""});
+  for (const Load& load : kLoads) a.show(load.slot, frames);
+}
+
+void addAnimations(Model& m) {
+  addPouring(m, "Sand_Eject", 2);
+  addPouring(m, "Sand_Eject_2", 3);
+  m.work("Fill_Bucket", 0.5).move("body", {{0, {}}, {0.12, {0, -16}}, {0.32, {0, 5}}, {0.5, {}}});
+  m.work("Dam_Sand_Fill_Up_2", 3).scale("heap", {{0, {0.4, 0.05}}, {0.5, {0.4, 0.05}}, {1.5, {1, 1}}});
+}
+
+const Vehicle tipper{
+    16, [](Model& m) {
+      m.assembly = {.origin = {536, 69},
+                    .scale = 0.89,
+                    .silhouette = {520, 311},
+                    .targets = {{712, 225}, {341, 223}, {544, 217}, {781, 334}, {474, 404}, {576, 272}}};
+      m.standing = {.scale = 0.89,
+                    .size = {822, 396},
+                    .pump = {{-453, 92}, {-466, 370}},
+                    .wash = {{566, 111}, {554, 390}},
+                    .water = {553, 365},
+                    .tyres = {{607, 59}, {233, 57}},
+                    .cap = {438, 112}};
+      const Point front{m.tyre(1).x, kAxleHeight}, back{m.tyre(2).x, kAxleHeight};
+      m.bone("tub", kHinge);
+      m.bone("heap", {-160, 420}, "tub");
+      m.bone("ram", kRamFoot);
+
+      addShadow(m, -420, 440, kGround);
+      m.part(kNoPiece, "Ram", "ram", [](Canvas& c) {
+        c.solid(rect(around(lerp(kRamFoot, kRamTip, 0.5), 18, 80)), kSilver, 2.5);
+        c.solid(rect(kRamFoot.x - 16, kRamFoot.y, 32, 42), kSteel, 2.5);
+      });
+      m.part(Chassis, "Chassis", "body", [](Canvas& c) { drawChassis(c, {-345, 222, 700, 62}); });
+      m.carryCargo("tub");
+      addLoads(m);
+      m.part(Tub, "Bucket", "tub", drawTub);
+      const Cab cab{
+          .box = {172, 212, 258, 262}, .style = Cab::Snub, .paint = kRed, .trim = kCream, .faceSize = 1.1};
+      addCab(m, Cabin, cab);
+      m.part(Cabin, "Mudguard", "body",
+             [=](Canvas& c) { drawMudguard(c, front, front, kWheelRadius - 4, kCream); });
+      addTank(m, Tank, {-70, 165, 150, 90});
+      addWheel(m, {BackWheel, 2}, back, kWheelRadius, kYellow);
+      addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kYellow);
+      addAnimations(m);
+    }};
+
+}  // namespace
+}  // namespace art
