@@ -44,8 +44,8 @@ void Screen::setsetting(const std::string& picture) {
   backButton_ = SH.GetSprite(this, 1, picture, {70 - ToolPosI5, 680});
 }
 
-bool Screen::pressBack(Vec2 point, ScreenId next) {
-  if (inputLocked_ || !backButton_->contains(point)) return false;
+bool Screen::pressBackEvenIfLocked(Vec2 point, ScreenId next) {
+  if (!backButton_->contains(point)) return false;
   backButton_->run(buttonBounce());
   audio().playEffect("Other button.mp3");
   lockInput();

@@ -22,15 +22,15 @@ class Screen : public Scene {
   void leave(ScreenId next, Transition transition, const std::function<void()>& writeState = {});
   bool isLeaving() const;
 
-  // The input lock. It always holds the corner button; a screen may let it hold more.
+  // The input lock. It holds the corner button on most screens; a screen may let it hold more.
   bool inputLocked() const { return inputLocked_; }
   void lockInput() { inputLocked_ = true; }
   // Locks now and calls SetTouch after a time.
   void lockInputFor(float seconds);
   // Calls SetTouch after a time, in place of any call that is still pending.
   void unlockInputAfter(float seconds);
-  // Releases the input lock.
-  void SetTouch() { inputLocked_ = false; }
+  // Releases the input lock. A screen may go on to arm what the player works next.
+  virtual void SetTouch() { inputLocked_ = false; }
 
  protected:
   // Points are in the screen's own coordinates. A cancelled touch ends like any other.
@@ -41,7 +41,8 @@ class Screen : public Scene {
   // Places the home or back button in the top left corner, over all that has been added so far.
   void setsetting(const std::string& picture);
   // If the point is on that button and input is not locked: presses it, fades to `next` and returns true.
-  bool pressBack(Vec2 point, ScreenId next);
+  bool pressBack(Vec2 point, ScreenId next) { return !inputLocked_ && pressBackEvenIfLocked(point, next); }
+  bool pressBackEvenIfLocked(Vec2 point, ScreenId next);
 
  private:
   Sprite* backButton_ = nullptr;
