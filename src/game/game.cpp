@@ -6,6 +6,9 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/sub_level.h"
+#include "scenes/vehicle/view1.h"
+#include "scenes/vehicle/view2.h"
+#include "scenes/vehicle/view3.h"
 
 namespace lf {
 namespace {
@@ -23,6 +26,9 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::SubLevel4: return std::make_unique<SubLevel>(world(4));
     case ScreenId::SubLevel5: return std::make_unique<SubLevel>(world(5));
     case ScreenId::SubLevel6: return std::make_unique<SubLevel>(world(6));
+    case ScreenId::View1: return std::make_unique<View1>();
+    case ScreenId::View2: return std::make_unique<View2>();
+    case ScreenId::View3: return std::make_unique<View3>();
     default: return std::make_unique<Screen>(id);
   }
 }

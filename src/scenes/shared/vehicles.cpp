@@ -53,7 +53,6 @@ std::map<int, VehicleType> vehicleTable() {
       {RockBreaker, {.skeleton = "Vehicle_2", .tracked = true}},
       {TurfRoller, {.skeleton = "Vehicle_3"}},
       {Excavator, {.skeleton = "Vehicle_4", .tracked = true}},
-      {5, {.skeleton = "Vehicle_5"}},
       {Bulldozer, {.skeleton = "Vehicle_6", .tracked = true}},
       {DrillRig, {.skeleton = "Vehicle_7", .tracked = true}},
       {PileDriver, {.skeleton = "Vehicle_8", .tracked = true}},
@@ -97,8 +96,8 @@ void showSlots(Skeleton* vehicle, const SlotList& list) { setAlpha(vehicle, list
 void hideSlots(Skeleton* vehicle, const SlotList& list) { setAlpha(vehicle, list, 0); }
 
 const VehicleType& vehicleType(int number) {
-  static const std::map<int, VehicleType> kTable = vehicleTable();
-  return kTable.at(number);
+  static std::map<int, VehicleType> table = vehicleTable();
+  return table.try_emplace(number, VehicleType{.skeleton = numbered("Vehicle_%d", number)}).first->second;
 }
 
 Skeleton* addVehicle(Node* parent, int number, float scale, Vec2 position, const std::string& animation) {

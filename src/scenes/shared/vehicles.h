@@ -61,6 +61,7 @@ struct VehicleType {
   SlotList cargo;  // all that it can carry, and its other colours: drawn unless a scene hides them
 };
 
+// Any other number is a plain vehicle on tyres.
 const VehicleType& vehicleType(int number);
 
 // Adds a vehicle to `parent`, empty and in its own colours, with `animation` looping.

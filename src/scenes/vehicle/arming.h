@@ -9,6 +9,8 @@ inline constexpr int kArmed = 254;  // answers the next touch
 inline constexpr int kUsed = 253;   // has been picked up or opened
 
 // Whether a point of the parent's coordinates is on a node that is armed.
-inline bool armedAt(const Node* node, Vec2 point) { return node->opacity() == kArmed && node->contains(point); }
+inline bool armedAt(const Node* node, Vec2 point) {
+  return node->opacity() == kArmed && node->contains(point);
+}
 
 }  // namespace lf

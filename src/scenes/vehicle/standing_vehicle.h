@@ -19,8 +19,7 @@ struct StandingVehicle {
   // Puts the tyres or the track of vehicle `owner` on the picture.
   std::vector<Sprite*> addTyres(int owner, const std::vector<Vec2>& positions) const;
   // Drives off to the right to `engineSound`, with the celebration; `gone` runs 4 s later.
-  void driveOff(float distance, const std::string& engineSound,
-                const std::function<void()>& gone) const;
+  void driveOff(float distance, const std::string& engineSound, const std::function<void()>& gone) const;
 
   Sprite* picture = nullptr;
   Skeleton* skeleton = nullptr;

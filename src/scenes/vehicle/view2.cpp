@@ -168,10 +168,11 @@ void View2::fuel() {
   fuelGun_.letGo();
   audio().playEffect("Gun in Petrol Tank.mp3");
   const auto pour = [this] { runPetrol(); };
-  fuelGun_.sprite()->run(moveTo(fuelGun_.positionFor(layout_.tank), 0.5), pour, delay(4), hangUpGun(), [this] {
-    SH.PlayParticleComp(this, layout_.tank, true);
-    armAfter(0.5, FuelStep::CloseCap);
-  });
+  fuelGun_.sprite()->run(moveTo(fuelGun_.positionFor(layout_.tank), 0.5), pour, delay(4), hangUpGun(),
+                         [this] {
+                           SH.PlayParticleComp(this, layout_.tank, true);
+                           armAfter(0.5, FuelStep::CloseCap);
+                         });
 }
 
 void View2::runPetrol() {
