@@ -15,6 +15,9 @@ struct Face {
 };
 // The slots "Eyes" (frames Open, Shut) and "Mouth" (Smile, Laugh), which the standard animations work.
 void addFace(Model& m, int piece, const Face& face, const std::string& bone = "body");
+// The same face as one drawing.
+enum class Mood { Smiling, Laughing, Blinking };
+void drawFace(Canvas& c, const Face& face, Mood mood);
 
 struct Cab {
   enum Style {

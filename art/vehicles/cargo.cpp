@@ -42,7 +42,9 @@ Rig loadedRig(const Model& model) {
     if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
     const std::string& bone = load.bone.empty() ? model.hold.bone : load.bone;
-    rig.slots.insert(rig.slots.begin() + depth++, {load.slot, bone, {{load.slot, load.drawing}}});
+    Rig::Slot slot{load.slot, bone, {{load.slot, load.drawing}}};
+    if (model.hold.stow) model.hold.stow(rig, slot);
+    rig.slots.insert(rig.slots.begin() + depth++, slot);
   }
   return rig;
 }

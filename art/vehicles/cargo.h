@@ -10,7 +10,9 @@
 //     });
 //   }};
 //
-// A load is drawn in vehicle coordinates and rides behind the near wall of the bed, or on the crane's hook.
+// A load is drawn in vehicle coordinates and rides behind the near wall of the bed.
+// The crane's loads (11) are the exception: draw each in its site's layer coordinates, just as it stands once
+// it is set down ("rop-with-house": before it is lifted). The crane adds the slings and carries it there.
 // It shows unless a scene hides it, so add only slots that the scenes' lists name.
 namespace art {
 

@@ -43,6 +43,13 @@ void drawLaugh(Canvas& c, const Face& face) { drawMouth(c, face, 44); }
 
 }  // namespace
 
+void drawFace(Canvas& c, const Face& face, Mood mood) {
+  const auto eyes = mood == Mood::Blinking ? drawShutEyes : drawOpenEyes;
+  const auto mouth = mood == Mood::Laughing ? drawLaugh : drawSmile;
+  c.place([&](Canvas& inner) { eyes(inner, face); }, face.eyes, face.size);
+  c.place([&](Canvas& inner) { mouth(inner, face); }, face.mouth, face.size);
+}
+
 void addFace(Model& m, int piece, const Face& face, const std::string& bone) {
   const auto frame = [&](const char* name, Point at, void (*draw)(Canvas&, const Face&)) {
     return Rig::Frame{name, [=](Canvas& c) {

@@ -31,7 +31,8 @@ struct Model {
   // Where the sites' loads go (cargo.h).
   struct Hold {
     std::string bone;
-    size_t depth = 0;  // the number of slots behind them
+    size_t depth = 0;                          // the number of slots behind them
+    void (*stow)(Rig&, Rig::Slot&) = nullptr;  // reworks a load's slot before it is added
   };
 
   explicit Model(int vehicle);

@@ -1,0 +1,163 @@
+// How the crane carries the sites' loads to their places.
+#include <algorithm>
+#include <cmath>
+
+#include "vehicles/cargo.h"
+#include "vehicles/crane.h"
+
+namespace art::crane {
+namespace {
+
+constexpr double kKeysASecond = 20;
+constexpr double kSettleSeconds = 0.15;
+// A load that would cover the cab or drag on the ground is carried smaller, and grows on its way.
+constexpr double kWidestCarried = 700, kLongestDrop = 385;
+
+// Where a site parks the crane. One with a negative x scale faces left.
+struct Stand {
+  Point origin, scale;
+
+  Point inVehicle(Point inLayer) const {
+    return {(inLayer.x - origin.x) / scale.x, (inLayer.y - origin.y) / scale.y};
+  }
+};
+constexpr Point kFacingRight{0.7, 0.7}, kFacingLeft{-0.8, 0.8};
+
+struct Delivery {
+  Stand stand;
+  const Trip& trip;
+  Halt halt;  // at which the load is where its site drew it
+};
+
+constexpr const char* kOldHouse = "rop-with-house";
+const std::map<std::string, Delivery> kDeliveries = {
+    {"Roof", {{{372, 267}, kFacingRight}, kHighTrip, kOverHouse}},
+    {"Bridge_Part", {{{47, 232}, kFacingRight}, kLowTrip, kOverRiver}},
+    {"Bridge_Ralling", {{{47, 232}, kFacingRight}, kLowTrip, kOverRiver}},
+    {"School_Roof", {{{37, 71}, kFacingRight}, kHighTrip, kOverSchool}},
+    {kOldHouse, {{{800, 189}, kFacingLeft}, kHighTrip, kAtOldHouse}},
+    {"wheel", {{{701, 71}, kFacingLeft}, kLowTrip, kOverBank}},
+    {"Roof 2", {{{741, 151}, kFacingLeft}, kHighTrip, kOverFront}},
+    {"bridge", {{{1037, -11}, kFacingLeft}, kLowTrip, kBackAtRest}},
+    {"Taital-copy", {{{157, 171}, kFacingRight}, kHighTrip, kOverFront}},
+};
+
+// Where the crane and the low-loader stand when the old house is handed over.
+constexpr Stand kBesideLowLoader{{1202, 219}, kFacingLeft};
+constexpr Point kLowLoader{838, 82};
+
+// Where the top of a load's slings is, and the load's size as a share of what its site drew.
+struct Pose {
+  Point apex;
+  double size = 1;
+};
+
+// A load on the crane. Its drawing and bounds are in vehicle coordinates, about the top of its slings.
+struct Slung {
+  std::string slot;
+  Drawing drawing;
+  Box bounds;
+  double carriedSize;
+};
+
+Slung sling(const Rig::Slot& load, const Delivery& delivery) {
+  const Drawing drawing = [inLayer = load.frames.front().drawing, delivery](Canvas& c) {
+    auto moved = c.at(delivery.stand.inVehicle({}) - delivery.halt.hook);
+    auto scaled = c.scale(1 / delivery.stand.scale.x, 1 / delivery.stand.scale.y);
+    inLayer(c);
+  };
+  const Box bounds = inkBounds(drawing);
+  return {load.name, drawing, bounds,
+          std::min({1.0, kWidestCarried / bounds.w, kLongestDrop / std::abs(bounds.y)})};
+}
+
+// The load's highest point on an upright line.
+Point topAt(const Slung& load, double across) {
+  const Box line{load.bounds.at(across, 0).x - 1, load.bounds.y, 2, load.bounds.h};
+  const Image column = render(load.drawing, line);
+  int row = 0;
+  while (row < column.height - 1 && column.alphaAt(0, row) < 200) ++row;
+  return line.at(0.5, 1) - Point{0, row};
+}
+
+Drawing carried(const Slung& load, bool withSlings) {
+  const Points ropes{topAt(load, 0.28) - Point{0, 6}, {}, topAt(load, 0.72) - Point{0, 6}};
+  return [=](Canvas& c) {
+    auto scope = c.at(kHookAtRest, load.carriedSize);
+    if (withSlings) c.tube(ropes, kBark, 6 / load.carriedSize, 2.5 / load.carriedSize);
+    load.drawing(c);
+  };
+}
+
+Animation& keyPoses(Rig& rig, const Slung& load, const Trip& trip,
+                    const std::function<Pose(double)>& poseAt) {
+  Animation::Keys<Point> offsets, scales;
+  for (const double time : trip.keyTimes()) {
+    const Pose pose = poseAt(time);
+    offsets.push_back({time, pose.apex - trip.hookAt(time)});
+    scales.push_back({time, Point{1, 1} * (pose.size / load.carriedSize)});
+  }
+  return rig.animation(trip.animation, trip.seconds())
+      .move(load.slot, offsets, Ease::Linear)
+      .scale(load.slot, scales, Ease::Linear);
+}
+
+// The load rides to the halt and stays behind, while the hook goes on.
+void setDown(Rig& rig, const Slung& load, const Trip& trip, Halt halt, Pose placed) {
+  Animation& animation = keyPoses(rig, load, trip, [&](double time) {
+    const double settled = progress(time, halt.time, halt.time + kSettleSeconds);
+    return Pose{lerp(trip.hookAt(std::min(time, halt.time)), placed.apex, settled),
+                std::lerp(load.carriedSize, placed.size, progress(time, 0, halt.time))};
+  });
+  if (halt.time < trip.seconds()) animation.show(load.slot, {{0, "Slung"}, {halt.time, "Free"}});
+}
+
+// The load stands until the hook calls for it.
+void pickUp(Rig& rig, const Slung& load, const Trip& trip, Halt halt) {
+  keyPoses(rig, load, trip, [&](double time) {
+    return Pose{trip.hookAt(std::max(time, halt.time)),
+                std::lerp(1.0, load.carriedSize, progress(time, halt.time, trip.seconds()))};
+  }).show(load.slot, {{0, "Free"}, {halt.time, "Slung"}});
+}
+
+Pose onLowLoader(const Slung& load) {
+  const Box room = kLowLoaderLoad.moved(kLowLoader);
+  const double size = std::min(room.w / load.bounds.w, room.h / load.bounds.h) / kBesideLowLoader.scale.y;
+  return {kBesideLowLoader.inVehicle(room.at(0.5, 0)) - load.bounds.at(0.5, 0) * size, size};
+}
+
+}  // namespace
+
+double progress(double time, double start, double end) {
+  const double share = std::clamp((time - start) / (end - start), 0.0, 1.0);
+  return share * share * (3 - 2 * share);
+}
+
+Point Trip::hookAt(double time) const {
+  size_t next = 1;
+  while (next + 1 < halts.size() && halts[next].time < time) ++next;
+  const Halt &from = halts[next - 1], &to = halts[next];
+  return lerp(from.hook, to.hook, progress(time, from.time, to.time));
+}
+
+std::vector<double> Trip::keyTimes() const {
+  std::vector<double> times;
+  for (int i = 0; i <= std::lround(seconds() * kKeysASecond); ++i) times.push_back(i / kKeysASecond);
+  return times;
+}
+
+void hangLoad(Rig& rig, Rig::Slot& load) {
+  const Delivery& delivery = kDeliveries.at(load.name);
+  const Slung slung = sling(load, delivery);
+  rig.bone(load.name, kHookAtRest, "hook");
+  load.bone = load.name;
+  load.frames = {{"Slung", carried(slung, true)}, {"Free", carried(slung, false)}};
+  if (load.name == kOldHouse) {
+    pickUp(rig, slung, delivery.trip, delivery.halt);
+    setDown(rig, slung, kLowTrip, kOverBank, onLowLoader(slung));
+  } else {
+    setDown(rig, slung, delivery.trip, delivery.halt, {delivery.halt.hook});
+  }
+}
+
+}  // namespace art::crane
