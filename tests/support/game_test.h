@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio.h"
+#include "support/autoplayer.h"
 #include "support/engine_test.h"
 #include "support/game_rig.h"
 
@@ -13,6 +14,11 @@ class GameTest : public RigTest<GameRig> {
     launch();
     log.clear();
   }
+
+  // The autoplayer works the screen, up to the frame in which it asks for the next.
+  void play() { autoplay(*this); }
+  // The same, but stops as soon as `done` holds.
+  void playUntil(const std::function<bool()>& done) { autoplay(*this, done); }
 };
 
 }  // namespace lf

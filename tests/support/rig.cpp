@@ -7,6 +7,8 @@
 namespace lf {
 namespace {
 
+struct BrokenOff {};
+
 long framesIn(double seconds) { return std::lround(seconds / toSeconds(director().frameTime())); }
 
 }  // namespace
@@ -29,6 +31,7 @@ void Rig::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     director().step();
     if (afterFrame) afterFrame();
+    if (breakOff_ && breakOff_()) throw BrokenOff{};
   }
 }
 
@@ -44,6 +47,20 @@ bool Rig::waitUntil(const std::function<bool()>& condition, double limit) {
 
 void Rig::finishTransition() {
   waitUntil([] { return !director().inTransition(); });
+}
+
+void Rig::repeatUntil(const std::function<bool()>& done, const std::function<void()>& act) {
+  if (done()) return;
+  breakOff_ = done;
+  try {
+    while (true) act();
+  } catch (const BrokenOff&) {
+    breakOff_ = nullptr;
+    director().touches().release();
+  } catch (...) {
+    breakOff_ = nullptr;
+    throw;
+  }
 }
 
 void Rig::press(Vec2 point) {

@@ -37,6 +37,10 @@ class Rig {
   // Lets a running transition end.
   void finishTransition();
 
+  // Calls `act` again and again, and breaks it off after the first frame that leaves `done` true. A finger
+  // that is down then is lifted. Each call of `act` must take at least one frame.
+  void repeatUntil(const std::function<bool()>& done, const std::function<void()>& act);
+
   // Points are in the coordinates of the running scene. Each phase takes one frame.
   void press(Vec2 point);
   void move(Vec2 point);
@@ -62,6 +66,7 @@ class Rig {
   std::function<void()> afterFrame;
 
  private:
+  std::function<bool()> breakOff_;
   HeadlessPictures pictures_;
   std::optional<Engine> engine_;
 };
