@@ -6,7 +6,6 @@
 namespace art {
 namespace {
 
-constexpr Color kRubber = 0x262b35;
 constexpr int kTrackFrames = 4;
 
 // A place on a track's edge, and the way that faces out from it.

@@ -5,6 +5,8 @@
 // What a vehicle stands on.
 namespace art {
 
+inline constexpr Color kRubber = 0x262b35;
+
 // The soft shadow on the ground. Add it first; it travels in the first tyre's picture.
 void addShadow(Model& m, double left, double right, double ground);
 
