@@ -38,9 +38,8 @@ void forecourt(Canvas& c) {
   hills(c, 420, 90, 2);
   lawn(c, groundBelow(420));
   picketFence(c, {320, 385, 850, 50});
-  appleTree(c, {440, 372}, 0.95);
   poplarTree(c, {-100, 372}, 1.2);
-  floweringBush(c, {700, 368}, 0.8);
+  for (int x : {440, 700}) floweringBush(c, {x, 368}, 0.8);
   speckled(c, groundBelow(320), lighter(kSteel, 0.35));
   paving(c, rect(kScreen.x, 312, kScreen.w, 52));
   c.fill(rect(kScreen.x, 302, kScreen.w, 11), darker(kConcrete, 0.2));

@@ -47,15 +47,15 @@ void titleLandscape(Canvas& c) {
   towerCrane(c, {170, 400}, 0.8, lighter(kOrange, 0.2));
   countryside(c, 390);
   picketFence(c, {kScreen.x - 10, 345, kScreen.w + 20, 52});
-  c.shadow({545, 330}, 105);
-  cottage(c, {545, 330}, 0.72);
+  c.shadow({655, 335}, 76);
+  cottage(c, {655, 335}, 0.52);
   c.shadow({1060, 318}, 50);
   appleTree(c, {1060, 318}, 0.8);
-  floweringBush(c, {660, 325}, 0.6);
   const Shape yard =
       blob({{-260, 250}, {80, 296}, {520, 280}, {900, 296}, {1260, 230}, {1200, -90}, {-200, -90}});
   c.fill(yard.moved({0, 13}), darker(kSand, 0.07));
   sandGround(c, yard);
+  c.shadow({190, 199}, 300, 18);
   c.shadow({480, 62}, 76);
   brickPile(c, {480, 62}, 3, 0.9);
   c.shadow({-60, 46}, 40);
