@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scenes/shared/site.h"
+#include "scenes/shared/unloading.h"
+
+// The work that comes before a building on more than one site. Those that return an action return the
+// script for the tap, to the end of the step.
+namespace lf {
+
+// A whole step: the roller lays half of "GrassRollA1.png" as it comes and the rest as it goes.
+void rollOutTurf(Site& site);
+
+// The excavator opens the pit, fading `first` in, and deepens `pit` through two more pictures.
+Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const std::string& deeper,
+              const std::string& deepest);
+
+// The tipper pours its "Truck_Sand" out and pulls away to the left.
+Action tipSand(Site& site, Skeleton* tipper, Node* heap);
+
+// The bulldozer pushes three times, until the heap is flat.
+Action levelSand(Site& site, Node* heap, Node* flat);
+
+struct DrillSpot {
+  Vec2 rig;    // where the rig stands; it arrives at the first
+  Node* hole;  // fades in
+  Node* heap;  // is shown
+};
+
+Action drillHoles(Site& site, const std::vector<DrillSpot>& spots);
+
+struct Pile {
+  Sprite* sprite;  // hangs 900 above its hole
+  int number;      // in "HV_Piller%dA1.png" and "HV_Piller%dA2.png"
+  Vec2 driver;     // where the pile driver stands for it
+};
+
+struct PileColumn {
+  Pile front, back;
+};
+
+// Drops the first column's piles half a second into the step. The others drop as the driver reaches them.
+Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns);
+
+// A board of the formwork, 1 to 4, or one of its rods, 1 to 6, on its way from the flatbed to `laid`.
+Flight formworkBoard(int number, Node* laid);
+Flight formworkRod(int number, Node* laid);
+
+// Brings in a second mixer, of which only the chute shows, over the site that the first stands behind.
+Skeleton* driveInChute(Site& site, Entry mixer);
+
+struct Formwork {
+  std::vector<Sprite*> covered;  // what vanishes under the concrete
+  Sprite* slab;
+  std::vector<Sprite*> boards;  // back, right, left, front
+};
+
+// The chute pours, the boards fold away and both mixers pull away to the left.
+Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork);
+
+}  // namespace lf
