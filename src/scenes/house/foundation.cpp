@@ -11,8 +11,15 @@ void clearTrees(Site& site) {
   auto* tree1 = site.add("HBV_Tree1.png", {923, 394});
   auto* tree2 = site.add("HBV_Tree2.png", {580, 450});
   auto* loader = site.driveIn({.scale = 0.8, .from = {-259, 139}, .to = {441, 139}, .arrival = kIdles});
-  auto* tipper = site.driveIn({.vehicle = Tipper, .scale = 0.75, .animation = "Run_Back", .from = {1827, 0}, .to = {927, 0},
-                               .sounds = false, .fades = false, .arrival = kIdles, .hints = false});
+  auto* tipper = site.driveIn({.vehicle = Tipper,
+                               .scale = 0.75,
+                               .animation = "Run_Back",
+                               .from = {1827, 0},
+                               .to = {927, 0},
+                               .sounds = false,
+                               .fades = false,
+                               .arrival = kIdles,
+                               .hints = false});
 
   const auto lift = [=](int number, Sprite* tree) {
     return sequence({
@@ -25,13 +32,13 @@ void clearTrees(Site& site) {
   };
   const Action shift = moveBy({-180, 0}, 0.5);
   site.onTap(loader, {
-      lift(1, tree1),
-      lift(2, tree3),
-      together(shift, on(tipper, shift)),
-      lift(3, tree2),
-      meanwhile(tipper, loopAnimation("Run_Front"), moveBy({1100, 0}, 3), hide()),
-      site.driveOff({.by = {1100, 0}}),
-  });
+                         lift(1, tree1),
+                         lift(2, tree3),
+                         together(shift, on(tipper, shift)),
+                         lift(3, tree2),
+                         meanwhile(tipper, loopAnimation("Run_Front"), moveBy({1100, 0}, 3), hide()),
+                         site.driveOff({.by = {1100, 0}}),
+                     });
 }
 
 // The breaker hammers the rock twice; the second blow splits it.
@@ -43,25 +50,31 @@ void breakRock(Site& site) {
 
   const auto chips = [&site] { SH.PlayParticle(&site, "HV_DrillPar.plist", {598, 195}, 1.2, 0, 1); };
   const Action blow = sequence(sound("Drill.wav"), chips, repeat(5, scaleTo(0.97, 0.1), scaleTo(1, 0.1)));
-  site.onTap(breaker, {
-      sequence(playAnimation("Idle2"), queueAnimation("Stone_Break")),
-      meanwhile(rock, delay(2), blow),
-      sequence(delay(3.5), loopAnimation("Idle2"), delay(0.5), queueAnimation("Stone_Break")),
-      meanwhile(rock, delay(1.5), blow, hide(), reveal(brokenRock)),
-      sequence(delay(3.5), loopAnimation("Idle2"), celebrate(&site), voiceClip()),
-      site.driveOff({.wait = 0.5, .by = {1200, 0}, .voice = Voice::None, .celebrates = false}),
-  });
+  site.onTap(breaker,
+             {
+                 sequence(playAnimation("Idle2"), queueAnimation("Stone_Break")),
+                 meanwhile(rock, delay(2), blow),
+                 sequence(delay(3.5), loopAnimation("Idle2"), delay(0.5), queueAnimation("Stone_Break")),
+                 meanwhile(rock, delay(1.5), blow, hide(), reveal(brokenRock)),
+                 sequence(delay(3.5), loopAnimation("Idle2"), celebrate(&site), voiceClip()),
+                 site.driveOff({.wait = 0.5, .by = {1200, 0}, .voice = Voice::None, .celebrates = false}),
+             });
 }
 
 void digHole(Site& site) {
   auto* hole = site.find("HV_Hall1.png");
   auto* excavator = site.driveIn({.from = {-519, 201}, .to = {381, 201}});
-  site.onTap(excavator, {digPit(site, {hole, site.find("HV_Hall4.png")}, hole, "HV_Hall2.png", "HV_Hall3.png")});
+  site.onTap(excavator,
+             {digPit(site, {hole, site.find("HV_Hall4.png")}, hole, "HV_Hall2.png", "HV_Hall3.png")});
 }
 
 void fillHole(Site& site) {
-  auto* tipper = site.driveIn({.mirrored = true, .cargo = {"Truck_Sand"}, .animation = "Run_Back", .from = {-559, 62},
-                               .to = {341, 62}, .arrival = kBrakesInReverse});
+  auto* tipper = site.driveIn({.mirrored = true,
+                               .cargo = {"Truck_Sand"},
+                               .animation = "Run_Back",
+                               .from = {-559, 62},
+                               .to = {341, 62},
+                               .arrival = kBrakesInReverse});
   site.onTap(tipper, {tipSand(site, tipper, site.find("HV_HallSand.png"))});
 }
 
@@ -74,8 +87,9 @@ void flattenSand(Site& site) {
 void drillPillarHoles(Site& site) {
   constexpr struct {
     Vec2 rig, heap;
-  } kSpots[]{{{740, 200}, {1052, 234}}, {{620, 200}, {922, 234}}, {{467, 200}, {771, 234}}, {{344, 200}, {647, 234}},
-             {{718, 316}, {1022, 344}}, {{590, 316}, {892, 344}}, {{467, 316}, {771, 344}}, {{344, 316}, {647, 344}}};
+  } kSpots[]{{{740, 200}, {1052, 234}}, {{620, 200}, {922, 234}},  {{467, 200}, {771, 234}},
+             {{344, 200}, {647, 234}},  {{718, 316}, {1022, 344}}, {{590, 316}, {892, 344}},
+             {{467, 316}, {771, 344}},  {{344, 316}, {647, 344}}};
 
   const auto sandHoles = site.findAll({"HV_SandHall.png"});
   auto* rig = site.driveIn({.animation = "Run_Back", .from = {-423, 210}, .to = kSpots[0].rig});
@@ -105,15 +119,19 @@ void drivePillars(Site& site) {
 void layFormwork(Site& site) {
   auto* truck = deliver(site, {366, 364}, {{"Wood_%d", 4}, {"Rod_%d", 6}});
   const auto board = [&](int number, Vec2 place) {
-    return flight(site, truck, formworkBoard(number, site.add(numbered("HV_Wood%d.png", number), place, Start::Hidden)));
+    return flight(site, truck,
+                  formworkBoard(number, site.add(numbered("HV_Wood%d.png", number), place, Start::Hidden)));
   };
   const auto rod = [&](int number, Vec2 place) {
-    return flight(site, truck, formworkRod(number, site.add(numbered("HV_Road%d.png", number), place, Start::Hidden)));
+    return flight(site, truck,
+                  formworkRod(number, site.add(numbered("HV_Road%d.png", number), place, Start::Hidden)));
   };
-  const Action pieces = together({board(1, {846, 431}), board(2, {1103, 325}), board(3, {588, 330}), rod(1, {846, 422}),
-                                  rod(2, {843, 327}), rod(3, {993, 345}), rod(4, {838, 345}), rod(5, {708, 345}),
-                                  rod(6, {845, 258}), board(4, {845, 229})});
-  site.onTap(truck, {sound("Wood And Metal.mp3"), pieces, site.driveOff({.wait = 0.2, .by = {1400, 0}, .seconds = 2})});
+  const Action pieces =
+      together({board(1, {846, 431}), board(2, {1103, 325}), board(3, {588, 330}), rod(1, {846, 422}),
+                rod(2, {843, 327}), rod(3, {993, 345}), rod(4, {838, 345}), rod(5, {708, 345}),
+                rod(6, {845, 258}), board(4, {845, 229})});
+  site.onTap(truck, {sound("Wood And Metal.mp3"), pieces,
+                     site.driveOff({.wait = 0.2, .by = {1400, 0}, .seconds = 2})});
 }
 
 void pourConcrete(Site& site) {
@@ -122,8 +140,14 @@ void pourConcrete(Site& site) {
                     .boards = site.findAll(numbered("HV_Wood%d.png", 1, 4))};
   formwork.covered.push_back(site.find("HV_SandPush.png"));
 
-  const Entry backsIn{.mirrored = true, .smokes = false, .behind = formwork.boards.front(), .wait = 0.85,
-                      .animation = "Run_Back", .from = {-279, 344}, .to = {621, 344}, .arrival = kBrakesInReverse};
+  const Entry backsIn{.mirrored = true,
+                      .smokes = false,
+                      .behind = formwork.boards.front(),
+                      .wait = 0.85,
+                      .animation = "Run_Back",
+                      .from = {-279, 344},
+                      .to = {621, 344},
+                      .arrival = kBrakesInReverse};
   auto* mixer = site.driveIn(backsIn);
   auto* chute = driveInChute(site, backsIn);
   site.onTap(mixer, {pourSlab(site, chute, formwork)});

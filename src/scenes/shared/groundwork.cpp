@@ -11,7 +11,8 @@ Action drill(const DrillSpot& spot) {
 }
 
 Action drop(const PileColumn& column) {
-  return together(on(column.front.sprite, moveBy({0, -900}, 0.25)), on(column.back.sprite, moveBy({0, -900}, 0.35)));
+  return together(on(column.front.sprite, moveBy({0, -900}, 0.25)),
+                  on(column.back.sprite, moveBy({0, -900}, 0.35)));
 }
 
 // Two blows, each as long as its animation.
@@ -20,8 +21,8 @@ Action hammer(Skeleton* driver, const Pile& pile) {
     return sequence(sound("Metal hit.wav"), delay(driver->duration(animation)),
                     on(pile.sprite, changePicture(numbered(picture, pile.number))));
   };
-  return sequence(playAnimation("Tap_1"), queueAnimation("Tap_2"), queueLoop("Idle"), blow("Tap_1", "HV_Piller%dA1.png"),
-                  blow("Tap_2", "HV_Piller%dA2.png"));
+  return sequence(playAnimation("Tap_1"), queueAnimation("Tap_2"), queueLoop("Idle"),
+                  blow("Tap_1", "HV_Piller%dA1.png"), blow("Tap_2", "HV_Piller%dA2.png"));
 }
 
 Flight formworkPiece(int order, const char* picture, std::string slot, Node* laid, float seconds) {
@@ -43,15 +44,20 @@ bool isSideBoard(int number) { return number == 2 || number == 3; }
 void rollOutTurf(Site& site) {
   Sprite* grassRoll = site.find("GrassRollA1.png");
   grassRoll->run(delay(0.6), show(), animate(numbered("GrassRollA%d.png", 1, 9), 0.25));
-  auto* roller = site.driveIn(
-      {.animation = "Tap", .from = {-560, 172}, .to = {140, 172}, .seconds = 2.2, .rolls = true, .arrival = kIdles});
+  auto* roller = site.driveIn({.animation = "Tap",
+                               .from = {-560, 172},
+                               .to = {140, 172},
+                               .seconds = 2.2,
+                               .rolls = true,
+                               .arrival = kIdles});
 
   const Exit rollsOn{.animation = "Tap", .by = {1200, 0}, .seconds = 3.5, .voice = Voice::AtEnd};
-  site.onTap(roller, {
-                         meanwhile(grassRoll, delay(0.1), animate(numbered("GrassRollA%d.png", 10, 18), 0.22)),
-                         underLoop("Grass Roll.wav", site.departure(rollsOn)),
-                         site.handOver(),
-                     });
+  site.onTap(roller,
+             {
+                 meanwhile(grassRoll, delay(0.1), animate(numbered("GrassRollA%d.png", 10, 18), 0.22)),
+                 underLoop("Grass Roll.wav", site.departure(rollsOn)),
+                 site.handOver(),
+             });
 }
 
 Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const std::string& deeper,
@@ -103,7 +109,8 @@ Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& c
   Actions script;
   for (const PileColumn& column : columns) {
     if (!script.empty()) {
-      script.push_back(sequence(delay(0.5), loopAnimation("Run_Back"), moveTo(column.front.driver, 1.2), drop(column)));
+      script.push_back(
+          sequence(delay(0.5), loopAnimation("Run_Back"), moveTo(column.front.driver, 1.2), drop(column)));
     }
     script.push_back(hammer(driver, column.front));
     script.push_back(sequence(delay(0.5), moveTo(column.back.driver, 0.5)));
@@ -128,8 +135,16 @@ Skeleton* driveInChute(Site& site, Entry mixer) {
   mixer.smokes = true;
   mixer.sounds = mixer.hints = false;
   Skeleton* chute = site.driveIn(mixer);
-  hideSlots(chute, {"Petrol_Tank_Cap", "Petrol_Tank", "Body", "Chessis_Back", "Chessis", "Hood_Wheel", "Mirror", "Mixer_1",
-                    {"Tyre_%d", 3, 5}, {"Suspension_%d", 2}});
+  hideSlots(chute, {"Petrol_Tank_Cap",
+                    "Petrol_Tank",
+                    "Body",
+                    "Chessis_Back",
+                    "Chessis",
+                    "Hood_Wheel",
+                    "Mirror",
+                    "Mixer_1",
+                    {"Tyre_%d", 3, 5},
+                    {"Suspension_%d", 2}});
   return chute;
 }
 

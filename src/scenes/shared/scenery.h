@@ -34,9 +34,9 @@ struct Scenery {
   std::string picture;  // a "%d" in it counts the places from 1
   Places places;
   Steps steps;
-  Start start = Start::Shown;                      // in the first of its steps, the one that builds it
-  std::function<void(Sprite&, int step)> adjust;   // a scale, a flip, a shift
-  bool lastFirst = false;                          // the first place is drawn in front
+  Start start = Start::Shown;                     // in the first of its steps, the one that builds it
+  std::function<void(Sprite&, int step)> adjust;  // a scale, a flip, a shift
+  bool lastFirst = false;                         // the first place is drawn in front
 };
 
 using SceneryTable = std::vector<Scenery>;

@@ -45,8 +45,12 @@ Action appear(const std::vector<Sprite*>& sprites, float wait, float seconds) {
 
 Action voiceClip() { return playVoiceClip; }
 
-Action underLoop(const std::string& file, Action action) { return under(&Audio::loopEffect, file, std::move(action)); }
+Action underLoop(const std::string& file, Action action) {
+  return under(&Audio::loopEffect, file, std::move(action));
+}
 
-Action underSound(const std::string& file, Action action) { return under(&Audio::playEffect, file, std::move(action)); }
+Action underSound(const std::string& file, Action action) {
+  return under(&Audio::playEffect, file, std::move(action));
+}
 
 }  // namespace lf

@@ -10,7 +10,10 @@
 namespace lf {
 
 Site::Site(const Plan& plan)
-    : Screen(world(plan.world).site), world_(plan.world), step_(RSCENENO), grid_(plan.grid.value_or(world(world_).grid)) {
+    : Screen(world(plan.world).site),
+      world_(plan.world),
+      step_(RSCENENO),
+      grid_(plan.grid.value_or(world(world_).grid)) {
   if (step_ >= 1 && step_ <= std::ssize(plan.steps)) {
     add(plan.scenery);
     plan.steps[step_ - 1](*this);
@@ -19,7 +22,9 @@ Site::Site(const Plan& plan)
   if (plan.lockedFor > 0) lockInputFor(plan.lockedFor);
 }
 
-Sprite* Site::add(const std::string& file, Vec2 position, Start start) { return addPicture(this, file, position, start); }
+Sprite* Site::add(const std::string& file, Vec2 position, Start start) {
+  return addPicture(this, file, position, start);
+}
 
 std::vector<Sprite*> Site::add(const SceneryTable& table) {
   std::vector<Sprite*> added = addScenery(this, table, step_);

@@ -32,7 +32,8 @@ class Site : public Screen {
 
   // A node that takes a tap while it has one opacity, and then gets another.
   struct Gate {
-    Gate(Node* node, int ready = kVehicleReady, int busy = kVehicleBusy) : node(node), ready(ready), busy(busy) {}
+    Gate(Node* node, int ready = kVehicleReady, int busy = kVehicleBusy)
+        : node(node), ready(ready), busy(busy) {}
 
     Node* node;
     int ready, busy;

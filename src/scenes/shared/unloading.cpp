@@ -17,8 +17,9 @@ Action flight(Site& site, Skeleton* vehicle, const Flight& piece) {
   Sprite* flyer = site.add(piece.picture, piece.from, Start::Hidden);
   flyer->setRotation(piece.rotation);
   const Vec2 to = piece.to ? *piece.to : piece.becomes->position();
-  return on(flyer, delay(piece.wait), hideCargo(vehicle, piece.slots), arc(to, piece.height, piece.seconds, piece.turn),
-            piece.landing, piece.becomes ? reveal(piece.becomes) : sequence());
+  return on(flyer, delay(piece.wait), hideCargo(vehicle, piece.slots),
+            arc(to, piece.height, piece.seconds, piece.turn), piece.landing,
+            piece.becomes ? reveal(piece.becomes) : sequence());
 }
 
 Action flights(Site& site, Skeleton* vehicle, const std::vector<Flight>& pieces) {
@@ -38,7 +39,8 @@ Action thrower(Site& site, Skeleton* vehicle, const Thrower& load) {
   for (int i = 0; i < load.count; ++i) {
     Sprite* piece = site.add(numbered(load.picture, i + 1), load.from.pick(), Start::Hidden);
     const auto fly = [load = shared, i] {
-      return arc(load->targets.empty() ? load->to.pick() : load->targets.at(i), load->height, load->seconds, load->turn);
+      return arc(load->targets.empty() ? load->to.pick() : load->targets.at(i), load->height, load->seconds,
+                 load->turn);
     };
     throws.push_back(delay(kThrowInterval));
     if (i < std::ssize(slots)) throws.push_back(hideCargo(vehicle, {slots[i]}));

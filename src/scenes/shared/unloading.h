@@ -15,13 +15,13 @@ struct Flight {
   float wait = 0;
   std::string picture;
   Vec2 from;
-  SlotList slots;            // leave the vehicle as the piece takes off
-  Node* becomes = nullptr;   // shown as it lands
-  std::optional<Vec2> to;    // by default, where that stands
+  SlotList slots;           // leave the vehicle as the piece takes off
+  Node* becomes = nullptr;  // shown as it lands
+  std::optional<Vec2> to;   // by default, where that stands
   float height = 260;
   float seconds = 0.8;
-  float rotation = 0;        // at take-off
-  Action turn = sequence();  // what else it does in the air
+  float rotation = 0;           // at take-off
+  Action turn = sequence();     // what else it does in the air
   Action landing = sequence();  // a sound, say
 };
 

@@ -25,17 +25,17 @@ struct Entry {
   int vehicle = 0;  // 0: the sub-level's own
   float scale = 0.7;
   bool mirrored = false;
-  SlotList cargo;  // all its other cargo and colours are hidden
-  bool smokes = true;  // if it is a kind that does
-  bool shown = false;  // in sight while it waits
+  SlotList cargo;                // all its other cargo and colours are hidden
+  bool smokes = true;            // if it is a kind that does
+  bool shown = false;            // in sight while it waits
   const Node* behind = nullptr;  // drawn behind this rather than over all that is there
   float wait = 0.5;
   const char* animation = "Run_Front";
   Vec2 from, to;
   float seconds = 3;
-  bool sounds = true;   // "Truck Start.mp3" until it has arrived
-  bool rolls = false;   // "Grass Roll.wav" too
-  bool fades = true;    // from busy to ready in 0.2 s, before it counts as arrived
+  bool sounds = true;  // "Truck Start.mp3" until it has arrived
+  bool rolls = false;  // "Grass Roll.wav" too
+  bool fades = true;   // from busy to ready in 0.2 s, before it counts as arrived
   Arrival arrival = kBrakes;
   bool hints = true;  // the hand, 190 above where it stops
 };
