@@ -9,7 +9,8 @@
 namespace lf::sdl {
 
 DesktopHost::DesktopHost(const std::string& assetFolder, const std::string& settingsFile)
-    : mixer_(assetFolder), engine_({window_, textures_, mixer_, noJava_, assetFolder, settingsFile}) {}
+    : mixer_(assetFolder),
+      engine_({window_, textures_, mixer_, noJava_, assetFolder, settingsFile}, &trace_) {}
 
 void DesktopHost::run(Application& application) {
   application.chooseGLAttributes();

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "platform/sdl/debug_trace.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/renderer.h"
 
@@ -28,6 +29,7 @@ class DesktopHost {
   Renderer renderer_{window_, textures_};
   Mixer mixer_;
   Host noJava_;
+  DebugTrace trace_;
   Engine engine_;
   DrawList frame_;
   bool closed_ = false;
