@@ -15,9 +15,14 @@ using PositionType = ParticleSystem::PositionType;
 
 // Ten still, white particles a second, for ever, each living for two seconds; but for the changes.
 std::string plist(Fields changes = {}) {
-  changes.insert({{"maxParticles", "20"}, {"duration", "-1"}, {"particleLifespan", "2"},
-                  {"startParticleSize", "10"}, {"finishParticleSize", "10"}, {"startColorAlpha", "1"},
-                  {"finishColorAlpha", "1"}, {"textureFileName", "dot.png"}});
+  changes.insert({{"maxParticles", "20"},
+                  {"duration", "-1"},
+                  {"particleLifespan", "2"},
+                  {"startParticleSize", "10"},
+                  {"finishParticleSize", "10"},
+                  {"startColorAlpha", "1"},
+                  {"finishColorAlpha", "1"},
+                  {"textureFileName", "dot.png"}});
   std::string text = "<plist><dict>";
   for (const auto& [key, value] : changes) text += "<key>" + key + "</key><string>" + value + "</string>";
   return text + "</dict></plist>";
@@ -78,8 +83,13 @@ TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsMaximum) {
 }
 
 TEST_F(ParticleSystemTest, AParticleFliesFallsGrowsAndFadesAsItsFileSays) {
-  addSystem(plist({{"angle", "180"}, {"speed", "100"}, {"gravityy", "-200"}, {"finishParticleSize", "30"},
-                   {"finishColorAlpha", "0.2"}, {"startColorRed", "0.8"}, {"blendFuncDestination", "1"}}));
+  addSystem(plist({{"angle", "180"},
+                   {"speed", "100"},
+                   {"gravityy", "-200"},
+                   {"finishParticleSize", "30"},
+                   {"finishColorAlpha", "0.2"},
+                   {"startColorRed", "0.8"},
+                   {"blendFuncDestination", "1"}}));
   wait(1);
   const Quad oldest = frame().quads().front();
   EXPECT_TRUE(near(centres().front(), kSource + Vec2{-100, -100}, 2));

@@ -90,9 +90,9 @@ TEST_F(SkeletonTest, KeysMoveTheBonesFromTheSetUpPose) {
     const char* animation;
     double seconds;
     Vec2 hand;
-  } cases[] = {{"Wave", 0.5, {80.71, 70.71}}, {"Wave", 3, {10, 100}},   {"Wrap", 0.5, {110, 0}},
+  } cases[] = {{"Wave", 0.5, {80.71, 70.71}}, {"Wave", 3, {10, 100}},    {"Wrap", 0.5, {110, 0}},
                {"Slide", 0.2, {150, 0}},      {"Ease", 0.5, {110, 0.7}}, {"Step", 0.95, {110, 0}},
-               {"Step", 1, {110, 80}},        {"Grow", 0.5, {220, 0}},  {"Still", 1, {110, 0}}};
+               {"Step", 1, {110, 80}},        {"Grow", 0.5, {220, 0}},   {"Still", 1, {110, 0}}};
   Skeleton* figure = addFigure();
   for (const auto& each : cases) {
     figure->play(each.animation);
@@ -188,7 +188,8 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedOnceAndLeavesAStandInToTap) {
   } cases[] = {
       {kFigure.substr(0, 200), kAtlas, "Figure.json", "malformed JSON"},
       {std::string(100000, '[') + std::string(100000, ']'), kAtlas, "Figure.json", "expected an object"},
-      {json("\"parent\": \"root\"", "\"parent\": \"arm\""), kAtlas, "Figure.json", "missing parent bone \"arm\""},
+      {json("\"parent\": \"root\"", "\"parent\": \"arm\""), kAtlas, "Figure.json",
+       "missing parent bone \"arm\""},
       {json("\"bone\": \"arm\"", "\"bone\": \"leg\""), kAtlas, "Figure.json", "missing bone \"leg\""},
       {json("Open hand", "Fist"), kAtlas, "Figure.json", "missing region \"Fist\""},
       {json("\"name\": null", "\"name\": \"Body\""), kAtlas, "Figure.json", "missing attachment \"Body\""},

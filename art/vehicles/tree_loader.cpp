@@ -1,0 +1,128 @@
+// Vehicle 1: the tree loader, which plucks three trees and lays them in the tipper.
+#include "props/plot_trees.h"
+#include "vehicles/crawler.h"
+#include "vehicles/digger_arm.h"
+
+namespace art {
+namespace {
+
+enum Piece { Track = 1, Works, Boom, Guard, Grab, Ram, Jib };
+
+constexpr Color kPaint = 0x58b947;
+constexpr Point kWrist{372, 410}, kHinge{372, 335}, kGrip{372, 270};
+constexpr double kSiteScale = 0.8;
+constexpr double kGripBelowCentre = 95;  // of a tree
+
+struct Lift {
+  int tree;
+  Point centre;  // of the standing tree, from the parked loader in the site's units
+};
+constexpr Lift kLifts[] = {{1, {482, 255}}, {3, {350, 383}}, {2, {319, 311}}};
+
+void drawJaw(Canvas& c) {
+  const Shape jaw = Path({-10, 14})
+                        .bend({88, 16}, {92, -104}, {2, -140})
+                        .to({22, -108})
+                        .to({14, -92})
+                        .to({34, -82})
+                        .bend({46, -44}, {20, -22}, {-10, -16})
+                        .close();
+  c.solid(jaw, kSilver, 4.5, outlineOf(kSteel));
+  c.highlight(curve({{36, -12}, {54, -40}, {55, -70}}), 6);
+}
+
+void addGrab(Model& m) {
+  for (int side : {-1, 1}) {
+    const std::string jaw = side < 0 ? "Back_Jaw" : "Front_Jaw";
+    m.bone(jaw, kHinge, "Tool");
+    m.part(Grab, jaw, jaw, [side](Canvas& c) {
+      auto place = c.at(kHinge);
+      auto mirror = c.scale(side, 1);
+      drawJaw(c);
+    });
+  }
+  m.part(Grab, "Rotator", "Tool", [](Canvas& c) {
+    c.solid(capsule(kWrist, kHinge, 30), kSteel);
+    c.shaded(rect(around(kHinge + Point{0, 18}, 78, 62), 18), kPaint, 4.5);
+    drawPin(c, kWrist);
+    drawPin(c, kHinge + Point{0, 12}, 13);
+  });
+}
+
+// With the grab hanging down a tree lies across it; it stands upright when the grab points ahead.
+void addLiftedTree(Model& m) {
+  std::vector<Rig::Frame> trees;
+  for (const Lift& lift : kLifts) {
+    trees.push_back({numbered("Tree_%d", lift.tree), [lift](Canvas& c) {
+                       auto scope = c.at(kGrip + Point{kGripBelowCentre, 0}, 1 / kSiteScale, -90);
+                       plotTree(c, lift.tree, {});
+                     }});
+  }
+  m.part({kNoPiece}, "Lifted_Tree", "Tool", trees, false);
+}
+
+void addLift(Model& m, const DiggerArm& arm, const std::string& name, const Lift& lift) {
+  const Point atTrunk = lift.centre * (1 / kSiteScale) - Point{kWrist.y - kGrip.y, kGripBelowCentre};
+  Animation& a = m.work(name, 2);
+  arm.move(a, {arm.rest(0),
+               {0.2, atTrunk, 90},
+               {0.32, atTrunk, 90},
+               {0.68, {atTrunk.x + 30, 540}, 84},
+               {1.12, {395, 640}, 4},
+               {1.5, {385, 490}},
+               {1.68, {385, 520}},
+               arm.rest(2)});
+  a.show("Lifted_Tree", {{0, ""}, {0.2, numbered("Tree_%d", lift.tree)}, {1.5, ""}});
+  for (const auto& [jaw, open] : {std::pair{"Back_Jaw", -36.0}, {"Front_Jaw", 36.0}}) {
+    a.rotate(jaw, {{0, 0}, {0.12, open}, {0.24, -open / 6}, {1.4, -open / 6}, {1.55, open}, {2, 0}});
+  }
+}
+
+void drawGuard(Canvas& c) {
+  for (int y : {250, 310, 370}) c.tube({{135, y}, {196, y}}, kSteel, 9);
+  c.tube(curve({{190, 200}, {197, 300}, {190, 400}, {150, 462}, {100, 470}}), kOrange, 15, 4);
+  c.solid(pie({212, 345}, 25, 90, 270) + rect(208, 320, 10, 50, 4), kOrange);
+  c.solid(ellipse({219, 345}, 9, 22), 0xffe680, 3.5, outlineOf(kYellow));
+}
+
+void describe(Model& m) {
+  m.assembly = {
+      .origin = {540, 91},
+      .silhouette = {640, 437},
+      .targets = {{534, 189}, {521, 378}, {603, 608}, {712, 456}, {918, 373}, {723, 598}, {727, 636}},
+      .stack = {Jib, Ram, Boom, Guard, Grab, Works, Track}};
+  m.standing = {.size = {648, 544},
+                .pump = {{-492, 108}, {-369, 509}},
+                .wash = {{504, 106}, {631, 509}},
+                .water = {611, 449},
+                .tyres = {{199, -50}},
+                .cap = {90, 134}};
+
+  addShadow(m, -230, 260, 28);
+  DiggerArm arm(m, {20, 380}, {95, 618}, kWrist);
+  arm.addBoom(Boom, {42, 520}, 68, kOrange);
+  arm.addStick(Jib, {58, 646}, 60, kOrange);
+  arm.addRam(Ram, {"Boom", {40, 490}}, {"Stick", {226, 520}});
+  addLiftedTree(m);
+  addGrab(m);
+  m.part(Guard, "Guard", "body", drawGuard);
+  m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-100, 330}, 430); });
+  addHull(
+      m, Works,
+      {.deck = {-192, 176, 392, 24},
+       .engine = {-186, 190, 160, 150},
+       .rounding = 56,
+       .paint = kPaint,
+       .vents = {-166, 206, 22, 66},
+       .cab = {
+           .box = {-48, 190, 212, 268}, .paint = kPaint, .trim = kCream, .faceSize = 1.1, .iris = kBark}});
+  addTrack(m, Track, {-200, 28, 392, 138}, kOrange);
+
+  for (int i = 0; i < 3; ++i) addLift(m, arm, numbered("Tree_%d_Eject", i + 1), kLifts[i]);
+  m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.3, -6}, {0.75, 3}, {1, 0}});
+}
+
+const Vehicle treeLoader{1, describe};
+
+}  // namespace
+}  // namespace art
