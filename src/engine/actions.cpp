@@ -12,15 +12,25 @@ constexpr float kOvershoot = 1.70158f;
 // Sums of 256ths are exact in a float, so that moves which add up still end exactly where they should.
 Vec2 snapped(Vec2 offset) { return {std::round(offset.x * 256) / 256, std::round(offset.y * 256) / 256}; }
 
-// Carries the node by `offset` in arcs of `height`, on top of whatever else moves it meanwhile.
-Writer travel(Node& node, Vec2 offset, float height, int jumps) {
-  return [=, &node, target = node.position() + offset, done = Vec2{}](float t) mutable {
+// Carries the node by `offset` in arcs of `height`, on top of whatever else moves it meanwhile. If nothing
+// does, it ends on `target`.
+Writer travel(Node& node, Vec2 offset, Vec2 target, float height, int jumps) {
+  return [=, &node, done = Vec2{}](float t) mutable {
     const float hop = std::fmod(t * static_cast<float>(jumps), 1.f);
     const Vec2 due = t == 1 ? offset : snapped(offset * t + Vec2{0, height * 4 * hop * (1 - hop)});
     const Vec2 position = node.position() + (due - done);
     node.setPosition(t == 1 && (position - target).length() < 0.01f ? target : position);
     done = due;
   };
+}
+
+Writer travelBy(Node& node, Vec2 offset, float height = 0, int jumps = 0) {
+  return travel(node, offset, node.position() + offset, height, jumps);
+}
+
+Writer travelTo(Node& node, Vec2 target, float height = 0, int jumps = 0) {
+  node.setPosition(snapped(node.position()));
+  return travel(node, target - node.position(), target, height, jumps);
 }
 
 // Where an angle stands at progress t on the short way to `to`.
@@ -46,20 +56,19 @@ Action delay(float seconds) {
 }
 
 Action moveBy(Vec2 offset, float seconds, Ease ease) {
-  return tween(seconds, ease, [=](Node& node) { return travel(node, offset, 0, 0); });
+  return tween(seconds, ease, [=](Node& node) { return travelBy(node, offset); });
 }
 
 Action moveTo(Vec2 target, float seconds, Ease ease) {
-  return tween(seconds, ease, [=](Node& node) { return travel(node, target - node.position(), 0, 0); });
+  return tween(seconds, ease, [=](Node& node) { return travelTo(node, target); });
 }
 
 Action jumpBy(Vec2 offset, float height, float seconds, int jumps) {
-  return tween(seconds, linear, [=](Node& node) { return travel(node, offset, height, jumps); });
+  return tween(seconds, linear, [=](Node& node) { return travelBy(node, offset, height, jumps); });
 }
 
 Action jumpTo(Vec2 target, float height, float seconds, int jumps) {
-  return tween(seconds, linear,
-               [=](Node& node) { return travel(node, target - node.position(), height, jumps); });
+  return tween(seconds, linear, [=](Node& node) { return travelTo(node, target, height, jumps); });
 }
 
 Action place(Vec2 position) {

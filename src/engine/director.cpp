@@ -23,6 +23,7 @@ void Director::runScene(const SceneFactory& make) {
   release(incoming_);
   release(running_);
   running_ = build(make);
+  audio_.setOwner(running_.owner);
   observer().sceneRequested(running_.scene->name(), {});
 }
 

@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,12 +8,25 @@
 #include "engine/engine.h"
 
 namespace lf {
+namespace {
+
+std::map<std::string, int> readValues(const std::string& file) {
+  const auto stored = nlohmann::json::parse(std::ifstream(file));
+  for (const auto& value : stored) {
+    const bool fits =
+        value.is_number_integer() && value.get<double>() >= INT_MIN && value.get<double>() <= INT_MAX;
+    if (!fits) throw std::runtime_error("a value is not an int");
+  }
+  return stored.get<std::map<std::string, int>>();
+}
+
+}  // namespace
 
 Settings::Settings(std::string file) : file_(std::move(file)) {
   std::error_code unknown;
   if (!std::filesystem::exists(file_, unknown)) return;
   try {
-    values_ = nlohmann::json::parse(std::ifstream(file_)).get<std::map<std::string, int>>();
+    values_ = readValues(file_);
   } catch (const std::exception& error) {
     observer().problem(file_, error.what());
   }
