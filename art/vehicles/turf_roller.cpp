@@ -11,7 +11,7 @@ enum Piece { FrontWheel = 1, BackWheel, Mudguards, Turf, Cabin };
 constexpr double kGround = 28;
 constexpr Color kPaint = kRed;
 constexpr double kTurfRadius = 104;
-constexpr Point kTurfCentre{408, kGround + kTurfRadius}, kForkPivot{262, 262};
+constexpr Point kTurfCentre{404, kGround + kTurfRadius}, kForkPivot{262, 262};
 
 // Seen from its end: a spiral of grass on soil.
 void drawTurfRoll(Canvas& c) {
@@ -66,8 +66,8 @@ void describeTurfRoller(Model& m) {
   addCap(m, Cabin);
   addCab(m, Cabin, {.box = {-118, 180, 212, 262}, .paint = kPaint, .trim = kCream, .iris = kGreen});
   m.part(Mudguards, "Mudguards", "body", [=](Canvas& c) {
-    c.tube(arc(back, back.y - kGround + 14, 15, 130), kCream, 15, 4);
-    c.tube(arc(front, front.y - kGround + 14, 25, 160), kCream, 13, 4);
+    c.tube(arc(back, back.y - kGround + 14, 15, 130), kYellow, 15, 4);
+    c.tube(arc(front, front.y - kGround + 14, 25, 160), kYellow, 13, 4);
   });
   addWheel(m, {FrontWheel, 1}, front, front.y - kGround, kYellow);
   addWheel(m, {BackWheel, 2}, back, back.y - kGround, kYellow);
