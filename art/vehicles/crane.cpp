@@ -124,9 +124,9 @@ void describeCrane(Model& m) {
                 .tyres = {{167, -42.5}},
                 .cap = {58, 204}};
   // The car wash shows the drill rig's track under the crane, so the two are alike.
-  const Box track = around(m.tyre(1), 420, 120);
+  const Box track{-176, 23, 356, 124};
 
-  addShadow(m, track.x - 20, track.right() + 20, track.y);
+  addShadow(m, track.x - 26, track.right() + 58, track.y);
   m.bone("hook", kTip);
   m.carryCargo("hook");
   m.hold.stow = hangLoad;
@@ -136,7 +136,7 @@ void describeCrane(Model& m) {
   addCap(m, Cabin);
   addCab(m, Cabin,
          {.box = {-34, 146, 208, 236}, .paint = kPaint, .trim = kYellow, .iris = kGreen, .lashes = true});
-  addTrack(m, Track, track);
+  addTrack(m, Track, track, kRed);
 
   keyTrip(m, kHighTrip);
   keyTrip(m, kLowTrip);

@@ -11,7 +11,7 @@ enum Piece { FrontWheel = 1, BackWheel, Mudguards, Turf, Cabin };
 constexpr double kGround = 28;
 constexpr Color kPaint = kRed;
 constexpr double kTurfRadius = 104;
-constexpr Point kTurfCentre{404, kGround + kTurfRadius}, kForkPivot{262, 262};
+constexpr Point kTurfCentre{401, kGround + kTurfRadius}, kForkPivot{262, 262};
 
 // Seen from its end: a spiral of grass on soil.
 void drawTurfRoll(Canvas& c) {
