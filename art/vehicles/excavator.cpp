@@ -63,11 +63,11 @@ void describe(Model& m) {
                 .cap = {97, 237}};
 
   addShadow(m, -225, 250, 68);
-  DiggerArm arm(m, {125, 300}, {452, 612}, kWrist);
-  arm.addRam(BucketRam, {"Stick", {496, 590}}, {"Tool", {522, 318}}, 21);
-  arm.addRam(StickRam, {"Boom", {250, 580}}, {"Stick", {452, 682}});
+  DiggerArm arm(m, {125, 300}, {452, 596}, kWrist);
+  arm.addRam(BucketRam, {"Stick", {496, 574}}, {"Tool", {522, 318}}, 21);
+  arm.addRam(StickRam, {"Boom", {250, 578}}, {"Stick", {452, 662}});
   arm.addBoom(Boom, {240, 535}, 88, kYellow);
-  arm.addStick(Stick, {452, 682}, 66, kYellow);
+  arm.addStick(Stick, {452, 662}, 66, kYellow);
   arm.addRam(BoomRam, {"body", {186, 246}}, {"Boom", {246, 525}}, 27);
   m.part({kNoPiece}, "Spoil", "Tool", {{"Spoil", drawSpoil}}, false);
   m.part(Bucket, "Bucket", "Tool", drawBucket);

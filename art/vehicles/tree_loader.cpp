@@ -9,7 +9,7 @@ namespace {
 enum Piece { Track = 1, Works, Boom, Guard, Grab, Ram, Jib };
 
 constexpr Color kPaint = 0x58b947;
-constexpr Point kWrist{372, 410}, kHinge{372, 335}, kGrip{372, 270};
+constexpr Point kWrist{366, 375}, kHinge{366, 300}, kGrip{366, 235};
 constexpr double kSiteScale = 0.8;
 constexpr double kGripBelowCentre = 95;  // of a tree
 
@@ -99,10 +99,10 @@ void describe(Model& m) {
                 .cap = {90, 134}};
 
   addShadow(m, -230, 260, 28);
-  DiggerArm arm(m, {20, 380}, {95, 618}, kWrist);
+  DiggerArm arm(m, {20, 380}, {95, 604}, kWrist);
   arm.addBoom(Boom, {42, 520}, 68, kOrange);
-  arm.addStick(Jib, {58, 646}, 60, kOrange);
-  arm.addRam(Ram, {"Boom", {40, 490}}, {"Stick", {226, 520}});
+  arm.addStick(Jib, {64, 630}, 60, kOrange);
+  arm.addRam(Ram, {"Boom", {40, 496}}, {"Stick", {222, 496}});
   addLiftedTree(m);
   addGrab(m);
   m.part(Guard, "Guard", "body", drawGuard);
