@@ -13,6 +13,8 @@ Vec2 pointIn(const Rect& box) {
   return box.origin + Vec2{box.size.width * randomReal(0, 1), box.size.height * randomReal(0, 1)};
 }
 
+Vec2 backButton() { return {70 - ToolPosI5, 680}; }
+
 // Mostly something that may answer: the hand's fingertip, or any node.
 Vec2 pickPoint(const GameRig& game) {
   const Rect screen = game.scene().toWorldTransform().inverse().bounds({{}, director().visibleSize()});
@@ -23,7 +25,9 @@ Vec2 pickPoint(const GameRig& game) {
   } else if (!nodes.empty() && chance(60)) {
     point = pointIn(boxOf(*nodes[randomInt(0, static_cast<int>(nodes.size()) - 1)]));
   }
-  return screen.contains(point) ? point : pointIn(screen);
+  // Going back is a whim of its own, and a rare one, or no screen would be played far.
+  while (!screen.contains(point) || (point - backButton()).length() < 90) point = pointIn(screen);
+  return point;
 }
 
 void visitBackground(GameRig& game) {
@@ -72,7 +76,7 @@ void obeyHand(GameRig& game) {
   game.step();
 }
 
-void pressBack(GameRig& game) { game.tap({70 - ToolPosI5, 680}); }
+void pressBack(GameRig& game) { game.tap(backButton()); }
 
 void rest(GameRig& game) { game.step(randomInt(1, 60)); }
 
@@ -81,8 +85,8 @@ struct Whim {
   void (*act)(GameRig&);
 };
 
-constexpr Whim kWhims[]{{45, tapAnywhere}, {20, scribble}, {15, rest},          {10, obeyHand},
-                        {6, drum},         {2, pressBack}, {2, visitBackground}};
+constexpr Whim kWhims[]{{46, tapAnywhere}, {20, scribble}, {15, rest},          {10, obeyHand},
+                        {6, drum},         {1, pressBack}, {2, visitBackground}};
 
 void actOnAWhim(GameRig& game) {
   int roll = randomInt(1, 100);
