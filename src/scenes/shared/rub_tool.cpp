@@ -1,0 +1,109 @@
+#include "scenes/shared/rub_tool.h"
+
+#include <utility>
+
+#include "app/sprite_helper.h"
+#include "engine/audio.h"
+
+namespace lf {
+namespace {
+
+// The tool keeps its state in its opacity.
+constexpr int kToolReady = 254;
+constexpr int kToolHeld = 253;
+
+constexpr Vec2 kSlide{500, 0};
+constexpr int kCoatPerStroke = 2;
+constexpr int kCoatWhole = 250;
+
+class Rubbing {
+ public:
+  Rubbing(Site& site, RubTool tool)
+      : site_(site), tool_(std::move(tool)), rest_(tool_.sprite->position() + kSlide) {}
+
+  Action slideIn() { return on(tool_.sprite, show(), moveBy(kSlide, 0.5, backOut), getReady()); }
+
+  bool pickUp(Vec2 point) {
+    Sprite& sprite = *tool_.sprite;
+    if (sprite.opacity() != kToolReady || !sprite.contains(point)) return false;
+    audio().playEffect("Tap Button.mp3");
+    SH.ClearIndication(&site_);
+    sprite.setOpacity(kToolHeld);
+    sprite.setPosition(point);
+    dragging = true;
+    return true;
+  }
+
+  void move(Vec2 point) {
+    if (!dragging) return;
+    tool_.sprite->setPosition(point);
+    if (tool_.rub(point))
+      putDown(sequence(delay(0.2), moveBy(-kSlide, 0.5, backIn), hide(), tool_.afterwards));
+  }
+
+  void release() {
+    if (dragging) putDown(getReady());
+  }
+
+ private:
+  Action getReady() {
+    const auto hint = [this] {
+      if (const auto target = tool_.hint()) SH.setMoveIndication(&site_, rest_, *target, 0.2);
+    };
+    return sequence(hint, fadeTo(kToolReady, 0.2));
+  }
+
+  void putDown(Action then) {
+    dragging = false;
+    tool_.letGo();
+    tool_.sprite->run(moveTo(rest_, 0.5), std::move(then));
+  }
+
+  Site& site_;
+  RubTool tool_;
+  Vec2 rest_;
+  bool dragging = false;
+};
+
+// Returns true if this stroke has made the coat whole.
+bool thicken(Site& site, const Coat& work) {
+  work.coat->setOpacity(work.coat->opacity() + kCoatPerStroke);
+  if (work.coat->opacity() < kCoatWhole) return false;
+  SH.PlayParticleComp(&site, work.area->position(), true);
+  work.covered->setOpacity(0);
+  work.coat->setOpacity(255);
+  return true;
+}
+
+}  // namespace
+
+Action offerTool(Site& site, RubTool tool) {
+  const auto rubbing = std::make_shared<Rubbing>(site, std::move(tool));
+  site.onTouch({.began = [=](Vec2 point) { return rubbing->pickUp(point); },
+                .moved = [=](Vec2 point) { rubbing->move(point); },
+                .ended = [=](Vec2) { rubbing->release(); }});
+  return rubbing->slideIn();
+}
+
+Action offerCoat(Site& site, const Coat& work) {
+  const auto soundId = std::make_shared<SoundId>();
+  const auto stroke = [&site, work, soundId](Vec2) {
+    if (!work.tool->boundingBox().intersects(work.area->boundingBox())) return false;
+    if (work.sound && *soundId == 0) *soundId = audio().loopEffect(work.sound);
+    return thicken(site, work);
+  };
+  return offerTool(
+      site, {.sprite = work.tool,
+             .hint = [work] { return work.hints ? std::optional(work.area->position()) : std::nullopt; },
+             .rub = stroke,
+             .letGo = [soundId] { audio().stopEffect(std::exchange(*soundId, 0)); },
+             .afterwards = sequence(voiceClip(), site.handOver())});
+}
+
+Sprite* addLargeHitBox(Site& site, Vec2 centre) {
+  Sprite* largeHitBox = site.add("CloseNormal.png", centre, Start::Hidden);
+  largeHitBox->setScale(10);
+  return largeHitBox;
+}
+
+}  // namespace lf
