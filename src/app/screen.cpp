@@ -44,13 +44,25 @@ void Screen::setsetting(const std::string& picture) {
   backButton_ = SH.GetSprite(this, 1, picture, {70 - ToolPosI5, 680});
 }
 
+bool Screen::pressBack(Vec2 point, ScreenId next) {
+  if (inputLocked_ || !backButton_->contains(point)) return false;
+  goBack(next);
+  return true;
+}
+
 bool Screen::pressBackEvenIfLocked(Vec2 point, ScreenId next) {
-  if (!backButton_->contains(point)) return false;
+  constexpr int kPressed = 254;
+  if (backButton_->opacity() == kPressed || !backButton_->contains(point)) return false;
+  backButton_->setOpacity(kPressed);
+  goBack(next);
+  return true;
+}
+
+void Screen::goBack(ScreenId next) {
   backButton_->run(buttonBounce());
   audio().playEffect("Other button.mp3");
   lockInput();
   leave(next, Transition::fade(0.5));
-  return true;
 }
 
 Action buttonBounce() { return sequence(scaleTo(0.7, 0.2), scaleTo(1, 0.5, elasticOut)); }

@@ -41,10 +41,13 @@ class Screen : public Scene {
   // Places the home or back button in the top left corner, over all that has been added so far.
   void setsetting(const std::string& picture);
   // If the point is on that button and input is not locked: presses it, fades to `next` and returns true.
-  bool pressBack(Vec2 point, ScreenId next) { return !inputLocked_ && pressBackEvenIfLocked(point, next); }
+  bool pressBack(Vec2 point, ScreenId next);
+  // The same for a button that ignores the lock and answers once: pressed, its opacity is 254.
   bool pressBackEvenIfLocked(Vec2 point, ScreenId next);
 
  private:
+  void goBack(ScreenId next);
+
   Sprite* backButton_ = nullptr;
   bool inputLocked_ = false;
 };

@@ -78,10 +78,12 @@ TEST_F(Assembly, AReturningPartShowsItsOwnThumbnailWheneverTheNextIsPicked) {
     wait(0.5);
     tap(placeOf(thumb(1)));
     step(frames);
+    // The lock and the flight end together; here the lock may go first.
+    static_cast<Screen&>(scene()).SetTouch();
     press(placeOf(thumb(2)));
     wait(1);
     EXPECT_TRUE(thumb(1).visible());
-    EXPECT_EQ(thumb(2).visible(), picks() == 1);
+    EXPECT_FALSE(thumb(2).visible());
     release();
   }
 }
