@@ -73,9 +73,9 @@ Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const 
   });
 }
 
-Action tipSand(Site& site, Skeleton* tipper, Node* heap) {
+Action tipSand(Site& site, Skeleton* tipper, Node* heap, const char* afterwards) {
   return sequence({
-      sequence(playAnimation("Sand_Eject"), queueLoop("Idle"), delay(0.5)),
+      sequence(playAnimation("Sand_Eject"), queueLoop(afterwards), delay(0.5)),
       underLoop("Sand Fall.wav", on(heap, fadeIn(1))),
       hideCargo(tipper, {"Truck_Sand"}),
       site.driveOff({.by = {-900, 0}, .seconds = 2, .hides = false}),

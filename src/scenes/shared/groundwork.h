@@ -18,7 +18,7 @@ Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const 
               const std::string& deepest);
 
 // The tipper pours its "Truck_Sand" out and pulls away to the left.
-Action tipSand(Site& site, Skeleton* tipper, Node* heap);
+Action tipSand(Site& site, Skeleton* tipper, Node* heap, const char* afterwards = "Idle");
 
 // The bulldozer pushes three times, until the heap is flat.
 Action levelSand(Site& site, Node* heap, Node* flat);

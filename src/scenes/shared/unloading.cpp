@@ -16,6 +16,7 @@ Action arc(Vec2 to, float height, float seconds, Action turn) {
 Action flight(Site& site, Skeleton* vehicle, const Flight& piece) {
   Sprite* flyer = site.add(piece.picture, piece.from, Start::Hidden);
   flyer->setRotation(piece.rotation);
+  flyer->setScale(piece.scale);
   const Vec2 to = piece.to ? *piece.to : piece.becomes->position();
   return on(flyer, delay(piece.wait), hideCargo(vehicle, piece.slots),
             arc(to, piece.height, piece.seconds, piece.turn), piece.landing,

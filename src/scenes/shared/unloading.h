@@ -21,6 +21,7 @@ struct Flight {
   float height = 260;
   float seconds = 0.8;
   float rotation = 0;           // at take-off
+  float scale = 1;              // likewise
   Action turn = sequence();     // what else it does in the air
   Action landing = sequence();  // a sound, say
 };

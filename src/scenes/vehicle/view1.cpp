@@ -12,7 +12,7 @@
 #include "engine/scroll_view.h"
 #include "scenes/shared/celebration.h"
 #include "scenes/shared/vehicles.h"
-#include "scenes/vehicle/arming.h"
+#include "scenes/shared/arming.h"
 #include "scenes/vehicle/drag_tool.h"
 
 namespace lf {

@@ -9,7 +9,7 @@
 #include "engine/audio.h"
 #include "engine/format.h"
 #include "engine/random.h"
-#include "scenes/vehicle/arming.h"
+#include "scenes/shared/arming.h"
 #include "scenes/vehicle/routing.h"
 #include "scenes/vehicle/wash_layouts.h"
 

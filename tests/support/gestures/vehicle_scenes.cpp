@@ -2,7 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/button.h"
-#include "scenes/vehicle/arming.h"
+#include "scenes/shared/arming.h"
 #include "support/autoplayer.h"
 #include "support/hints.h"
 
