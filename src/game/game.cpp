@@ -7,6 +7,7 @@
 #include "menus/main_screen.h"
 #include "menus/sub_level.h"
 #include "scenes/house/view4.h"
+#include "scenes/park/view5.h"
 #include "scenes/vehicle/view1.h"
 #include "scenes/vehicle/view2.h"
 #include "scenes/vehicle/view3.h"
@@ -31,6 +32,7 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View2: return std::make_unique<View2>();
     case ScreenId::View3: return std::make_unique<View3>();
     case ScreenId::View4: return std::make_unique<View4>();
+    case ScreenId::View5: return std::make_unique<View5>();
     default: return std::make_unique<Screen>(id);
   }
 }

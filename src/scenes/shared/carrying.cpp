@@ -5,9 +5,7 @@
 
 namespace lf {
 
-bool canPickUp(const Node& item, Vec2 point) {
-  return item.visible() && armedAt(&item, point);
-}
+bool canPickUp(const Node& item, Vec2 point) { return item.visible() && armedAt(&item, point); }
 
 Sprite* pickUp(Site& site, Node* item, Node* parent, const std::string& picture, Vec2 point) {
   audio().playEffect("Tap Button.mp3");

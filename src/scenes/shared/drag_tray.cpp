@@ -43,7 +43,9 @@ Action DragTray::open(Action whenDone) {
                   meanwhile(popupLayer, scaleTo(1, 0.5, backOut), armAfter(rules_.afterOpening)));
 }
 
-Action DragTray::close() { return together(on(dimmer, fadeOut(0.5)), on(popupLayer, scaleTo(0, 0.5, backIn))); }
+Action DragTray::close() {
+  return together(on(dimmer, fadeOut(0.5)), on(popupLayer, scaleTo(0, 0.5, backIn)));
+}
 
 Action DragTray::armAfter(float seconds) {
   return site_.after(seconds, [this] {
@@ -62,8 +64,9 @@ void DragTray::showHint() {
 }
 
 bool DragTray::take(Vec2 point) {
-  const auto slot = std::ranges::find_if(
-      slots_, [&](const Slot& each) { return isOnPage(*each.thumbnail) && canPickUp(*each.thumbnail, point); });
+  const auto slot = std::ranges::find_if(slots_, [&](const Slot& each) {
+    return isOnPage(*each.thumbnail) && canPickUp(*each.thumbnail, point);
+  });
   if (slot == slots_.end() || site_.inputLocked()) return false;
   site_.lockInput();
   draggedItem = static_cast<int>(slot - slots_.begin());
@@ -87,7 +90,8 @@ void DragTray::carry(Vec2 point) {
 
 void DragTray::letGo() {
   if (!dragSprite) return;
-  std::exchange(dragSprite, nullptr)->run(armAfter(rules_.afterRelease), glideBack(slots_[draggedItem].thumbnail));
+  std::exchange(dragSprite, nullptr)
+      ->run(armAfter(rules_.afterRelease), glideBack(slots_[draggedItem].thumbnail));
 }
 
 Action DragTray::afterLanding() {

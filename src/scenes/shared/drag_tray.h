@@ -18,8 +18,8 @@ class DragTray : public Node {
     float hop = 0;  // how high an item jumps on its way into the target
     // Seconds until the items are armed: from the pop-up standing open, from a landing, from letting go.
     float afterOpening = 0, afterLanding = 0, afterRelease = 0;
-    int firstPage = 0;     // if the tray has two pages: how many items the first holds
-    float afterPage = 0;   // in place of `afterLanding`, as the page turns
+    int firstPage = 0;    // if the tray has two pages: how many items the first holds
+    float afterPage = 0;  // in place of `afterLanding`, as the page turns
   };
 
   struct Item {

@@ -10,9 +10,9 @@
 #include "engine/audio.h"
 #include "engine/format.h"
 #include "engine/scroll_view.h"
+#include "scenes/shared/arming.h"
 #include "scenes/shared/celebration.h"
 #include "scenes/shared/vehicles.h"
-#include "scenes/shared/arming.h"
 #include "scenes/vehicle/drag_tool.h"
 
 namespace lf {

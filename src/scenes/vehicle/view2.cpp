@@ -7,8 +7,8 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/format.h"
-#include "scenes/shared/vehicles.h"
 #include "scenes/shared/arming.h"
+#include "scenes/shared/vehicles.h"
 #include "scenes/vehicle/routing.h"
 
 namespace lf {
