@@ -68,9 +68,9 @@ void addPuzzle(Pack& pack, const Model& m) {
 
 // A film of suds, with runs of water down it.
 void drawSoapyWater(Canvas& c, Box area) {
-  c.fill(rect(area), alpha(0xbfe9ff, 0.5));
+  c.fill(rect(area), alpha(0xb4e9ff, 0.24));
   Random random(7);
-  for (Point p : scatter(area, int(area.w * area.h / 4200))) {
+  for (Point p : scatter(area, int(area.w * area.h / 2600))) {
     const double size = random.between(5, 13);
     if (random.below(2)) {
       c.solid(capsule(p + Point{0, size * 4}, p, 4, size * 1.2), alpha(kWhite, 0.75), 2, alpha(kWater, 0.8));

@@ -11,8 +11,7 @@ constexpr double kWheelRadius = 49.7, kAxleHeight = 49.5;
 
 void drawFarSide(Canvas& c) {
   const Box mesh{-256, 130, 380, 130};
-  c.fill(rect(mesh), alpha(kGlass, 0.35));
-  for (double x = mesh.x + 20; x < mesh.right(); x += 20.3) c.line({x, mesh.y}, {x, mesh.top()}, kSilver, 3);
+  for (double x = mesh.x + 20; x < mesh.right(); x += 20.3) c.line({x, mesh.y}, {x, mesh.top()}, kSteel, 3);
   for (double up : {0.5, 1.0}) c.tube({mesh.at(0, up), mesh.at(1, up)}, kSilver, 8, 2.5);
 }
 

@@ -24,9 +24,9 @@ void drawTrailer(Canvas& c) {
 void drawBonnet(Canvas& c) {
   drawExhaust(c, {318, 375}, 482, 16);
   c.shaded(rect(150, 222, 220, 56, 12), kSteel);
-  c.shaded(polygon({{225, 262}, {388, 262}, {388, 374}, {225, 392}}, 28), kRed, 4.5);
+  c.shaded(polygon({{225, 262}, {388, 262}, {388, 374}, {225, 392}}, 28), kBlue, 4.5);
   c.highlight({{268, 373}, {350, 364}});
-  drawVents(c, {322, 298, 40, 54}, kRed);
+  drawVents(c, {322, 298, 40, 54}, kBlue);
   c.solid(ellipse({386, 336}, 10, 17), 0xffe680, 3.5, outlineOf(kYellow));
 }
 
@@ -46,7 +46,7 @@ const Vehicle turfCarrier{
 
       addShadow(m, -370, 440, kGround);
       const Cab cab{
-          .box = {48, 262, 204, 254}, .paint = kRed, .trim = kCream, .iris = kGreen, .lashes = true};
+          .box = {48, 262, 204, 254}, .paint = kBlue, .trim = kCream, .iris = kGreen, .lashes = true};
       m.part(Tractor, "Bonnet", "body", drawBonnet);
       m.part(Tractor, "Body", "body", [cab](Canvas& c) { drawCab(c, cab); });
       Face face = faceOf(cab);
