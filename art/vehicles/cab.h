@@ -24,7 +24,6 @@ struct Cab {
     Machine,  // upright, with a sloping windscreen and a roof plate
     Snub,     // a lorry's, with a short nose
     Flat,     // a lorry's, over the engine
-    Bonnet,   // a lorry's, with a long nose
     Round,    // a lorry's, like a bubble
   };
 

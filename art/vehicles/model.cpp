@@ -65,11 +65,7 @@ Drawing partsOf(const Model& model, std::function<bool(Model::Role)> wanted) {
 }
 
 Drawing standingVehicle(int number) {
-  return [number](Canvas& c) {
-    const auto found = models().find(number);
-    if (found != models().end())
-      partsOf(found->second, [](Model::Role role) { return role.piece != kNoPiece; })(c);
-  };
+  return partsOf(models().at(number), [](Model::Role role) { return role.piece != kNoPiece; });
 }
 
 }  // namespace art
