@@ -6,23 +6,14 @@ namespace {
 constexpr Vec2 kOverTheLoad{337, 640};
 
 Action drill(const DrillSpot& spot) {
-  return sequence(reveal(spot.heap), playAnimation("Tap"), queueLoop("Idle"), sound("Floor Drill.wav"),
+  const Action heap = spot.heapStays ? reveal(spot.heap) : meanwhile(spot.heap, show(), delay(1), hide());
+  return sequence(heap, playAnimation("Tap"), queueLoop("Idle"), sound("Floor Drill.wav"),
                   appear(spot.hole, 0, 1));
 }
 
 Action drop(const PileColumn& column) {
   return together(on(column.front.sprite, moveBy({0, -900}, 0.25)),
                   on(column.back.sprite, moveBy({0, -900}, 0.35)));
-}
-
-// Two blows, each as long as its animation.
-Action hammer(Skeleton* driver, const Pile& pile) {
-  const auto blow = [&](const char* animation, const char* picture) {
-    return sequence(sound("Metal hit.wav"), delay(driver->duration(animation)),
-                    on(pile.sprite, changePicture(numbered(picture, pile.number))));
-  };
-  return sequence(playAnimation("Tap_1"), queueAnimation("Tap_2"), queueLoop("Idle"),
-                  blow("Tap_1", "HV_Piller%dA1.png"), blow("Tap_2", "HV_Piller%dA2.png"));
 }
 
 Flight formworkPiece(int order, const char* picture, std::string slot, Node* laid, float seconds) {
@@ -103,7 +94,17 @@ Action drillHoles(Site& site, const std::vector<DrillSpot>& spots) {
   return sequence(std::move(script));
 }
 
-Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns) {
+Action twoBlows(Skeleton* driver, const Pile& pile) {
+  const auto blow = [&](const char* animation, const char* picture) {
+    return sequence(sound("Metal hit.wav"), delay(driver->duration(animation)),
+                    on(pile.sprite, changePicture(numbered(picture, pile.number))));
+  };
+  return sequence(playAnimation("Tap_1"), queueAnimation("Tap_2"), queueLoop("Idle"),
+                  blow("Tap_1", "HV_Piller%dA1.png"), blow("Tap_2", "HV_Piller%dA2.png"));
+}
+
+Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns,
+                  const Hammering& hammer) {
   site.run(delay(0.5), drop(columns.front()));
 
   Actions script;
@@ -156,10 +157,12 @@ Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork) {
 
   int number = 0;
   for (Sprite* board : formwork.boards) {
-    script.push_back(meanwhile(board, scaleTo(isSideBoard(++number) ? Vec2{0, 1} : Vec2{1, 0}, 0.5), hide()));
+    const bool isSide = formwork.hasSides && isSideBoard(++number);
+    script.push_back(meanwhile(board, scaleTo(isSide ? Vec2{0, 1} : Vec2{1, 0}, 0.5), hide()));
   }
   script.push_back(meanwhile(chute, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()));
-  script.push_back(site.driveOff({.wait = 0.2, .by = {-900, 0}, .seconds = 2}));
+  script.push_back(site.departure({.wait = 0.2, .by = {-900, 0}, .seconds = 2}));
+  script.push_back(formwork.afterwards.value_or(site.handOver()));
   return sequence(std::move(script));
 }
 

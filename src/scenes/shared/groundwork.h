@@ -24,9 +24,10 @@ Action tipSand(Site& site, Skeleton* tipper, Node* heap, const char* afterwards 
 Action levelSand(Site& site, Node* heap, Node* flat);
 
 struct DrillSpot {
-  Vec2 rig;    // where the rig stands; it arrives at the first
-  Node* hole;  // fades in
-  Node* heap;  // is shown
+  Vec2 rig;               // where the rig stands; it arrives at the first
+  Node* hole;             // fades in
+  Node* heap;             // is shown
+  bool heapStays = true;  // or goes when the rig moves on
 };
 
 Action drillHoles(Site& site, const std::vector<DrillSpot>& spots);
@@ -41,8 +42,13 @@ struct PileColumn {
   Pile front, back;
 };
 
+// What the driver does to one pile. The usual way is two blows, each as long as its animation.
+using Hammering = std::function<Action(Skeleton* driver, const Pile&)>;
+Action twoBlows(Skeleton* driver, const Pile& pile);
+
 // Drops the first column's piles half a second into the step. The others drop as the driver reaches them.
-Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns);
+Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns,
+                  const Hammering& hammer = twoBlows);
 
 // A board of the formwork, 1 to 4, or one of its rods, 1 to 6, on its way from the flatbed to `laid`.
 Flight formworkBoard(int number, Node* laid);
@@ -54,7 +60,9 @@ Skeleton* driveInChute(Site& site, Entry mixer);
 struct Formwork {
   std::vector<Sprite*> covered;  // what vanishes under the concrete
   Sprite* slab;
-  std::vector<Sprite*> boards;  // back, right, left, front
+  std::vector<Sprite*> boards;       // back, right, left, front
+  bool hasSides = true;              // or all its boards fold down as the back one does
+  std::optional<Action> afterwards;  // in place of the end of the step
 };
 
 // The chute pours, the boards fold away and both mixers pull away to the left.
