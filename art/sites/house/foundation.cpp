@@ -1,0 +1,150 @@
+// From the pit to the slab. The holes, piles, boards and rods serve other sites too.
+#include "kit/pack.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "sites/house/plot.h"
+
+namespace art::house {
+namespace {
+
+constexpr Point kPitCentre{861, 290}, kSandCentre{845, 303};
+constexpr Box kPit{590, 218, 512, 192};
+constexpr Color kFill = 0xf3cf7e;
+
+// The game squeezes a pile's picture, and holds it by a point above its foot.
+constexpr Point kPileScale{0.9, 0.5};
+constexpr double kPileFoot = -82;
+constexpr int kPiles = 10;
+
+// A rectangle lying on the ground: its far edge is the shorter.
+Shape footprint(Box box, double radius) {
+  const Point inset{box.h * 0.07, 0};
+  return polygon({box.at(0, 0), box.at(1, 0), box.at(1, 1) - inset, box.at(0, 1) + inset}, radius);
+}
+
+void spoil(Canvas& c) {
+  heap(c, {0, -2}, 78, 15, darker(kFill, 0.12));
+  for (Point p : Points{{-44, 5}, {45, 7}, {30, -8}}) c.solid(circle(p, 3.5), darker(kFill, 0.12), 1.5);
+}
+
+void addPiles(Pack& pack, const char* pattern, double height) {
+  for (int number = 1; number <= kPiles; ++number) {
+    pack.centred(numbered(pattern, number), {72, 360}, [=](Canvas& c) {
+      const auto stretched = c.scale(1 / kPileScale.x, 1 / kPileScale.y);
+      const auto atFoot = c.at({0, kPileFoot});
+      pile(c, height);
+    });
+  }
+}
+
+const Recipe recipe{"house", [](Pack& pack) {
+                      for (int stage = 1; stage <= 3; ++stage)
+                        pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre,
+                                 [=](Canvas& c) { pit(c, stage); });
+                      pack.cut("HV_Hall4.png", kPitCentre, pegs);
+                      pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
+                      pack.cut("HV_SandPush.png", kSandCentre, flatSand);
+                      pack.cut("HV_SandHall.png", {}, drilledHole);
+                      pack.cut("HV_HallEXtra1.png", {}, spoil);
+                      addPiles(pack, "HV_Piller%d.png", 112);
+                      addPiles(pack, "HV_Piller%dA1.png", 76);
+                      addPiles(pack, "HV_Piller%dA2.png", 36);
+                      for (int n = 1; n <= 4; ++n)
+                        pack.cut(numbered("HV_Wood%d.png", n), {}, [=](Canvas& c) { formworkBoard(c, n); });
+                      for (int n = 1; n <= 6; ++n)
+                        pack.cut(numbered("HV_Road%d.png", n), {}, [=](Canvas& c) { formworkRod(c, n); });
+                      pack.cut("HV_Rcc2.png", {845, 295}, slab);
+                    }};
+
+}  // namespace
+
+void pit(Canvas& c, int stage) {
+  const Box boxes[]{around(kPitCentre, 220, 96), around({852, 300}, 370, 146), kPit};
+  const Box box = boxes[stage - 1];
+  const Shape mouth = footprint(box, stage == 3 ? 22 : 46);
+  const double depth = 8 + 20 * stage;
+  c.stroke(mouth, lighter(kEarth, 0.25), 16);
+  c.fill(mouth, darker(kEarth, 0.24));
+  {
+    const auto inside = c.clip(mouth);
+    for (double down = 18; down < depth - 8; down += 20)
+      c.line(wave({box.x, box.top() - down}, {box.right(), box.top() - down}, 5, 3), darker(kEarth, 0.34), 3);
+    const Shape floor = footprint(Box{box.x + 8, box.y - depth, box.w - 16, box.h}, 30);
+    earthGround(c, floor, stage);
+    for (int i = 0; i < stage; ++i) rock(c, box.at(0.25 + 0.28 * i, i % 2 ? 0.36 : 0.14), 26, 17, i + 1);
+  }
+  c.stroke(mouth, outlineOf(kEarth), 4);
+}
+
+void pegs(Canvas& c) {
+  const Points feet{{596, 424}, {1096, 424}, {1122, 200}, {570, 200}};
+  const Point knot{0, 16};
+  for (size_t i = 0; i < feet.size(); ++i) {
+    const Points tape{feet[i] + knot, feet[(i + 1) % feet.size()] + knot};
+    c.line(tape, kWhite, 4);
+    c.dashed(tape, kRed, 4, 12, 20);
+  }
+  for (Point foot : feet) {
+    c.shadow(foot, 11);
+    c.solid(polygon({foot + Point{2, 28}, foot + Point{24, 37}, foot + Point{2, 46}}, 2), kOrange, 2);
+    c.solid(rect(foot.x - 4, foot.y, 8, 48, 3), kWood, 2);
+  }
+}
+
+// The nearest heap lies under the tipper's tail.
+void sandHeaps(Canvas& c) {
+  heap(c, {720, 292}, 240, 112, kFill);
+  heap(c, {960, 280}, 270, 140, kFill);
+  heap(c, {850, 226}, 440, 150, kFill);
+  c.shadow({765, 108}, 165, 13);
+  heap(c, {765, 108}, 300, 160, kFill);
+}
+
+void flatSand(Canvas& c) {
+  const Shape fill = footprint(kPit, 22);
+  sandGround(c, fill, 4);
+  for (double up : {0.12, 0.38, 0.62, 0.88})
+    c.dashed({kPit.at(0.08, up), kPit.at(0.92, up)}, darker(kSand, 0.06), 3, 60, 26);
+  c.stroke(fill, outlineOf(kSand), 4);
+}
+
+void drilledHole(Canvas& c) { hole(c, {}, 29, 13, mix(kEarth, kSand, 0.2)); }
+
+void pile(Canvas& c, double height) {
+  constexpr double kRadius = 21, kDepth = 8;
+  const Shape shaft =
+      polygon(arc({}, kRadius, kDepth, 180, 360) + Points{{kRadius, height}, {-kRadius, height}});
+  c.fill(shaft, kSilver);
+  {
+    const auto inside = c.clip(shaft);
+    c.line(arc({0, height - 13}, kRadius + 2, kDepth, 180, 360), kOrange, 9);
+    c.fill(rect(8, -kDepth, kRadius, height + kDepth), alpha(kCharcoal, 0.14));
+    c.highlight({{-12, 2}, {-12, height - 8}}, 4);
+  }
+  c.stroke(shaft, outlineOf(kSilver), 3);
+  c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
+}
+
+void formworkBoard(Canvas& c, int number) {
+  if (number == 1) return plank(c, {-250, -19, 500, 34}, darker(kWood, 0.06));
+  if (number == 4) return plank(c, {-268, -20, 536, 38});
+  const double lean = number == 2 ? -1 : 1;
+  plank(c, {0, -112}, {14 * lean, 118}, 20, lighter(kWood, 0.12));
+}
+
+// Rods 3 to 5 run from front to back, the others across.
+void formworkRod(Canvas& c, int number) {
+  if (number >= 3 && number <= 5) return rod(c, {0, -102}, {(number - 4) * 4, 66}, 8, kRust);
+  const double y = number == 1 ? -24 : number == 2 ? -8 : -4;
+  rod(c, {-238, y}, {238, y}, 8, kRust);
+}
+
+void slab(Canvas& c) {
+  const Box top{592, 196, 508, 172};
+  c.solid(rect(top.x, 178, top.w, 26, 6), darker(kConcrete, 0.14), 4, outlineOf(kConcrete));
+  speckled(c, footprint(top, 6), kConcrete, 2);
+  c.highlight({top.at(0.05, 0.93), top.at(0.3, 0.93)});
+  c.stroke(footprint(top, 6), outlineOf(kConcrete), 4);
+}
+
+}  // namespace art::house

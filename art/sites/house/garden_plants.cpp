@@ -1,0 +1,117 @@
+// The garden's trees, pots and window boxes.
+#include "kit/pack.h"
+#include "props/plants.h"
+#include "props/street.h"
+#include "sites/house/garden.h"
+#include "sites/house/pieces.h"
+
+namespace art::house {
+namespace {
+
+// A picture that the game centres on one point, of a plant that stands at another.
+struct Planted {
+  Point centre, foot;
+};
+
+constexpr Planted kTrees[]{{{454, 746}, {400, 436}}, {{1115, 753}, {1100, 436}}};
+constexpr Planted kSunflowers[]{{{1140, 371}, {1120, 318}}, {{-81, 462}, {-81, 410}}};
+constexpr Planted kTopiary{{1072, 272}, {1086, 206}};
+constexpr Point kHousePots[]{{967, 207}, {947, 284}, {952, 443}, {707, 472}};
+
+Drawing standingTree(int number) {
+  return [=](Canvas& c) {
+    const Point foot = kTrees[number - 1].foot;
+    c.shadow(foot + Point{0, 2}, 60, 9);
+    gardenTree(c, number, foot, 1.55);
+  };
+}
+
+Drawing standing(void (*plant)(Canvas&, Point), Point foot) {
+  return [=](Canvas& c) {
+    c.shadow(foot, 32, 6);
+    plant(c, foot);
+  };
+}
+
+void windowBox(Canvas& c, Point centre, double width, Color bloom) {
+  const Box box = around(centre, width, 22);
+  hedge(c, {box.x + 2, box.top() - 8, box.w - 4, 24});
+  int count = 0;
+  for (double x = box.x + 13; x < box.right() - 6; x += 18) {
+    const bool high = ++count % 2;
+    blossom(c, {x, box.top() + (high ? 16 : 8)}, 9.5, high ? bloom : kWhite);
+  }
+  c.shaded(polygon({box.at(0.04, 0), box.at(0.96, 0), box.at(1, 1), box.at(0, 1)}, 4), kBrick, 3);
+  c.highlight({box.at(0.1, 0.68), box.at(0.35, 0.68)}, 3);
+}
+
+const Recipe recipe{"house", [](Pack& pack) {
+                      for (int i = 0; i < 2; ++i) {
+                        pack.cut(numbered("HV_BckTree%d.png", i + 1), kTrees[i].centre, standingTree(i + 1));
+                        pack.cut(numbered("HV_FPot%d.png", i + 1), kSunflowers[i].centre,
+                                 standing(sunflowerPot, kSunflowers[i].foot));
+                      }
+                      pack.cut("HV_HousePot.png", kTopiary.centre, standing(topiary, kTopiary.foot));
+                      pack.cut("UBckTree.png", {0, 110}, [](Canvas& c) { gardenTree(c, 2, {}, 0.8); });
+                      pack.cut("HV_UFPot.png", {0, 52}, [](Canvas& c) { sunflowerPot(c, {}); });
+                      pack.cut("HV_Pot.png", {0, 64}, [](Canvas& c) { topiary(c, {}); });
+                      for (int n = 1; n <= 4; ++n) {
+                        for (const char* pattern : {"HV_HousePot%d.png", "HV_THousePot%d.png"})
+                          pack.cut(numbered(pattern, n), {}, [=](Canvas& c) { housePot(c, n); });
+                      }
+                    }};
+
+}  // namespace
+
+void gardenTree(Canvas& c, int number, Point foot, double scale) {
+  if (number == 2) return appleTree(c, foot, scale);
+  roundTree(c, foot, scale);
+  const auto scope = c.at(foot, scale);
+  for (Point p :
+       Points{{14, 172}, {-20, 158}, {24, 142}, {-8, 126}, {-52, 116}, {-30, 92}, {12, 96}, {52, 112}})
+    blossom(c, p, 8, lighter(kPink, 0.3));
+}
+
+void sunflowerPot(Canvas& c, Point foot) {
+  const auto scope = c.at(foot);
+  c.line({0, 36}, {0, 96}, kGreen, 5);
+  for (int side : {-1, 1})
+    c.solid(ellipse({14 * side, 60}, 15, 7).turned(25 * side, {14 * side, 60}), kLeaf, 2);
+  c.solid(star({0, 98}, 29, 17, 12, 3), kYellow, 2);
+  c.solid(circle({0, 98}, 13), kBark, 2);
+  for (int side : {-1, 1}) c.fill(circle({4.5 * side, 101}, 2), kCream);
+  c.line(arc({0, 98}, 7, 215, 325), kCream, 1.8);
+  pot(c, {}, 1, kBlue);
+}
+
+void topiary(Canvas& c, Point foot) {
+  const auto scope = c.at(foot);
+  c.tube({{0, 36}, {0, 80}}, kBark, 5, 2);
+  c.shaded(circle({0, 96}, 31), kLeaf, 2.5);
+  for (Point p : Points{{-14, 104}, {10, 112}, {15, 90}, {-6, 84}}) c.solid(circle(p, 5), kOrange, 1.5);
+  pot(c, {}, 1.05, kPurple);
+}
+
+void housePot(Canvas& c, int number) {
+  switch (number) {
+    case 1: return flowerPot(c, {24, -52}, 1.1, kPurple);
+    case 2: return windowBox(c, {-12, -7}, 122, kRed);
+    case 3: return windowBox(c, {-17, 2}, 122, kPurple);
+    default: return windowBox(c, {-1, -4}, 102, kYellow);
+  }
+}
+
+void backTrees(Canvas& c) {
+  for (int number : {1, 2}) standingTree(number)(c);
+}
+
+void plants(Canvas& c) {
+  for (const Planted& sunflower : kSunflowers) standing(sunflowerPot, sunflower.foot)(c);
+  standing(topiary, kTopiary.foot)(c);
+}
+
+void housePots(Canvas& c) {
+  for (int n = 1; n <= 4; ++n) c.place([=](Canvas& c) { housePot(c, n); }, kHousePots[n - 1]);
+}
+
+}  // namespace art::house

@@ -1,0 +1,178 @@
+// The house's setting: a spring meadow below a village, and the turf that is rolled over it.
+#include "kit/pack.h"
+#include "props/buildings.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "props/plants.h"
+#include "props/street.h"
+#include "sites/house/plot.h"
+
+namespace art::house {
+namespace {
+
+constexpr double kHorizon = 520;
+constexpr Color kMeadow = 0x7cc955, kTurf = 0xb4e36e;
+constexpr Point kTurfCentre{522, 240};
+constexpr Box kTurfStrip{-130, 44, 1310, 390};
+constexpr int kTurfFrames = 18;
+
+void balloon(Canvas& c, Point basket, double scale) {
+  const auto scope = c.at(basket, scale);
+  for (int side : {-1, 1}) c.line({7 * side, 10}, {11 * side, 30}, kBark, 1.5);
+  c.fill(rect(-9, 0, 18, 13, 3), kWood);
+  const Shape envelope = polygon(arc({0, 72}, 38, -35, 215) + Points{{-11, 27}, {11, 27}});
+  c.fill(envelope, 0xff8f7a);
+  const auto inside = c.clip(envelope);
+  c.fill(ellipse({0, 68}, 25, 44), kCream);
+  c.fill(ellipse({0, 68}, 10, 44), 0xff8f7a);
+}
+
+void sheep(Canvas& c, Point foot, double scale) {
+  const auto scope = c.at(foot, scale);
+  for (int x : {-9, 8}) c.line({x, 0}, {x, 10}, kAsphalt, 3.5);
+  for (int degrees = 0; degrees < 360; degrees += 45) {
+    const Point puff = polar(1, degrees);
+    c.fill(circle({puff.x * 11, 17 + puff.y * 5}, 7), kWhite);
+  }
+  c.fill(ellipse({18, 21}, 6.5, 5.5) + ellipse({12, 25}, 4, 2), kAsphalt);
+  c.fill(circle({20, 22}, 1.3), kWhite);
+}
+
+void village(Canvas& c) {
+  hills(c, kHorizon, 120, 4);
+  c.faded(0.85, [](Canvas& c) {
+    cottage(c, {205, 540}, 0.24, kCream, kOrange);
+    cottage(c, {270, 534}, 0.3, kWhite, kRed);
+    cottage(c, {960, 538}, 0.27, kCream, kBlue);
+    for (Point foot : Points{{160, 536}, {322, 532}, {905, 534}, {1012, 532}}) poplarTree(c, foot, 0.3);
+  });
+  for (Point foot : Points{{560, 545}, {610, 532}, {668, 542}}) sheep(c, foot, 0.7);
+  distantTrees(c, {-150, kHorizon - 12, 270, 62}, 2);
+  distantTrees(c, {1040, kHorizon - 12, 150, 62}, 5);
+}
+
+void daisy(Canvas& c, Point foot, Color color) {
+  tuft(c, foot, 0.8);
+  blossom(c, foot + Point{0, 15}, 6.5, color);
+}
+
+// Bare where the house will hide it once the turf has gone.
+void barePatch(Canvas& c) {
+  const Shape patch = blob({{500, 215},
+                            {580, 150},
+                            {760, 136},
+                            {950, 146},
+                            {1040, 205},
+                            {1035, 330},
+                            {960, 410},
+                            {760, 425},
+                            {570, 400},
+                            {505, 320}});
+  c.fill(patch.scaled(1.03, 1.06, patch.bounds().centre()), mix(kMeadow, kSand, 0.5));
+  speckled(c, patch, mix(kSand, kEarth, 0.22), 3);
+}
+
+// Where the roller's roll is while a frame shows.
+double turfEdge(int frame) {
+  if (frame == kTurfFrames) return kTurfLaid;
+  return 426 + (frame - 9) * (frame < 9 ? 80 : 77);
+}
+
+void turfLip(Canvas& c, double x) {
+  const Box lip{x - 16, kTurfStrip.y - 2, 32, kTurfStrip.h + 8};
+  c.fill(rect(lip.moved({9, -3}), 16), alpha(kCharcoal, 0.14));
+  c.solid(rect(lip, 16), kGrass, 3, kGreen);
+  c.line(lip.at(0.32, 0.12), lip.at(0.32, 0.95), kTurf, 6);
+  const Point end{x, lip.y + 15};
+  c.solid(circle(end, 16), kGrass, 3, kGreen);
+  Points spiral;
+  for (int degrees = 0; degrees <= 600; degrees += 20)
+    spiral.push_back(end + polar(1 + degrees / 55.0, degrees));
+  c.line(spiral, kBark, 3.5);
+}
+
+const Recipe recipe{"house", [](Pack& pack) {
+                      pack.screen("V4_BG.png", meadow);
+                      const auto addTurf = [&](std::string name, double edge) {
+                        pack.cut(name, kTurfCentre, {1300, 412}, [=](Canvas& c) { turf(c, edge); });
+                      };
+                      for (int frame = 1; frame <= kTurfFrames; ++frame)
+                        addTurf(numbered("GrassRollA%d.png", frame), turfEdge(frame));
+                      addTurf("V4BG2.png", kTurfLaid);
+
+                      const auto addTree = [&](const char* name, int number, Point centre) {
+                        pack.cut(name, centre, [=](Canvas& c) {
+                          const Point foot = centre - Point{0, 140};
+                          c.shadow(foot + Point{0, 3}, 78, 12);
+                          wildTree(c, number, foot, 1.45);
+                        });
+                      };
+                      addTree("HBV_Tree1.png", 1, {923, 394});
+                      addTree("HBV_Tree3.png", 2, {791, 522});
+                      addTree("HBV_Tree2.png", 3, {580, 450});
+                      pack.cut("HBV_stone.png", {}, boulder);
+                      pack.cut("HBV_stone2.png", {}, brokenBoulder);
+                    }};
+
+}  // namespace
+
+void meadow(Canvas& c) {
+  sky(c, kHorizon);
+  sun(c, {130, 685}, 0.9);
+  cloud(c, {310, 668}, 0.85);
+  cloud(c, {720, 690}, 0.6);
+  cloud(c, {1030, 665}, 0.9);
+  balloon(c, {545, 650}, 0.75);
+  bird(c, {850, 715}, 0.8);
+  bird(c, {888, 695}, 0.6);
+  village(c);
+
+  c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 8), darker(kMeadow, 0.04), lighter(kMeadow, 0.12));
+  picketFence(c, {-140, 484, 1310, 42});
+  const Box field{-128, 6, 1280, 455};
+  for (Point p : scatter(field, 14, 8)) c.fill(ellipse(p, 70, 9), alpha(kWhite, 0.08));
+  for (Point p : scatter(field, 46, 2)) tuft(c, p, 1, 0x55ab3f);
+  int flowers = 0;
+  for (Point p : scatter(field, 30, 5)) daisy(c, p, ++flowers % 3 ? kWhite : kYellow);
+  barePatch(c);
+}
+
+void turf(Canvas& c, double edge) {
+  if (edge < kTurfStrip.x) return;
+  {
+    const auto laid = c.clip(rect(kTurfStrip.x, 0, edge - kTurfStrip.x, kScreen.h));
+    c.fill(rect(kTurfStrip.x, kTurfStrip.y - 8, kTurfStrip.w, 12), darker(kEarth, 0.08));
+    c.fill(rect(kTurfStrip.grown(2)), 0x6dbb45);
+    c.fill(rect(kTurfStrip), kTurf);
+    for (int lane = 0; lane < 6; lane += 2) {
+      c.fill(rect(kTurfStrip.x, kTurfStrip.y + lane * kTurfStrip.h / 6, kTurfStrip.w, kTurfStrip.h / 6),
+             mix(kTurf, kGrass, 0.3));
+    }
+    for (Point p : scatter(kTurfStrip.grown(-20), 34, 6)) tuft(c, p, 0.7, 0x7cc64c);
+    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 47)
+      tuft(c, {x, kTurfStrip.top()}, 0.55, 0x6dbb45);
+  }
+  if (edge < kTurfStrip.right()) turfLip(c, edge);
+}
+
+void wildTree(Canvas& c, int number, Point foot, double scale) {
+  if (number == 1)
+    appleTree(c, foot, scale);
+  else
+    roundTree(c, foot, scale, number == 2 ? Color{0x4aa85a} : Color{0x8cc63f});
+}
+
+void boulder(Canvas& c) {
+  c.shadow({0, -54}, 112, 13);
+  rock(c, {0, -56}, 190, 122, 3);
+  rock(c, {82, -60}, 50, 34, 5);
+}
+
+void brokenBoulder(Canvas& c) {
+  c.shadow({0, -54}, 128, 13);
+  rubble(c, {0, -56}, 220, 84, 2);
+  for (Point foot : Points{{-122, -62}, {-50, -70}, {64, -72}, {126, -60}})
+    rock(c, foot, 24, 17, unsigned(foot.y + 80));
+}
+
+}  // namespace art::house
