@@ -69,8 +69,8 @@ void addLift(Model& m, const DiggerArm& arm, const std::string& name, const Lift
                {0.32, atTrunk, 90},
                {0.68, {atTrunk.x + 30, 540}, 84},
                {1.12, {395, 640}, 4},
-               {1.5, {385, 490}},
-               {1.68, {385, 520}},
+               {1.5, {385, 440}},
+               {1.68, {385, 490}},
                arm.rest(2)});
   a.show("Lifted_Tree", {{0, ""}, {0.2, numbered("Tree_%d", lift.tree)}, {1.5, ""}});
   for (const auto& [jaw, open] : {std::pair{"Back_Jaw", -36.0}, {"Front_Jaw", 36.0}}) {
