@@ -8,6 +8,7 @@
 #include "menus/sub_level.h"
 #include "scenes/house/view4.h"
 #include "scenes/park/view5.h"
+#include "scenes/school/view7.h"
 #include "scenes/vehicle/view1.h"
 #include "scenes/vehicle/view2.h"
 #include "scenes/vehicle/view3.h"
@@ -33,6 +34,7 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View3: return std::make_unique<View3>();
     case ScreenId::View4: return std::make_unique<View4>();
     case ScreenId::View5: return std::make_unique<View5>();
+    case ScreenId::View7: return std::make_unique<View7>();
     default: return std::make_unique<Screen>(id);
   }
 }

@@ -91,15 +91,7 @@ void raiseFrame(Site& site) {
 
 void setRoof(Site& site) {
   auto* crane = site.driveIn({.cargo = {"Roof"}, .wait = 0.85, .from = {-628, 267}, .to = {372, 267}});
-  site.onTap(
-      crane,
-      {
-          sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
-          delay(crane->duration("Idle_To_Tap")),
-          sequence(sound("Wood Roof.wav"), hideCargo(crane, {"Roof"}), reveal(site.find("HV_HouseRoof.png"))),
-          delay(2),
-          site.driveOff(reversesOut(0.2)),
-      });
+  site.onTap(crane, {lowerRoof(site, crane, "Roof", site.find("HV_HouseRoof.png"))});
 }
 
 // Bricks first, then the trim, the door and the windows.

@@ -33,7 +33,4 @@ void plantTrees(Site& site);
 void buildPool(Site& site);
 void hangGate(Site& site);
 
-// Brings in a loaded flatbed, which drives 900 to the right to stop at `stop`.
-Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind = nullptr);
-
 }  // namespace lf::house

@@ -17,9 +17,4 @@ View4::View4()
                       paintWalls,  layGarden,        plantTrees,   buildPool,   hangGate},
             .grid = MainLOpen == 1 ? ScreenId::SubLevel : ScreenId::SubLevel2}) {}
 
-Skeleton* house::deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind) {
-  return site.driveIn(
-      {.cargo = std::move(cargo), .behind = behind, .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
-}
-
 }  // namespace lf

@@ -4,13 +4,10 @@
 
 #include "app/sprite_helper.h"
 #include "engine/audio.h"
+#include "scenes/shared/arming.h"
 
 namespace lf {
 namespace {
-
-// The tool keeps its state in its opacity.
-constexpr int kToolReady = 254;
-constexpr int kToolHeld = 253;
 
 constexpr Vec2 kSlide{500, 0};
 constexpr int kCoatPerStroke = 2;
@@ -25,10 +22,10 @@ class Rubbing {
 
   bool pickUp(Vec2 point) {
     Sprite& sprite = *tool_.sprite;
-    if (sprite.opacity() != kToolReady || !sprite.contains(point)) return false;
+    if (!armedAt(&sprite, point)) return false;
     audio().playEffect("Tap Button.mp3");
     SH.ClearIndication(&site_);
-    sprite.setOpacity(kToolHeld);
+    sprite.setOpacity(kUsed);
     sprite.setPosition(point);
     dragging = true;
     return true;
@@ -50,7 +47,7 @@ class Rubbing {
     const auto hint = [this] {
       if (const auto target = tool_.hint()) SH.setMoveIndication(&site_, rest_, *target, 0.2);
     };
-    return sequence(hint, fadeTo(kToolReady, 0.2));
+    return sequence(hint, fadeTo(kArmed, 0.2));
   }
 
   void putDown(Action then) {

@@ -13,6 +13,11 @@ Action arc(Vec2 to, float height, float seconds, Action turn) {
 
 }  // namespace
 
+Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind) {
+  return site.driveIn(
+      {.cargo = std::move(cargo), .behind = behind, .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
+}
+
 Action flight(Site& site, Skeleton* vehicle, const Flight& piece) {
   Sprite* flyer = site.add(piece.picture, piece.from, Start::Hidden);
   flyer->setRotation(piece.rotation);
@@ -51,5 +56,15 @@ Action thrower(Site& site, Skeleton* vehicle, const Thrower& load) {
 }
 
 Action quarterTurn() { return rotateTo(90, 0.5); }
+
+Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof) {
+  return sequence({
+      sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
+      delay(crane->duration("Idle_To_Tap")),
+      sequence(sound("Wood Roof.wav"), hideCargo(crane, {slot}), reveal(roof)),
+      delay(2),
+      site.driveOff(reversesOut(0.2)),
+  });
+}
 
 }  // namespace lf

@@ -10,6 +10,9 @@
 // action that sends them on their way; any node may run it.
 namespace lf {
 
+// Brings in a loaded flatbed, which drives 900 to the right to stop at `stop`.
+Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind = nullptr);
+
 // One piece that arcs from the load to its place, where it vanishes and what it stands for is shown.
 struct Flight {
   float wait = 0;
@@ -66,5 +69,8 @@ Action thrower(Site& site, Skeleton* vehicle, const Thrower& load);
 
 // For `turn`: what most thrown pieces do.
 Action quarterTurn();
+
+// The script for the tap on a crane that brings a roof in `slot`, to the end of the step.
+Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof);
 
 }  // namespace lf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scenes/shared/unloading.h"
+
+namespace lf::school {
+
+// What stands on the site in each step.
+const SceneryTable& scenery();
+
+// The plot: steps 1 to 6, but for the turf.
+void knockDownObstacles(Site& site);
+void loadDebris(Site& site);
+void digTrench(Site& site);
+void pourSand(Site& site);
+void levelGround(Site& site);
+
+// The foundation: steps 7 to 10.
+void drillPileHoles(Site& site);
+void driveTenPiles(Site& site);
+void layFormwork(Site& site);
+void pourConcrete(Site& site);
+
+// The school: steps 11 to 14.
+void raiseFrame(Site& site);
+void setRoof(Site& site);
+void buildWalls(Site& site);
+void paintWalls(Site& site);
+
+// The yard: steps 15 to 18.
+void buildBackWall(Site& site);
+void layPath(Site& site);
+void setBenches(Site& site);
+void buildGate(Site& site);
+
+// Where the pit, the formwork and the slab lie until the frame is up.
+inline constexpr Vec2 kFoundation{490, 337};
+
+// Throws a copy of a hidden picture from the truck to its place, where it lands with a knock.
+Flight setInPlace(Sprite* placed, Vec2 from, float wait);
+
+}  // namespace lf::school

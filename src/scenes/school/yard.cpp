@@ -1,0 +1,130 @@
+#include "scenes/school/steps.h"
+
+namespace lf::school {
+namespace {
+
+// The truck brings one brick more than it throws.
+Slots loadedBricks() { return {"Garden_Part_%d", 4, 14}; }
+
+Action throwBricks(Site& site, Skeleton* truck, Area from, Area to) {
+  return thrower(site, truck,
+                 {.picture = "SV_BWallBrick.png",
+                  .count = 10,
+                  .from = from,
+                  .slots = {{"Garden_Part_%d", 4, 13}},
+                  .to = to,
+                  .turn = quarterTurn()});
+}
+
+// Five kinds of plant, a pair of each. The truck shows one of each kind, which goes with the second.
+Action throwPlants(Site& site, Skeleton* truck) {
+  constexpr struct {
+    const char *picture, *slot;
+  } kKinds[]{{"SV_Pot2.png", "Tree_Plant_5"},
+             {"SV_Pot1.png", "Tree_Plant_6"},
+             {"SV_Pot5.png", "Tree"},
+             {"SV_Pot4.png", "Tree_Plant_2"},
+             {"SV_Pot3.png", "Tree_Plant_1"}};
+
+  std::vector<Flight> plants;
+  for (const auto& kind : kKinds) {
+    for (Sprite* placed : site.findAll({kind.picture})) {
+      plants.push_back(setInPlace(placed, {776, 226}, 0.2f * static_cast<float>(plants.size())));
+    }
+    plants.back().landing = sequence(plants.back().landing, hideCargo(truck, {kind.slot}));
+  }
+  return flights(site, truck, plants);
+}
+
+}  // namespace
+
+// A patch of grass turns the plot into lawn; then the wall goes up behind the school.
+void buildBackWall(Site& site) {
+  auto* truck = deliver(site, {294, 22}, {loadedBricks(), "Garden_Part_21"});
+  const Action grassPiece = flight(site, truck,
+                                   {.picture = "HV_GrassP.png",
+                                    .from = {254, 304},
+                                    .slots = {"Garden_Part_21"},
+                                    .to = Vec2{-34, 327},
+                                    .height = 100,
+                                    .seconds = 0.5});
+  const Action BckWall = throwBricks(site, truck, {128, 308}, {{-13, 987}, {430, 460}});
+  site.onTap(truck, {
+                        grassPiece,
+                        on(site.find("GrassRollA18.png"), fadeOut(0.5)),
+                        site.after(0.5, sound("Rock Brick.mp3")),
+                        appear(site.find("SV_BckWall.png"), 0.8, 1.5),
+                        BckWall,
+                        site.driveOff(kDrivesOn),
+                    });
+}
+
+// Twelve tiles for the path, then the potted plants.
+void layPath(Site& site) {
+  const Slots tiles{"Stile_%d", 12};
+  auto* truck = deliver(site, {880, -10}, {tiles, "Tree", {"Tree_Plant_%d", 2}, {"Tree_Plant_%d", 5, 6}});
+  const Action plants = throwPlants(site, truck);
+  const Action RoadTile = thrower(site, truck,
+                                  {.picture = "SV_RoadTile%d.png",
+                                   .count = 12,
+                                   .from = {776, 226},
+                                   .slots = {tiles},
+                                   .to = {{450, 622}, {5, 208}},
+                                   .turn = quarterTurn()});
+  site.onTap(truck, {
+                        site.after(0.5, sound("Door Wood Metal.mp3")),
+                        appear(site.find("SV_Road2.png"), 0.8, 2),
+                        RoadTile,
+                        plants,
+                        site.driveOff(kDrivesOn),
+                    });
+}
+
+// Each bench stays on the truck until its copy has landed.
+void setBenches(Site& site) {
+  auto* truck = deliver(site, {880, -10}, {{"Bench_%d", 6}});
+  std::vector<Flight> benches;
+  int number = 0;
+  for (Sprite* placed : site.findAll({"SV_Bench.png"})) {
+    Flight bench = setInPlace(placed, Area{{698, 940}, 221}.pick(), 0.2f * static_cast<float>(++number));
+    bench.landing = sequence(bench.landing, hideCargo(truck, {numbered("Bench_%d", number)}));
+    benches.push_back(bench);
+  }
+  site.onTap(truck, {together(flights(site, truck, benches), site.driveOff({.wait = 2, .by = {1400, 0}}))});
+}
+
+// The front wall and its gate, which stand in front of the truck. Then the bell rings.
+void buildGate(Site& site) {
+  const Slots blocks{"Gate_Wall_%d", 6}, bars{"Gate_%d", 6};
+  auto* truck = deliver(site, {294, 22}, {loadedBricks(), blocks, bars});
+  const Area frontEdge{{118, 871}, 12};
+  const auto throwSix = [&](const char* picture, Area from, const Slots& slots) {
+    return thrower(site, truck,
+                   {.picture = picture,
+                    .count = 6,
+                    .from = from,
+                    .slots = {slots},
+                    .to = frontEdge,
+                    .turn = quarterTurn()});
+  };
+  const Action BrickA2 = throwBricks(site, truck, {139, 318}, frontEdge);
+  const Action GateBrickA = throwSix("SV_GateWall%d.png", {171, 258}, blocks);
+  const Action GateRod = throwSix("SV_GateS%d.png", {327, 267}, bars);
+
+  std::vector<Sprite*> frontWallLayers, frontGateLayers;
+  for (int half : {1, 2}) {
+    frontWallLayers.push_back(site.add(numbered("SV_FrntWall%d.png", half), {512, 128}, Start::Clear));
+    frontGateLayers.push_back(site.add(numbered("SV_FrntGate%d.png", half), {512, 128}, Start::Clear));
+  }
+  site.onTap(truck, {
+                        site.after(0.5, sound("Door Wood Metal.mp3")),
+                        appear(frontWallLayers, 0.8, 3.5),
+                        appear(frontGateLayers, 3.8, 1),
+                        sequence(BrickA2, delay(0.2), GateBrickA, delay(0.2), GateRod),
+                        site.departure(kDrivesOn),
+                        underSound("SV_SchoolBellRingingSFX.mp3", delay(2.5)),
+                        site.handOver(),
+                    });
+}
+
+}  // namespace lf::school
