@@ -4,12 +4,11 @@
 
 namespace art {
 
-void plotTree(Canvas& c, int number, Point centre) {
-  const Point foot = centre - Point{0, kPlotTreeHeight / 2};
-  const double scale = kPlotTreeHeight / 200;
-  if (number == 1) appleTree(c, foot, scale);
-  if (number == 2) roundTree(c, foot, scale);
-  if (number == 3) pineTree(c, foot, scale);
+void wildTree(Canvas& c, int number, Point foot, double scale) {
+  if (number == 1)
+    appleTree(c, foot, scale);
+  else
+    roundTree(c, foot, scale, number == 2 ? Color{0x4aa85a} : Color{0x8cc63f});
 }
 
 }  // namespace art

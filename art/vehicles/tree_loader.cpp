@@ -1,4 +1,4 @@
-// Vehicle 1: the tree loader, which plucks three trees and lays them in the tipper.
+// Vehicle 1: the tree loader, which plucks three trees and stands them in the tipper.
 #include "props/plot_trees.h"
 #include "vehicles/crawler.h"
 #include "vehicles/digger_arm.h"
@@ -8,16 +8,18 @@ namespace {
 
 enum Piece { Track = 1, Works, Boom, Guard, Grab, Ram, Jib };
 
-constexpr Color kPaint = 0x58b947;
+constexpr Color kPaint = 0xf2729f;
 constexpr Point kWrist{366, 375}, kHinge{366, 300}, kGrip{366, 235};
 constexpr double kSiteScale = 0.8;
-constexpr double kGripBelowCentre = 95;  // of a tree
+constexpr double kGripHeight = 45;  // above a tree's foot
+constexpr double kAhead = 90;       // the grab's tilt when it holds a tree upright
 
+// From the parked loader, in the site's units.
 struct Lift {
-  int tree;
-  Point centre;  // of the standing tree, from the parked loader in the site's units
+  Point centre;  // of the standing tree's picture
+  Point berth;   // of its foot in the tipper
 };
-constexpr Lift kLifts[] = {{1, {482, 255}}, {3, {350, 383}}, {2, {319, 311}}};
+constexpr Lift kLifts[] = {{{482, 255}, {478, 150}}, {{350, 383}, {374, 150}}, {{319, 311}, {280, 160}}};
 
 void drawJaw(Canvas& c) {
   const Shape jaw = Path({-10, 14})
@@ -52,27 +54,27 @@ void addGrab(Model& m) {
 // With the grab hanging down a tree lies across it; it stands upright when the grab points ahead.
 void addLiftedTree(Model& m) {
   std::vector<Rig::Frame> trees;
-  for (const Lift& lift : kLifts) {
-    trees.push_back({numbered("Tree_%d", lift.tree), [lift](Canvas& c) {
-                       auto scope = c.at(kGrip + Point{kGripBelowCentre, 0}, 1 / kSiteScale, -90);
-                       plotTree(c, lift.tree, {});
+  for (int number : {1, 2, 3}) {
+    trees.push_back({numbered("Tree_%d", number), [number](Canvas& c) {
+                       auto scope = c.at(kGrip - Point{kGripHeight, 0}, 1 / kSiteScale, -kAhead);
+                       wildTree(c, number, {}, kWildTreeScale);
                      }});
   }
-  m.part({kNoPiece}, "Lifted_Tree", "Tool", trees, false);
+  m.bone("Tree", kGrip, "Tool");
+  m.part({kNoPiece}, "Lifted_Tree", "Tree", trees, false);
 }
 
-void addLift(Model& m, const DiggerArm& arm, const std::string& name, const Lift& lift) {
-  const Point atTrunk = lift.centre * (1 / kSiteScale) - Point{kWrist.y - kGrip.y, kGripBelowCentre};
-  Animation& a = m.work(name, 2);
-  arm.move(a, {arm.rest(0),
-               {0.2, atTrunk, 90},
-               {0.32, atTrunk, 90},
-               {0.68, {atTrunk.x + 30, 540}, 84},
-               {1.12, {395, 640}, 4},
-               {1.5, {385, 440}},
-               {1.68, {385, 490}},
-               arm.rest(2)});
-  a.show("Lifted_Tree", {{0, ""}, {0.2, numbered("Tree_%d", lift.tree)}, {1.5, ""}});
+// Where the wrist is when the grab holds a tree with its foot at a place of the site.
+Point wristFor(Point foot) { return foot * (1 / kSiteScale) + Point{kGrip.y - kWrist.y, kGripHeight}; }
+
+void addLift(Model& m, const DiggerArm& arm, int number) {
+  const Lift& lift = kLifts[number - 1];
+  const Point rooted = wristFor(lift.centre + kWildTreeFoot), loaded = wristFor(lift.berth);
+  Animation& a = m.work(numbered("Tree_%d_Eject", number), 2);
+  arm.move(a, {arm.rest(0), {0.2, rooted, kAhead}, {0.32, rooted, kAhead}, {0.7, {rooted.x + 40, 480}, kAhead + 8},
+               {1.05, {loaded.x + 40, 450}, kAhead - 8}, {1.5, loaded, kAhead}, {1.6, loaded, kAhead}, arm.rest(2)});
+  a.show("Lifted_Tree", {{0, ""}, {0.2, numbered("Tree_%d", number)}, {1.5, ""}});
+  a.scale("Tree", {{0.5, {1, 1}}, {1.5, {0.7, 0.7}}});  // to the size that it has as a load
   for (const auto& [jaw, open] : {std::pair{"Back_Jaw", -36.0}, {"Front_Jaw", 36.0}}) {
     a.rotate(jaw, {{0, 0}, {0.12, open}, {0.24, -open / 6}, {1.4, -open / 6}, {1.55, open}, {2, 0}});
   }
@@ -80,8 +82,8 @@ void addLift(Model& m, const DiggerArm& arm, const std::string& name, const Lift
 
 void drawGuard(Canvas& c) {
   for (int y : {250, 310, 370}) c.tube({{135, y}, {196, y}}, kSteel, 9);
-  c.tube(curve({{190, 200}, {197, 300}, {190, 400}, {150, 462}, {100, 470}}), kOrange, 15, 4);
-  c.solid(pie({212, 345}, 25, 90, 270) + rect(208, 320, 10, 50, 4), kOrange);
+  c.tube(curve({{190, 200}, {197, 300}, {190, 400}, {150, 462}, {100, 470}}), kYellow, 15, 4);
+  c.solid(pie({212, 345}, 25, 90, 270) + rect(208, 320, 10, 50, 4), kYellow);
   c.solid(ellipse({219, 345}, 9, 22), 0xffe680, 3.5, outlineOf(kYellow));
 }
 
@@ -100,8 +102,8 @@ void describe(Model& m) {
 
   addShadow(m, -230, 260, 28);
   DiggerArm arm(m, {20, 380}, {95, 604}, kWrist);
-  arm.addBoom(Boom, {42, 520}, 68, kOrange);
-  arm.addStick(Jib, {64, 630}, 60, kOrange);
+  arm.addBoom(Boom, {42, 520}, 68, kYellow);
+  arm.addStick(Jib, {64, 630}, 60, kYellow);
   arm.addRam(Ram, {"Boom", {40, 496}}, {"Stick", {222, 496}});
   addLiftedTree(m);
   addGrab(m);
@@ -115,10 +117,10 @@ void describe(Model& m) {
        .paint = kPaint,
        .vents = {-166, 206, 22, 66},
        .cab = {
-           .box = {-48, 190, 212, 268}, .paint = kPaint, .trim = kCream, .faceSize = 1.1, .iris = kBark}});
-  addTrack(m, Track, {-200, 28, 392, 138}, kOrange);
+           .box = {-48, 190, 212, 268}, .paint = kPaint, .trim = kCream, .faceSize = 1.1, .iris = kGreen, .lashes = true}});
+  addTrack(m, Track, {-200, 28, 392, 138}, kYellow);
 
-  for (int i = 0; i < 3; ++i) addLift(m, arm, numbered("Tree_%d_Eject", i + 1), kLifts[i]);
+  for (int number : {1, 2, 3}) addLift(m, arm, number);
   m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.3, -6}, {0.75, 3}, {1, 0}});
 }
 

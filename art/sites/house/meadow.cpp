@@ -4,6 +4,7 @@
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/plot_trees.h"
 #include "props/street.h"
 #include "sites/house/plot.h"
 
@@ -102,9 +103,9 @@ const Recipe recipe{"house", [](Pack& pack) {
 
                       const auto addTree = [&](const char* name, int number, Point centre) {
                         pack.cut(name, centre, [=](Canvas& c) {
-                          const Point foot = centre - Point{0, 140};
+                          const Point foot = centre + kWildTreeFoot;
                           c.shadow(foot + Point{0, 3}, 78, 12);
-                          wildTree(c, number, foot, 1.45);
+                          wildTree(c, number, foot, kWildTreeScale);
                         });
                       };
                       addTree("HBV_Tree1.png", 1, {923, 394});
@@ -153,13 +154,6 @@ void turf(Canvas& c, double edge) {
       tuft(c, {x, kTurfStrip.top()}, 0.55, 0x6dbb45);
   }
   if (edge < kTurfStrip.right()) turfLip(c, edge);
-}
-
-void wildTree(Canvas& c, int number, Point foot, double scale) {
-  if (number == 1)
-    appleTree(c, foot, scale);
-  else
-    roundTree(c, foot, scale, number == 2 ? Color{0x4aa85a} : Color{0x8cc63f});
 }
 
 void boulder(Canvas& c) {

@@ -1,4 +1,5 @@
 // The house on the carousel, and its twenty steps on the grid.
+#include "props/plot_trees.h"
 #include "props/cards.h"
 #include "props/materials.h"
 #include "sites/house/building.h"

@@ -9,7 +9,6 @@ void meadow(Canvas& c);             // the whole background
 void turf(Canvas& c, double edge);  // laid from the left as far as `edge`
 inline constexpr double kTurfLaid = 1300;
 
-void wildTree(Canvas& c, int number, Point foot, double scale);  // 1 to 3, in the order of lifting
 void boulder(Canvas& c);                                         // about its centre
 void brokenBoulder(Canvas& c);                                   // likewise
 
