@@ -1,8 +1,8 @@
 // What the trucks bring to the house. A load is taken from its first piece on, so that one lies on top.
 #include <array>
 
-#include "props/plot_trees.h"
 #include "props/materials.h"
+#include "props/plot_trees.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"

@@ -40,9 +40,9 @@ void drawStripes(Canvas& c) {
 void addSwing(Model& m, const DiggerArm& arm) {
   Animation& a = m.work("Tap_1", 1);
   arm.move(a, {arm.rest(0),
-               {0.17, {330, 400}, -34},
-               {0.35, {400, 440}, 52},
-               {0.58, {365, 385}, -20},
+               {0.17, {325, 385}, -32},
+               {0.35, {345, 440}, 44},
+               {0.58, {350, 380}, -18},
                {0.8, {355, 345}, 10},
                arm.rest(1)});
   a.rotate("body", {{0, 0}, {0.17, -1}, {0.4, 3}, {0.7, -1}, {1, 0}});
@@ -58,10 +58,10 @@ void addDrilling(Model& m, const DiggerArm& arm) {
            {arm.rest(0), {kStart, drawnBack, -22}, {kEnd, kWrist, -26}, {2, kWrist, 6}, arm.rest(kStowed)});
   Animation::Keys<Point> slide{{0, {}}};
   for (int i = 0; i <= kShakes; ++i) {
-    slide.push_back({kStart + (kEnd - kStart) * i / kShakes, Point{-12, -128} + Point{5, -5} * (i % 2)});
+    slide.push_back({kStart + (kEnd - kStart) * i / kShakes, Point{-28, -105} + Point{5, -5} * (i % 2)});
   }
   slide.push_back({kStowed, {}});
-  a.move("Drill", slide).rotate("Drill", {{0, 0}, {kStart, 42}, {kEnd, 42}, {kStowed, 0}});
+  a.move("Drill", slide).rotate("Drill", {{0, 0}, {kStart, 30}, {kEnd, 30}, {kStowed, 0}});
   a.scale("Drill", {{0, {1, 1}}, {kStart, {1.25, 1.25}}, {kEnd, {1.25, 1.25}}, {kStowed, {1, 1}}});
   turnScrew(a, "Drill", kStart, kEnd);
   spray(a, kStart, kEnd);
@@ -93,7 +93,7 @@ void describe(Model& m) {
   arm.addRam(BoomRam, {"body", {152, 236}}, {"Boom", {190, 446}}, 22);
   m.part({kNoPiece}, "Bang", "Tool", {{"Bang", drawBang}}, false);
   m.part(Ball, "Ball", "Tool", drawBall);
-  addSpray(m, "root", {515, 185}, kBrick);
+  addSpray(m, "root", {468, 195}, kBrick);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-98, 330}, 408, 18); });
   addBeacon(m, Works, {22, 448}, kRed, 0.85);
   addHull(

@@ -71,8 +71,14 @@ void addLift(Model& m, const DiggerArm& arm, int number) {
   const Lift& lift = kLifts[number - 1];
   const Point rooted = wristFor(lift.centre + kWildTreeFoot), loaded = wristFor(lift.berth);
   Animation& a = m.work(numbered("Tree_%d_Eject", number), 2);
-  arm.move(a, {arm.rest(0), {0.2, rooted, kAhead}, {0.32, rooted, kAhead}, {0.7, {rooted.x + 40, 480}, kAhead + 8},
-               {1.05, {loaded.x + 40, 450}, kAhead - 8}, {1.5, loaded, kAhead}, {1.6, loaded, kAhead}, arm.rest(2)});
+  arm.move(a, {arm.rest(0),
+               {0.2, rooted, kAhead},
+               {0.32, rooted, kAhead},
+               {0.7, {rooted.x + 40, 480}, kAhead + 8},
+               {1.05, {loaded.x + 40, 450}, kAhead - 8},
+               {1.5, loaded, kAhead},
+               {1.6, loaded, kAhead},
+               arm.rest(2)});
   a.show("Lifted_Tree", {{0, ""}, {0.2, numbered("Tree_%d", number)}, {1.5, ""}});
   a.scale("Tree", {{0.5, {1, 1}}, {1.5, {0.7, 0.7}}});  // to the size that it has as a load
   for (const auto& [jaw, open] : {std::pair{"Back_Jaw", -36.0}, {"Front_Jaw", 36.0}}) {
@@ -109,15 +115,18 @@ void describe(Model& m) {
   addGrab(m);
   m.part(Guard, "Guard", "body", drawGuard);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-100, 330}, 430); });
-  addHull(
-      m, Works,
-      {.deck = {-192, 176, 392, 24},
-       .engine = {-186, 190, 160, 150},
-       .rounding = 56,
-       .paint = kPaint,
-       .vents = {-166, 206, 22, 66},
-       .cab = {
-           .box = {-48, 190, 212, 268}, .paint = kPaint, .trim = kCream, .faceSize = 1.1, .iris = kGreen, .lashes = true}});
+  addHull(m, Works,
+          {.deck = {-192, 176, 392, 24},
+           .engine = {-186, 190, 160, 150},
+           .rounding = 56,
+           .paint = kPaint,
+           .vents = {-166, 206, 22, 66},
+           .cab = {.box = {-48, 190, 212, 268},
+                   .paint = kPaint,
+                   .trim = kCream,
+                   .faceSize = 1.1,
+                   .iris = kGreen,
+                   .lashes = true}});
   addTrack(m, Track, {-200, 28, 392, 138}, kYellow);
 
   for (int number : {1, 2, 3}) addLift(m, arm, number);

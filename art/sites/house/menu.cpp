@@ -1,7 +1,7 @@
 // The house on the carousel, and its twenty steps on the grid.
-#include "props/plot_trees.h"
 #include "props/cards.h"
 #include "props/materials.h"
+#include "props/plot_trees.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"

@@ -9,8 +9,8 @@ void meadow(Canvas& c);             // the whole background
 void turf(Canvas& c, double edge);  // laid from the left as far as `edge`
 inline constexpr double kTurfLaid = 1300;
 
-void boulder(Canvas& c);                                         // about its centre
-void brokenBoulder(Canvas& c);                                   // likewise
+void boulder(Canvas& c);        // about its centre
+void brokenBoulder(Canvas& c);  // likewise
 
 void pit(Canvas& c, int stage);  // 1 to 3
 void pegs(Canvas& c);
