@@ -86,7 +86,7 @@ void addBuilding(Loads& loads) {
   addStacks(loads, kFlatbed, "House_Wood_Wall_%d", board, {{-78, {242, 24}, {2, 2, 2, 2, 2, 1}}});
 
   loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kPaint); });
-  loads.add(kFlatbed, "Paint_2", [](Canvas& c) { c.place(paintBrush, {80, 390}, 1.3, 20); });
+  loads.add(kFlatbed, "Paint_2", [](Canvas& c) { c.place(paintBrush, {84, 384}, 1.4, 20); });
   loads.add(kFlatbed, "Paint_3", [](Canvas& c) { paintTin(c, {-160, kBed - 6}, kYellow); });
   loads.add(kFlatbed, "Paint_4", [](Canvas& c) { paintTin(c, {-55, kBed - 6}, kRed); });
 }
@@ -127,11 +127,13 @@ void addGarden(Loads& loads) {
   });
 }
 
-const Cargo cargo{1, [](Loads& loads) {
-                    addFoundation(loads);
-                    addBuilding(loads);
-                    addGarden(loads);
-                  }};
+void addLoads(Loads& loads) {
+  addFoundation(loads);
+  addBuilding(loads);
+  addGarden(loads);
+}
+
+const Cargo cargo{1, addLoads};
 
 }  // namespace
 }  // namespace art::house

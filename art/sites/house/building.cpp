@@ -49,18 +49,20 @@ void lantern(Canvas& c, Point centre) {
   c.solid(polygon({{-14, 10}, {14, 10}, {0, 22}}, 2), kSteel, 2.5, kAsphalt);
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      constexpr Point kCentre{842, 464};
-                      pack.cut("HV_StoneLayer.png", {845, 290}, plinth);
-                      pack.cut("HV_SHouse.png", {843, 498}, timberFrame);
-                      pack.cut("HV_Pipe.png", {543, 393}, drainpipe);
-                      pack.cut("HV_HouseRoof.png", {845, 674}, roof);
-                      pack.cut("HV_HouseBaseBck.png", kCentre, rooms);
-                      pack.cut("HV_HouseBase.png", kCentre, brickWalls);
-                      pack.cut("HV_HouseWoodBase.png", kCentre, woodenWalls);
-                      pack.cut("HV_HouseWoodBase2.png", kCentre, paintedWalls);
-                      pack.cut("HV_HouseStrip.png", kCentre, trim);
-                    }};
+void addPictures(Pack& pack) {
+  constexpr Point kCentre{842, 464};
+  pack.cut("HV_StoneLayer.png", {845, 290}, plinth);
+  pack.cut("HV_SHouse.png", {843, 498}, timberFrame);
+  pack.cut("HV_Pipe.png", {543, 393}, drainpipe);
+  pack.cut("HV_HouseRoof.png", {845, 674}, roof);
+  pack.cut("HV_HouseBaseBck.png", kCentre, rooms);
+  pack.cut("HV_HouseBase.png", kCentre, brickWalls);
+  pack.cut("HV_HouseWoodBase.png", kCentre, woodenWalls);
+  pack.cut("HV_HouseWoodBase2.png", kCentre, paintedWalls);
+  pack.cut("HV_HouseStrip.png", kCentre, trim);
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 

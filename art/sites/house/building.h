@@ -20,7 +20,7 @@ enum Opening { Door, Landing, UpperLeft, LowerLeft, UpperRight, LowerRight, kOpe
 Box boxOf(Opening which);
 void opening(Canvas& c, Opening which);
 
-// The roof and all that is fixed to the walls, over the given walls.
+// From the plinth to the roof, with the given walls.
 void wholeHouse(Canvas& c, const Drawing& walls);
 
 }  // namespace art::house

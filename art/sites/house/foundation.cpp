@@ -9,7 +9,6 @@ namespace {
 
 constexpr Point kPitCentre{861, 290}, kSandCentre{845, 303};
 constexpr Box kPit{590, 218, 512, 192};
-constexpr Color kFill = 0xf3cf7e;
 
 // The game squeezes a pile's picture, and holds it by a point above its foot.
 constexpr Point kPileScale{0.9, 0.5};
@@ -37,24 +36,26 @@ void addPiles(Pack& pack, const char* pattern, double height) {
   }
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      for (int stage = 1; stage <= 3; ++stage)
-                        pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre,
-                                 [=](Canvas& c) { pit(c, stage); });
-                      pack.cut("HV_Hall4.png", kPitCentre, pegs);
-                      pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
-                      pack.cut("HV_SandPush.png", kSandCentre, flatSand);
-                      pack.cut("HV_SandHall.png", {}, drilledHole);
-                      pack.cut("HV_HallEXtra1.png", {}, spoil);
-                      addPiles(pack, "HV_Piller%d.png", 112);
-                      addPiles(pack, "HV_Piller%dA1.png", 76);
-                      addPiles(pack, "HV_Piller%dA2.png", 36);
-                      for (int n = 1; n <= 4; ++n)
-                        pack.cut(numbered("HV_Wood%d.png", n), {}, [=](Canvas& c) { formworkBoard(c, n); });
-                      for (int n = 1; n <= 6; ++n)
-                        pack.cut(numbered("HV_Road%d.png", n), {}, [=](Canvas& c) { formworkRod(c, n); });
-                      pack.cut("HV_Rcc2.png", {845, 295}, slab);
-                    }};
+void addPictures(Pack& pack) {
+  for (int stage = 1; stage <= 3; ++stage)
+    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, [=](Canvas& c) { pit(c, stage); });
+  pack.cut("HV_Hall4.png", kPitCentre, pegs);
+  pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
+  pack.cut("HV_SandPush.png", kSandCentre, flatSand);
+  pack.cut("HV_SandHall.png", {}, drilledHole);
+  pack.cut("HV_HallEXtra1.png", {}, spoil);
+  // The first two heights are those at which the pile driver's weight strikes.
+  addPiles(pack, "HV_Piller%d.png", 157);
+  addPiles(pack, "HV_Piller%dA1.png", 94);
+  addPiles(pack, "HV_Piller%dA2.png", 36);
+  for (int n = 1; n <= 4; ++n)
+    pack.cut(numbered("HV_Wood%d.png", n), {}, [=](Canvas& c) { formworkBoard(c, n); });
+  for (int n = 1; n <= 6; ++n)
+    pack.cut(numbered("HV_Road%d.png", n), {}, [=](Canvas& c) { formworkRod(c, n); });
+  pack.cut("HV_Rcc2.png", {845, 295}, slab);
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
@@ -111,18 +112,18 @@ void flatSand(Canvas& c) {
 void drilledHole(Canvas& c) { hole(c, {}, 29, 13, mix(kEarth, kSand, 0.2)); }
 
 void pile(Canvas& c, double height) {
-  constexpr double kRadius = 21, kDepth = 8;
-  const Shape shaft =
-      polygon(arc({}, kRadius, kDepth, 180, 360) + Points{{kRadius, height}, {-kRadius, height}});
-  c.fill(shaft, kSilver);
-  {
-    const auto inside = c.clip(shaft);
-    c.line(arc({0, height - 13}, kRadius + 2, kDepth, 180, 360), kOrange, 9);
-    c.fill(rect(8, -kDepth, kRadius, height + kDepth), alpha(kCharcoal, 0.14));
-    c.highlight({{-12, 2}, {-12, height - 8}}, 4);
-  }
-  c.stroke(shaft, outlineOf(kSilver), 3);
-  c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
+  constexpr Color kCast = 0xbfc4c9;
+  constexpr double kLeft = -21, kRight = 11, kFoot = -7;
+  constexpr Point kDepth{10, 11};
+  const Point left{kLeft, height - 5}, right{kRight, height - 5};
+  c.solid(polygon({{kRight, kFoot}, Point{kRight, kFoot} + kDepth, right + kDepth, right}, 1), darker(kCast),
+          3, outlineOf(kCast));
+  c.solid(polygon({{kLeft, kFoot}, {kRight, kFoot}, right, left}, 2), kCast, 3);
+  c.solid(polygon({left, right, right + kDepth, left + kDepth}, 2), lighter(kCast, 0.55), 3,
+          outlineOf(kCast));
+  int specks = 0;
+  for (double y = height - 15; y > 0; y -= 13)
+    c.fill(circle({++specks % 2 ? -11 : 1, y}, 2), darker(kCast, 0.2));
 }
 
 void formworkBoard(Canvas& c, int number) {

@@ -45,21 +45,23 @@ void windowBox(Canvas& c, Point centre, double width, Color bloom) {
   c.highlight({box.at(0.1, 0.68), box.at(0.35, 0.68)}, 3);
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      for (int i = 0; i < 2; ++i) {
-                        pack.cut(numbered("HV_BckTree%d.png", i + 1), kTrees[i].centre, standingTree(i + 1));
-                        pack.cut(numbered("HV_FPot%d.png", i + 1), kSunflowers[i].centre,
-                                 standing(sunflowerPot, kSunflowers[i].foot));
-                      }
-                      pack.cut("HV_HousePot.png", kTopiary.centre, standing(topiary, kTopiary.foot));
-                      pack.cut("UBckTree.png", {0, 110}, [](Canvas& c) { gardenTree(c, 2, {}, 0.8); });
-                      pack.cut("HV_UFPot.png", {0, 52}, [](Canvas& c) { sunflowerPot(c, {}); });
-                      pack.cut("HV_Pot.png", {0, 64}, [](Canvas& c) { topiary(c, {}); });
-                      for (int n = 1; n <= 4; ++n) {
-                        for (const char* pattern : {"HV_HousePot%d.png", "HV_THousePot%d.png"})
-                          pack.cut(numbered(pattern, n), {}, [=](Canvas& c) { housePot(c, n); });
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  for (int i = 0; i < 2; ++i) {
+    pack.cut(numbered("HV_BckTree%d.png", i + 1), kTrees[i].centre, standingTree(i + 1));
+    pack.cut(numbered("HV_FPot%d.png", i + 1), kSunflowers[i].centre,
+             standing(sunflowerPot, kSunflowers[i].foot));
+  }
+  pack.cut("HV_HousePot.png", kTopiary.centre, standing(topiary, kTopiary.foot));
+  pack.cut("UBckTree.png", {0, 110}, [](Canvas& c) { gardenTree(c, 2, {}, 0.8); });
+  pack.cut("HV_UFPot.png", {0, 52}, [](Canvas& c) { sunflowerPot(c, {}); });
+  pack.cut("HV_Pot.png", {0, 64}, [](Canvas& c) { topiary(c, {}); });
+  for (int n = 1; n <= 4; ++n) {
+    for (const char* pattern : {"HV_HousePot%d.png", "HV_THousePot%d.png"})
+      pack.cut(numbered(pattern, n), {}, [=](Canvas& c) { housePot(c, n); });
+  }
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 

@@ -51,21 +51,20 @@ void flowerBorder(Canvas& c, Box box, unsigned seed) {
   for (double x = box.x; x < box.right() - 10; x += 30) paver(c, {x, box.y - 6, 30, 13}, int(x / 30));
 }
 
-const Recipe recipe{
-    "house", [](Pack& pack) {
-      pack.cut("HV_HouseDown.png", {770, 214}, terrace);
-      pack.cut("HV_BackWall.png", {511, 471}, backWall);
-      pack.cut("HV_FrntWall1.png", {221, 73}, [](Canvas& c) { lowWall(c, kLeftWall); });
-      pack.cut("HV_FrntWall2.png", {1048, 74}, [](Canvas& c) { lowWall(c, kRightWall); });
-      pack.cut("HV_FrntWall1Up.png", {219, 134}, [](Canvas& c) { wallTop(c, kLeftWall); });
-      pack.cut("HV_FrntWall2Up.png", {1048, 122}, [](Canvas& c) { wallTop(c, kRightWall); });
-      pack.cut("HV_FrntWall1Side.png", {576, 84}, [](Canvas& c) { gatePost(c, kLeftPost); });
-      pack.cut("HV_FrntWallMop.png", {568, 203}, [](Canvas& c) { postLamp(c, kLeftPost + Point{1, 0}); });
-      pack.cut("HV_FrntWall2Tree.png", {1092, 66}, [](Canvas& c) {
-        floweringBush(c, {1092, 2}, 0.8, kWhite);
-      });
-      pack.cut("HV_Gate.png", {641, 89}, gateLeaf);
-    }};
+void addPictures(Pack& pack) {
+  pack.cut("HV_HouseDown.png", {770, 214}, terrace);
+  pack.cut("HV_BackWall.png", {511, 471}, backWall);
+  pack.cut("HV_FrntWall1.png", {221, 73}, [](Canvas& c) { lowWall(c, kLeftWall); });
+  pack.cut("HV_FrntWall2.png", {1048, 74}, [](Canvas& c) { lowWall(c, kRightWall); });
+  pack.cut("HV_FrntWall1Up.png", {219, 134}, [](Canvas& c) { wallTop(c, kLeftWall); });
+  pack.cut("HV_FrntWall2Up.png", {1048, 122}, [](Canvas& c) { wallTop(c, kRightWall); });
+  pack.cut("HV_FrntWall1Side.png", {576, 84}, [](Canvas& c) { gatePost(c, kLeftPost); });
+  pack.cut("HV_FrntWallMop.png", {568, 203}, [](Canvas& c) { postLamp(c, kLeftPost + Point{1, 0}); });
+  pack.cut("HV_FrntWall2Tree.png", {1092, 66}, [](Canvas& c) { floweringBush(c, {1092, 2}, 0.8, kWhite); });
+  pack.cut("HV_Gate.png", {641, 89}, gateLeaf);
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
@@ -73,7 +72,7 @@ const Recipe recipe{
 void terrace(Canvas& c) {
   constexpr Color kPaving = 0xeba583;
   const Shape yard = polygon({{448, 118}, {1104, 118}, {1084, 400}, {484, 400}}, 26);
-  const Shape path = polygon({{620, -6}, {880, -6}, {800, 124}, {622, 124}});
+  const Shape path = polygon({{580, -6}, {924, -6}, {800, 124}, {622, 124}});
   c.stroke(yard + path, outlineOf(kPaving), 6);
   paving(c, yard + path, kPaving, {44, 20});
   flowerBorder(c, {474, 122, 150, 30}, 2);

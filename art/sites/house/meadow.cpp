@@ -59,18 +59,27 @@ void daisy(Canvas& c, Point foot, Color color) {
 
 // Bare where the house will hide it once the turf has gone.
 void barePatch(Canvas& c) {
-  const Shape patch = blob({{500, 215},
-                            {580, 150},
-                            {760, 136},
-                            {950, 146},
-                            {1040, 205},
-                            {1035, 330},
-                            {960, 410},
-                            {760, 425},
-                            {570, 400},
-                            {505, 320}});
-  c.fill(patch.scaled(1.03, 1.06, patch.bounds().centre()), mix(kMeadow, kSand, 0.5));
+  const Shape patch = blob({{478, 215},
+                            {530, 160},
+                            {620, 150},
+                            {700, 132},
+                            {820, 146},
+                            {940, 134},
+                            {1050, 170},
+                            {1030, 250},
+                            {1040, 340},
+                            {990, 410},
+                            {890, 412},
+                            {790, 428},
+                            {680, 400},
+                            {570, 404},
+                            {512, 350},
+                            {520, 280}});
+  c.stroke(patch, mix(kMeadow, kSand, 0.5), 14);
   speckled(c, patch, mix(kSand, kEarth, 0.22), 3);
+  for (Point foot : Points{{560, 330}, {760, 170}, {850, 380}, {990, 190}})
+    rock(c, foot, 22, 14, unsigned(foot.x));
+  for (Point foot : Points{{530, 200}, {650, 372}, {880, 176}, {1005, 320}}) tuft(c, foot, 1.2);
 }
 
 // Where the roller's roll is while a frame shows.
@@ -92,38 +101,40 @@ void turfLip(Canvas& c, double x) {
   c.line(spiral, kBark, 3.5);
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      pack.screen("V4_BG.png", meadow);
-                      const auto addTurf = [&](std::string name, double edge) {
-                        pack.cut(name, kTurfCentre, {1300, 412}, [=](Canvas& c) { turf(c, edge); });
-                      };
-                      for (int frame = 1; frame <= kTurfFrames; ++frame)
-                        addTurf(numbered("GrassRollA%d.png", frame), turfEdge(frame));
-                      addTurf("V4BG2.png", kTurfLaid);
+void addPictures(Pack& pack) {
+  pack.screen("V4_BG.png", meadow);
+  const auto addTurf = [&](std::string name, double edge) {
+    pack.cut(name, kTurfCentre, {1300, 412}, [=](Canvas& c) { turf(c, edge); });
+  };
+  for (int frame = 1; frame <= kTurfFrames; ++frame)
+    addTurf(numbered("GrassRollA%d.png", frame), turfEdge(frame));
+  addTurf("V4BG2.png", kTurfLaid);
 
-                      const auto addTree = [&](const char* name, int number, Point centre) {
-                        pack.cut(name, centre, [=](Canvas& c) {
-                          const Point foot = centre + kWildTreeFoot;
-                          c.shadow(foot + Point{0, 3}, 78, 12);
-                          wildTree(c, number, foot, kWildTreeScale);
-                        });
-                      };
-                      addTree("HBV_Tree1.png", 1, {923, 394});
-                      addTree("HBV_Tree3.png", 2, {791, 522});
-                      addTree("HBV_Tree2.png", 3, {580, 450});
-                      pack.cut("HBV_stone.png", {}, boulder);
-                      pack.cut("HBV_stone2.png", {}, brokenBoulder);
-                    }};
+  const auto addTree = [&](const char* name, int number, Point centre) {
+    pack.cut(name, centre, [=](Canvas& c) {
+      const Point foot = centre + kWildTreeFoot;
+      c.shadow(foot + Point{0, 3}, 78, 12);
+      wildTree(c, number, foot, kWildTreeScale);
+    });
+  };
+  addTree("HBV_Tree1.png", 1, {923, 394});
+  addTree("HBV_Tree3.png", 2, {791, 522});
+  addTree("HBV_Tree2.png", 3, {580, 450});
+  pack.cut("HBV_stone.png", {}, boulder);
+  pack.cut("HBV_stone2.png", {}, brokenBoulder);
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
 void meadow(Canvas& c) {
   sky(c, kHorizon);
-  sun(c, {130, 685}, 0.9);
-  cloud(c, {310, 668}, 0.85);
+  sun(c, {110, 708}, 0.75);
+  cloud(c, {470, 672}, 0.85);
   cloud(c, {720, 690}, 0.6);
   cloud(c, {1030, 665}, 0.9);
-  balloon(c, {545, 650}, 0.75);
+  balloon(c, {252, 662}, 0.75);
   bird(c, {850, 715}, 0.8);
   bird(c, {888, 695}, 0.6);
   village(c);
@@ -142,7 +153,7 @@ void turf(Canvas& c, double edge) {
   if (edge < kTurfStrip.x) return;
   {
     const auto laid = c.clip(rect(kTurfStrip.x, 0, edge - kTurfStrip.x, kScreen.h));
-    c.fill(rect(kTurfStrip.x, kTurfStrip.y - 8, kTurfStrip.w, 12), darker(kEarth, 0.08));
+    c.fill(rect(kTurfStrip.x, kTurfStrip.y - 10, kTurfStrip.w, 14), kEarth);
     c.fill(rect(kTurfStrip.grown(2)), 0x6dbb45);
     c.fill(rect(kTurfStrip), kTurf);
     for (int lane = 0; lane < 6; lane += 2) {
@@ -150,6 +161,8 @@ void turf(Canvas& c, double edge) {
              mix(kTurf, kGrass, 0.3));
     }
     for (Point p : scatter(kTurfStrip.grown(-20), 34, 6)) tuft(c, p, 0.7, 0x7cc64c);
+    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 18)
+      c.fill(ellipse({x, kTurfStrip.y + 1}, 10, 6), mix(kTurf, kGrass, 0.3));
     for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 47)
       tuft(c, {x, kTurfStrip.top()}, 0.55, 0x6dbb45);
   }

@@ -70,6 +70,19 @@ void threeTrees(Canvas& c) {
   wildTree(c, 1, {}, 1);
 }
 
+void concreteSlab(Canvas& c) {
+  slab(c);
+  for (int y : {320, 226}) {
+    for (int x : {690, 845, 1000}) c.place([](Canvas& c) { pile(c, 22); }, {x, y}, 1.6);
+  }
+}
+
+void stonePile(Canvas& c) {
+  for (int row = 0; row < 4; ++row) {
+    for (int i = 0; i < 4 - row; ++i) stone(c, {25 * row + 50 * i, 32 * row, 50, 32}, row + i);
+  }
+}
+
 void paintedHouse(Canvas& c) {
   wholeHouse(c, paintedWalls);
   c.place(paintBrush, {1040, 330}, 2.4, 25);
@@ -92,33 +105,35 @@ std::vector<Step> steps() {
       {2, boulder},
       {3, closeUp(layers({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
       {4, fromAbove([](Canvas& c) { pit(c, 3); })},
-      {16, sandHeaps},
+      {16, [](Canvas& c) { heap(c, {}, 220, 140, kFill); }},
       {6, fromAbove(layers({flatSand, pegs}))},
       {7, fromAbove(onTheSand(drilledHole))},
       {8, fromAbove(onTheSand([](Canvas& c) { pile(c, 48); }))},
       {9, fromAbove(formwork)},
-      {10, fromAbove(slab)},
-      {9, fromAbove(plinth)},
+      {10, fromAbove(concreteSlab)},
+      {9, stonePile},
       {9, layers({plinth, timberFrame, drainpipe})},
       {11, layers({plinth, timberFrame, drainpipe, roof})},
       {9, housed(brickWalls)},
       {9, housed(woodenWalls)},
       {9, paintedHouse},
-      {17, closeUp(layers({meadow, backWall, terrace, movedHouse}), {250, 60, 560, 520})},
+      {17, closeUp(layers({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
       {17, gardenPlants},
       {17, layers({poolside, pool})},
       {9, closeUp(finishedSite, {510, 0, 490, 450})},
   };
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      addCard(pack, kWorld, finishedSite, {-10, 0, 1162, 768});
-                      int number = 0;
-                      for (const Step& step : steps())
-                        addGridButton(
-                            pack, kWorld, ++number,
-                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
-                    }};
+void addPictures(Pack& pack) {
+  addCard(pack, kWorld, finishedSite, {-10, 0, 1162, 768});
+  int number = 0;
+  for (const Step& step : steps())
+    addGridButton(
+        pack, kWorld, ++number, [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); },
+        step.work);
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 }  // namespace art::house

@@ -63,14 +63,16 @@ void casement(Canvas& c, Box box, bool withCat) {
   trimBoard(c, {box.x - 6, box.y - 6, box.w + 12, 11});
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      for (int i = 0; i < kOpenings; ++i) {
-                        const Fitting& fitting = kFittings[i];
-                        const Drawing drawing = [i](Canvas& c) { opening(c, Opening(i)); };
-                        pack.cut(fitting.picture, fitting.centre, drawing);
-                        if (fitting.flying) pack.cut(fitting.flying, fitting.centre, drawing);
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  for (int i = 0; i < kOpenings; ++i) {
+    const Fitting& fitting = kFittings[i];
+    const Drawing drawing = [i](Canvas& c) { opening(c, Opening(i)); };
+    pack.cut(fitting.picture, fitting.centre, drawing);
+    if (fitting.flying) pack.cut(fitting.flying, fitting.centre, drawing);
+  }
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 

@@ -23,23 +23,24 @@ void addFamily(Pack& pack, const char* pattern, int count, Size size, Piece piec
     pack.cut(numbered(pattern, n), {}, [=](Canvas& c) { piece(c, around({}, size.w, size.h), n); });
 }
 
-const Recipe recipe{
-    "house", [](Pack& pack) {
-      addFamily(pack, "HV_HouseWood%d.png", 12, {130, 21}, beam);
-      addFamily(pack, "BaseWallPart%d.png", 20, {44, 22}, paver);
-      addFamily(pack, "BackWallPart%d.png", 19, {46, 27}, wallBlock);
-      addFamily(pack, "HV_FrntWallPart%d.png", 22, {46, 27}, wallBlock);
-      addFamily(pack, "HV_SwimPoolPart%d.png", 16, {34, 30}, poolTile);
-      addFamily(pack, "HV_GatePart%d.png", 12, {17, 100}, [](Canvas& c, Box box, int) { gateSlat(c, box); });
+void addPictures(Pack& pack) {
+  addFamily(pack, "HV_HouseWood%d.png", 12, {130, 21}, beam);
+  addFamily(pack, "BaseWallPart%d.png", 20, {44, 22}, paver);
+  addFamily(pack, "BackWallPart%d.png", 19, {46, 27}, wallBlock);
+  addFamily(pack, "HV_FrntWallPart%d.png", 22, {46, 27}, wallBlock);
+  addFamily(pack, "HV_SwimPoolPart%d.png", 16, {34, 30}, poolTile);
+  addFamily(pack, "HV_GatePart%d.png", 12, {17, 100}, [](Canvas& c, Box box, int) { gateSlat(c, box); });
 
-      pack.cut("HV_HouseStone.png", {}, [](Canvas& c) { stone(c, around({}, 48, 28), 1); });
-      pack.cut("HV_Brick.png", {}, [](Canvas& c) { brick(c, around({}, 48, 24)); });
-      pack.cut("HV_Strip.png", {}, [](Canvas& c) { trimBoard(c, around({}, 15, 130)); });
-      pack.cut("HV_THouseWoodBase.png", {}, [](Canvas& c) { plank(c, around({}, 170, 20)); });
-      pack.cut("HV_GrassP.png", {}, sod);
-      // Mirrored, it leans the way that it is pulled to the right.
-      pack.cut("HV_PaintBrush.png", {}, [](Canvas& c) { c.place(paintBrush, {0, 30}, 1, -20); });
-    }};
+  pack.cut("HV_HouseStone.png", {}, [](Canvas& c) { stone(c, around({}, 48, 28), 1); });
+  pack.cut("HV_Brick.png", {}, [](Canvas& c) { brick(c, around({}, 48, 24)); });
+  pack.cut("HV_Strip.png", {}, [](Canvas& c) { trimBoard(c, around({}, 15, 130)); });
+  pack.cut("HV_THouseWoodBase.png", {}, [](Canvas& c) { plank(c, around({}, 170, 20)); });
+  pack.cut("HV_GrassP.png", {}, sod);
+  // Mirrored, it leans the way that it is pulled to the right.
+  pack.cut("HV_PaintBrush.png", {}, [](Canvas& c) { c.place(paintBrush, {0, 30}, 1, -20); });
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 

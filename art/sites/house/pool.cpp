@@ -47,13 +47,17 @@ void ladder(Canvas& c, Point rim) {
 
 // It faces right.
 void deckchair(Canvas& c, Color cloth) {
-  c.tube({{-42, -50}, {-24, 10}}, kWood, 6, 2);
-  c.tube({{-30, -50}, {52, -14}}, kWood, 6, 2);
-  c.tube({{44, -50}, {-46, 48}}, kWood, 6, 2);
-  const Shape sling = band(Path({-40, 42}).bend({-14, -38}, {48, -10}), 22);
-  c.solid(sling, cloth, 2.5);
-  c.dashed(Path({-34, 26}).bend({-8, -34}, {46, -11}), kWhite, 6, 200, 1);
-  c.solid(ellipse({-29, 37}, 16, 10).turned(-60, {-29, 37}), kWhite, 2, outlineOf(cloth));
+  c.tube({{-44, -50}, {-30, 4}}, kWood, 7, 2);
+  c.tube({{-22, -50}, {-6, -20}}, kWood, 7, 2);
+  c.tube({{46, -50}, {38, -20}}, kWood, 7, 2);
+  const Shape cushion = polygon({{-54, 42}, {-20, -26}, {58, -26}, {58, -4}, {-6, -4}, {-33, 52}}, 8);
+  c.over([&](Canvas& c) { c.fill(cushion, cloth); },
+         [](Canvas& c) {
+           for (int x : {12, 38}) c.line({x, -30}, {x, 0}, kWhite, 11);
+           for (Point p : Points{{-21, 2}, {-33, 26}}) c.line(p - Point{18, 9}, p + Point{18, 9}, kWhite, 11);
+         });
+  c.stroke(cushion, outlineOf(cloth), 3);
+  c.tube({{-20, 12}, {24, 12}, {24, -22}}, kWood, 6, 2);
 }
 
 void table(Canvas& c) {
@@ -91,13 +95,15 @@ Drawing standing(int number) {
   };
 }
 
-const Recipe recipe{"house", [](Pack& pack) {
-                      pack.cut("HV_Pool.png", {60, 233}, pool);
-                      for (int n = 1; n <= 4; ++n) {
-                        pack.cut(kFurniture[n - 1].picture, kFurniture[n - 1].centre, standing(n));
-                        pack.cut(numbered("HV_TChair%d.png", n), {}, [=](Canvas& c) { furniture(c, n); });
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("HV_Pool.png", {60, 233}, pool);
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(kFurniture[n - 1].picture, kFurniture[n - 1].centre, standing(n));
+    pack.cut(numbered("HV_TChair%d.png", n), {}, [=](Canvas& c) { furniture(c, n); });
+  }
+}
+
+const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
