@@ -45,9 +45,11 @@ void gateLeaf(Canvas& c) {
   c.stroke(circle({kGateMiddle - 11, 68}, 7), kYellow, 3);
 }
 
-void flowerBorder(Canvas& c, Box box, unsigned seed) {
+void flowerBorder(Canvas& c, Box box) {
   c.solid(rect(box, 14), darker(kEarth, 0.1), 3);
-  flowerBed(c, {box.x + 14, box.y + 8, box.w - 28, 10}, int(box.w / 22), seed, 0.8);
+  constexpr Color kBlooms[]{kRed, kYellow, kPurple, kWhite};
+  for (int i = 0; 20 * i + 30 < box.w; ++i)
+    (i % 2 ? flower : tulip)(c, {box.x + 15 + 20 * i, box.y + 10}, 0.85, kBlooms[i % 4]);
   for (double x = box.x; x < box.right() - 10; x += 30) paver(c, {x, box.y - 6, 30, 13}, int(x / 30));
 }
 
@@ -75,8 +77,8 @@ void terrace(Canvas& c) {
   const Shape path = polygon({{580, -6}, {924, -6}, {800, 124}, {622, 124}});
   c.stroke(yard + path, outlineOf(kPaving), 6);
   paving(c, yard + path, kPaving, {44, 20});
-  flowerBorder(c, {474, 122, 150, 30}, 2);
-  flowerBorder(c, {800, 122, 120, 30}, 5);
+  flowerBorder(c, {474, 122, 152, 26});
+  flowerBorder(c, {800, 122, 152, 26});
 }
 
 void backWall(Canvas& c) {

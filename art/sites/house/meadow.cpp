@@ -141,7 +141,7 @@ void meadow(Canvas& c) {
 
   c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 8), darker(kMeadow, 0.04), lighter(kMeadow, 0.12));
   picketFence(c, {-140, 484, 1310, 42});
-  const Box field{-128, 6, 1280, 455};
+  const Box field{-128, 6, 1280, 425};
   for (Point p : scatter(field, 14, 8)) c.fill(ellipse(p, 70, 9), alpha(kWhite, 0.08));
   for (Point p : scatter(field, 46, 2)) tuft(c, p, 1, 0x55ab3f);
   int flowers = 0;
