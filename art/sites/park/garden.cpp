@@ -1,0 +1,97 @@
+// The back of the park: the wall and what stands before it.
+#include "props/buildings.h"
+#include "props/materials.h"
+#include "props/plants.h"
+#include "props/street.h"
+#include "sites/park/park.h"
+
+namespace art::park {
+namespace {
+
+constexpr double kWallFoot = 458, kWallHeight = 70;
+constexpr Color kBlossom = 0xffb7cd;
+
+void pier(Canvas& c, double x) {
+  brickWall(c, rect(x - 20, kWallFoot - 4, 40, kWallHeight + 18), darker(kBrick, 0.05), {20, 14});
+  c.solid(rect(x - 26, kWallFoot + kWallHeight + 12, 52, 11, 4), kCream, 2.5, darker(kCream, 0.3));
+}
+
+void cat(Canvas& c, Point seat) {
+  constexpr Color kFur = 0xffa552;
+  const auto scope = c.at(seat);
+  c.tube(curve({{12, 5}, {24, -6}, {20, -24}, {28, -34}}), kFur, 6, 2);
+  c.solid(ellipse({0, 15}, 17, 17) + ellipse({-3, 40}, 16, 13) + polygon({{-18, 43}, {-17, 61}, {-5, 50}}, 2) +
+              polygon({{12, 43}, {11, 61}, {-1, 50}}, 2),
+          kFur, 2);
+  c.fill(ellipse({-3, 14}, 8, 11), kCream);
+  for (int x : {-9, 3}) c.line(arc({x, 41}, 3, 0, 180), kCharcoal, 1.8);
+  c.fill(polygon({{-6, 38}, {0, 38}, {-3, 34}}), kRed);
+}
+
+void songbird(Canvas& c, Point feet) {
+  const auto scope = c.at(feet);
+  c.fill(polygon({{15, 22}, {24, 19}, {15, 16}}), kOrange);
+  c.solid(ellipse({0, 10}, 13, 10) + circle({8, 19}, 8) + polygon({{-8, 6}, {-23, 19}, {-6, 16}}, 2), kBlue, 1.8);
+  c.fill(ellipse({5, 8}, 7, 6), kCream);
+  c.fill(circle({10, 21}, 1.8), kCharcoal);
+}
+
+// A cloud of blossom: balls of it, lit from the top left, and single flowers.
+void crown(Canvas& c, const Points& balls, double radius) {
+  Shape whole;
+  for (Point p : balls) whole += circle(p, radius);
+  c.solid(whole, darker(kBlossom, 0.07), 3, 0xd9789b);
+  for (Point p : balls) c.fill(circle(p + Point{-0.08, 0.14} * radius, radius * 0.78), kBlossom);
+  int n = 0;
+  for (Point p : balls) {
+    c.line(arc(p, radius * 0.62, 105, 145), lighter(kBlossom, 0.5), 3.5);
+    blossom(c, p + polar(radius * 0.4, 250 + 70 * ++n), 5 + radius * 0.11, kWhite);
+  }
+}
+
+}  // namespace
+
+void backWall(Canvas& c) {
+  const auto onScreen = c.clip(rect(kScreen));
+  const Box wall{kScreen.x - 10, kWallFoot, kScreen.w + 20, kWallHeight};
+  c.fill(rect(wall.moved({0, -10})), alpha(kGreen, 0.3));
+  brickWall(c, rect(wall), kBrick, {36, 17});
+  c.solid(rect(wall.x, wall.top() - 2, wall.w, 11), kCream, 2.5, darker(kCream, 0.3));
+  for (int x : {-112, 168, 372, 568, 768, 948, 1136}) pier(c, x);
+  cat(c, {484, wall.top() + 9});
+  songbird(c, {566, wall.top() + 24});
+  flowerBed(c, {wall.x, kWallFoot - 8, wall.w, 6}, 46, 2, 0.62);
+}
+
+void wallBrick(Canvas& c) { brick(c, around({}, 46, 23)); }
+
+void parkBench(Canvas& c) { bench(c, {}, 1.12, kTeal); }
+
+void parkLamp(Canvas& c) { streetLamp(c, {}, 0.82); }
+
+// Tall enough for a lamp to stand under it.
+void cherryTree(Canvas& c) {
+  c.solid(Path({-24, 0}).bend({-9, 16}, {-10, 150}).to({10, 150}).bend({11, 16}, {24, 0}).close() +
+              capsule({0, 140}, {-40, 215}, 19, 11) + capsule({0, 140}, {38, 215}, 19, 11),
+          kBark, 3);
+  c.line({4, 20}, {3, 78}, darker(kBark), 2.5);
+  c.line({-3, 96}, {-3, 132}, darker(kBark), 2.5);
+  crown(c, {{-34, 284}, {30, 288}, {-74, 240}, {74, 242}, {-24, 230}, {26, 232}}, 44);
+  for (Point p : Points{{-44, 150}, {62, 120}, {-30, 96}, {-46, -4}, {38, -8}, {10, -14}})
+    c.fill(ellipse(p, 6, 3.5).turned(p.x, p), kBlossom);
+}
+
+void sapling(Canvas& c) {
+  c.solid(capsule({0, 20}, {0, 96}, 13, 9), kBark, 2.5);
+  c.shaded(ellipse({0, 18}, 25, 19), kSand, 3);
+  c.line({-12, 34}, {12, 34}, kBark, 4);
+  crown(c, {{0, 128}, {-24, 100}, {24, 100}}, 26);
+}
+
+void roseTub(Canvas& c) {
+  floweringBush(c, {0, 40}, 0.85, kRed);
+  c.shaded(polygon({{-28, 0}, {28, 0}, {37, 38}, {-37, 38}}, 5), kBlue, 3);
+  c.solid(rect(-42, 33, 84, 13, 5), lighter(kBlue, 0.2), 3, outlineOf(kBlue));
+}
+
+}  // namespace art::park

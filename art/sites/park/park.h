@@ -1,0 +1,59 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+// The park on a spring morning.
+namespace art::park {
+
+// In layer coordinates: the ground, and what is built into it.
+void meadow(Canvas& c);  // the sky, the town and the finished lawn
+void bareEarth(Canvas& c);
+void pathBed(Canvas& c, int stretches);  // 1 to 3 are dug, from the right
+void pathSand(Canvas& c, int pile);      // 1 to 3
+void pavedPath(Canvas& c);
+void backWall(Canvas& c);
+void pitSand(Canvas& c);
+void pitWall(Canvas& c);
+void pitTop(Canvas& c);  // the painted coping, more sand and the toys
+
+// All the rest stand on the origin.
+
+// The old park, and what is left of it.
+void oldHouse(Canvas& c);
+void oldHouseRuin(Canvas& c);
+void oldRailing(Canvas& c);
+void oldRailingRuin(Canvas& c);
+void oldWall(Canvas& c);
+void oldWallRuin(Canvas& c);
+void oldTree(Canvas& c);
+void fallenLog(Canvas& c);
+void oldSeesaw(Canvas& c);
+
+// Single scraps of it, about their centres.
+void houseScrap(Canvas& c, int n);
+void wallScrap(Canvas& c, int n);
+void railingScrap(Canvas& c, int n);
+
+// The new park.
+void parkBench(Canvas& c);
+void parkLamp(Canvas& c);
+void cherryTree(Canvas& c);
+void sapling(Canvas& c);
+void roseTub(Canvas& c);
+void seesaw(Canvas& c);
+void beachBall(Canvas& c);
+void climbingFrame(Canvas& c);
+void bigWheel(Canvas& c);
+
+// The big wheel is these pieces, from 1 at the back.
+inline constexpr int kWheelPieces = 6;
+void bigWheelPiece(Canvas& c, int piece);
+void bigWheelThumbnail(Canvas& c, int piece);  // at any place and size
+
+// What the trucks bring in numbers, about their centres.
+void pavingStone(Canvas& c, int n);
+void wallBrick(Canvas& c);
+void pitBrick(Canvas& c);
+void turfRoll(Canvas& c);
+
+}  // namespace art::park

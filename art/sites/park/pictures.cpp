@@ -1,0 +1,135 @@
+// Where everything stands, and the pictures that are cut from it.
+#include "props/cards.h"
+#include "sites/park/park.h"
+#include "vehicles/standing.h"
+
+namespace art::park {
+namespace {
+
+constexpr Point kPath{655, 203}, kPit{857, 134};
+
+// A thing on its foot, with a shadow that reaches so far to each side.
+Drawing at(Point foot, Drawing thing, double shadow = 0) {
+  return [=](Canvas& c) {
+    if (shadow > 0) c.shadow(foot + Point{0, 2}, shadow, 5 + shadow * 0.05);
+    c.place(thing, foot);
+  };
+}
+
+Drawing all(std::vector<Drawing> layers) {
+  return [=](Canvas& c) {
+    for (const Drawing& layer : layers) layer(c);
+  };
+}
+
+Drawing lampAt(double x) { return at({x, 436}, parkLamp, 22); }
+
+Drawing dug(int stretches) {
+  return [=](Canvas& c) { pathBed(c, stretches); };
+}
+
+Drawing sand(int pile) {
+  return [=](Canvas& c) { pathSand(c, pile); };
+}
+
+// The game sets the other tree 1084 to the left and 7 lower, mirrored.
+const Drawing kTree = at({994, 432}, cherryTree, 56);
+const Drawing kBench = at({468, 428}, parkBench, 88), kRoses = at({-79, 392}, roseTub, 42);
+const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
+const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({611, 338}, beachBall, 28);
+
+void finishedPark(Canvas& c) {
+  const auto otherTree = [](Canvas& c) {
+    const auto mirrored = c.mirror(514);
+    c.place(kTree, {0, -7});
+  };
+  all({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree, kRoses,
+       pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
+}
+
+void addOldPark(Pack& pack) {
+  pack.cut("PV_ORalling.png", {503, 502}, at({503, 456}, oldRailing));
+  pack.cut("PV_ORallingBreak.png", {501, 470}, at({501, 442}, oldRailingRuin));
+  pack.cut("PV_OHouse.png", {582, 502}, at({572, 326}, oldHouse));
+  pack.cut("PV_OHouseBreak.png", {641, 381}, at({600, 312}, oldHouseRuin));
+  pack.cut("PV_OWall.png", {191, 174}, at({181, 84}, oldWall));
+  pack.cut("PV_OWallBreak.png", {181, 109}, at({181, 76}, oldWallRuin));
+  pack.cut("PV_BreakTree.png", {778, 396}, at({900, 352}, fallenLog));
+  pack.cut("PV_OSeasow.png", {837, 159}, at({837, 72}, oldSeesaw, 130));
+  // The game turns it about the point 0.6 across and 0.1 up.
+  pack.picture("PV_Tree33.png", {230, 310}, at({138, 22}, oldTree));
+}
+
+void addGrounds(Pack& pack) {
+  pack.screen("PV_BG.png", meadow);
+  pack.cut("PV_BGUp.png", {577, 282}, bareEarth);
+  for (int n = 1; n <= 3; ++n) {
+    pack.cut(numbered("PV_RoadDrillA%d.png", n), kPath, dug(n));
+    pack.cut(numbered("PV_Send%d.png", n), kPath, sand(n));
+  }
+  pack.cut("PV_Stone1.png", kPath, pavedPath);
+  pack.cut("PV_BackWall.png", {508, 492}, backWall);
+  pack.cut("PV_Bench.png", {468, 492}, kBench);
+  pack.cut("PV_RoadLight.png", {0, 563}, lampAt(0));
+  pack.cut("PV_TreeN.png", {1056, 604}, kTree);
+  pack.cut("PV_Plant.png", {-79, 447}, kRoses);
+}
+
+void addPlayground(Pack& pack) {
+  pack.cut("PV_PlaySend.png", {873, 124}, pitSand);
+  pack.cut("PV_PlayWall.png", kPit, pitWall);
+  pack.cut("PV_PlayWallU.png", kPit, pitTop);
+  pack.cut("PV_Ride.png", {242, 513}, kWheel);
+  pack.cut("PV_Ride2.png", {768, 510}, kFrame);
+  pack.cut("PV_SeaSow.png", {186, 224}, kSeesaw);
+  pack.cut("PV_Ball.png", {611, 370}, kBall);
+}
+
+void addFlyingPieces(Pack& pack) {
+  pack.cut("PV_RoadBrick.png", {}, [](Canvas& c) { pavingStone(c, 1); });
+  pack.cut("PV_WallBrick.png", {}, wallBrick);
+  pack.cut("Plarean_Brick_1.png", {}, pitBrick);
+  pack.cut("PV_TruckGrass.png", {}, turfRoll);
+  for (int n : {3, 4}) pack.cut(numbered("Tree_Plant_%d.png", n), {0, 70}, sapling);
+  pack.cut("Tree_Plant_5.png", {0, 30}, roseTub);
+}
+
+void addMenus(Pack& pack) {
+  constexpr Box kBend{330, 20, 520, 440};
+  const Drawing earth = all({meadow, bareEarth});
+  const std::pair<int, Drawing> steps[]{
+      {15, oldHouse},
+      {12, oldHouseRuin},
+      {3, closeUp(earth, {300, 300, 520, 440})},
+      {4, closeUp(all({earth, dug(3)}), kBend)},
+      {16, closeUp(all({earth, dug(3), sand(2), sand(3)}), kBend)},
+      {9, closeUp(all({earth, pavedPath}), kBend)},
+      {13, closeUp(all({earth, pavedPath}), {380, 120, 260, 220})},
+      {17, all({at({-60, 0}, turfRoll), at({60, 0}, turfRoll), at({0, 78}, turfRoll)})},
+      {9, closeUp(all({meadow, backWall}), {345, 420, 250, 210})},
+      {17, all({at({70, 0}, parkLamp), at({-34, 0}, parkBench)})},
+      {9, all({cherryTree, at({84, 0}, roseTub)})},
+      {16, closeUp(all({meadow, pitSand}), {660, 0, 430, 280})},
+      {17, closeUp(all({meadow, pitSand, pitWall}), {660, 0, 430, 280})},
+      {16, closeUp(all({meadow, pitSand, pitWall, pitTop}), {660, 0, 430, 280})},
+      {9, bigWheel},
+      {9, all({seesaw, at({110, -6}, beachBall)})},
+      {9, climbingFrame},
+  };
+  int step = 0;
+  for (const auto& [vehicle, work] : steps) {
+    addGridButton(pack, 2, ++step, [number = vehicle](Canvas& c) { standingVehicle(number)(c); }, work);
+  }
+  addCard(pack, 2, finishedPark);
+}
+
+const Recipe recipe{"park", [](Pack& pack) {
+                      addOldPark(pack);
+                      addGrounds(pack);
+                      addPlayground(pack);
+                      addFlyingPieces(pack);
+                      addMenus(pack);
+                    }};
+
+}  // namespace
+}  // namespace art::park
