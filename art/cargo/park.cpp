@@ -19,13 +19,15 @@ Drawing placed(Drawing thing, Point origin, double scale = kLifeSize, double deg
 void addStack(Loads& loads, int vehicle, const char* slots, int count, Size piece,
               std::function<void(Canvas&, int)> drawing) {
   loads.add(vehicle, slots, count, [=](Canvas& c, int n) {
-    const auto scope = c.at(stacked(kFlatbedLoad, piece, count + 1 - n) + Point{0, 6 + piece.h / 2}, kLifeSize);
+    const auto scope =
+        c.at(stacked(kFlatbedLoad, piece, count + 1 - n) + Point{0, 6 + piece.h / 2}, kLifeSize);
     drawing(c, n);
   });
 }
 
 // Scraps in rows of `perRow`, each row higher and shorter than the one before.
-void addScraps(Loads& loads, const char* slots, int count, int perRow, Box room, void (*scrap)(Canvas&, int)) {
+void addScraps(Loads& loads, const char* slots, int count, int perRow, Box room,
+               void (*scrap)(Canvas&, int)) {
   const int rows = (count + perRow - 1) / perRow;
   loads.add(kWasteTruck, slots, count, [=](Canvas& c, int n) {
     const int row = (count - n) / perRow, column = (count - n) % perRow;
@@ -54,8 +56,11 @@ void addMaterials(Loads& loads) {
 }
 
 void addFurnishings(Loads& loads) {
-  loads.add(kOrangeFlatbed, "Light_%d", 4, [](Canvas& c, int n) { c.place(parkLamp, {-94 + 58 * n, 226}, kLifeSize); });
+  loads.add(kOrangeFlatbed, "Light_%d", 4, [](Canvas& c, int n) {
+    c.place(parkLamp, {-94 + 58 * n, 226}, kLifeSize);
+  });
   loads.add(kOrangeFlatbed, "Bench", placed(parkBench, {-196, 306}));
+  loads.add(kFlatbed, "Tree_Plant_3", placed(sapling, {-220, 300}));
   loads.add(kFlatbed, "Tree_Plant_4", placed(sapling, {-60, 300}));
   loads.add(kFlatbed, "Tree_Plant_5", placed(roseTub, {80, 304}));
   loads.add(kFlatbed, "Ride_1", placed(bigWheel, {-53, 318}, 0.72));

@@ -12,7 +12,8 @@ enum Piece { Spokes = 1, Rim, Stand, Hub, WarmCabins, CoolCabins };
 
 void spokes(Canvas& c) {
   Shape bars;
-  for (int n = 0; n < 6; ++n) bars += capsule(kHub + polar(kRadius, 30 * n), kHub - polar(kRadius, 30 * n), 5);
+  for (int n = 0; n < 6; ++n)
+    bars += capsule(kHub + polar(kRadius, 30 * n), kHub - polar(kRadius, 30 * n), 5);
   c.solid(bars, kWhite, 2, kSteel);
   c.tube(arc(kHub, 56, 0, 360), kPink, 5, 2);
 }

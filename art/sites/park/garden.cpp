@@ -9,10 +9,10 @@ namespace art::park {
 namespace {
 
 constexpr double kWallFoot = 458, kWallHeight = 70;
-constexpr Color kBlossom = 0xffb7cd;
+constexpr Color kBlossom = 0xffb7cd, kWallBrick = 0xe9a184;  // pale, so that the rides stand out
 
 void pier(Canvas& c, double x) {
-  brickWall(c, rect(x - 20, kWallFoot - 4, 40, kWallHeight + 18), darker(kBrick, 0.05), {20, 14});
+  brickWall(c, rect(x - 20, kWallFoot - 4, 40, kWallHeight + 18), darker(kWallBrick, 0.04), {20, 14});
   c.solid(rect(x - 26, kWallFoot + kWallHeight + 12, 52, 11, 4), kCream, 2.5, darker(kCream, 0.3));
 }
 
@@ -20,8 +20,8 @@ void cat(Canvas& c, Point seat) {
   constexpr Color kFur = 0xffa552;
   const auto scope = c.at(seat);
   c.tube(curve({{12, 5}, {24, -6}, {20, -24}, {28, -34}}), kFur, 6, 2);
-  c.solid(ellipse({0, 15}, 17, 17) + ellipse({-3, 40}, 16, 13) + polygon({{-18, 43}, {-17, 61}, {-5, 50}}, 2) +
-              polygon({{12, 43}, {11, 61}, {-1, 50}}, 2),
+  c.solid(ellipse({0, 15}, 17, 17) + ellipse({-3, 40}, 16, 13) +
+              polygon({{-18, 43}, {-17, 61}, {-5, 50}}, 2) + polygon({{12, 43}, {11, 61}, {-1, 50}}, 2),
           kFur, 2);
   c.fill(ellipse({-3, 14}, 8, 11), kCream);
   for (int x : {-9, 3}) c.line(arc({x, 41}, 3, 0, 180), kCharcoal, 1.8);
@@ -31,7 +31,8 @@ void cat(Canvas& c, Point seat) {
 void songbird(Canvas& c, Point feet) {
   const auto scope = c.at(feet);
   c.fill(polygon({{15, 22}, {24, 19}, {15, 16}}), kOrange);
-  c.solid(ellipse({0, 10}, 13, 10) + circle({8, 19}, 8) + polygon({{-8, 6}, {-23, 19}, {-6, 16}}, 2), kBlue, 1.8);
+  c.solid(ellipse({0, 10}, 13, 10) + circle({8, 19}, 8) + polygon({{-8, 6}, {-23, 19}, {-6, 16}}, 2), kBlue,
+          1.8);
   c.fill(ellipse({5, 8}, 7, 6), kCream);
   c.fill(circle({10, 21}, 1.8), kCharcoal);
 }
@@ -55,7 +56,7 @@ void backWall(Canvas& c) {
   const auto onScreen = c.clip(rect(kScreen));
   const Box wall{kScreen.x - 10, kWallFoot, kScreen.w + 20, kWallHeight};
   c.fill(rect(wall.moved({0, -10})), alpha(kGreen, 0.3));
-  brickWall(c, rect(wall), kBrick, {36, 17});
+  brickWall(c, rect(wall), kWallBrick, {36, 17});
   c.solid(rect(wall.x, wall.top() - 2, wall.w, 11), kCream, 2.5, darker(kCream, 0.3));
   for (int x : {-112, 168, 372, 568, 768, 948, 1136}) pier(c, x);
   cat(c, {484, wall.top() + 9});
@@ -63,7 +64,7 @@ void backWall(Canvas& c) {
   flowerBed(c, {wall.x, kWallFoot - 8, wall.w, 6}, 46, 2, 0.62);
 }
 
-void wallBrick(Canvas& c) { brick(c, around({}, 46, 23)); }
+void wallBrick(Canvas& c) { brick(c, around({}, 46, 23), kWallBrick); }
 
 void parkBench(Canvas& c) { bench(c, {}, 1.12, kTeal); }
 

@@ -95,16 +95,25 @@ void pathBed(Canvas& c, int stretches) {
   for (Point p : scatter(bed.bounds(), 46, 8)) rock(c, p, 20, 11, ++seed, kEarth);
 }
 
+// The paving is drawn over the sand, so each pile spills past the kerbs, where the roller finds it.
 void pathSand(Canvas& c, int pile) {
-  constexpr Point kFeet[]{{1015, 250}, {700, 222}, {478, 50}};
-  heap(c, kFeet[pile - 1], 230, 100, kPathSand);
+  constexpr Point kFeet[]{{990, 272}, {650, 232}, {420, 92}};
+  const Point foot = kFeet[pile - 1];
+  Points edge;
+  for (int n = 0; n < 14; ++n)
+    edge.push_back(foot + Point{14 * pile, -12} + polar(n % 2 ? 180 : 200, n * 360.0 / 14));
+  const Shape spill = blob(edge).scaled(1, 0.45, foot);
+  const auto onScreen = c.clip(rect(kScreen));
+  speckled(c, spill, kPathSand, pile);
+  c.stroke(spill, darker(kPathSand, 0.15), 3);
+  heap(c, foot, 290, 150, kPathSand);
 }
 
-// It leaves gaps for nothing, so the sand under it shows only where it is heaped above the far kerb.
+// The joints are open: sand shows in them at first, and later the dark bed.
 void pavedPath(Canvas& c) {
   const auto onScreen = c.clip(rect(kScreen));
   const Shape path = pathArea();
-  c.fill(path, 0xd3b386);
+  c.fill(path, alpha(0xd3b386, 0.4));
   {
     const auto inside = c.clip(path);
     Random random(4);
@@ -132,7 +141,8 @@ void turfRoll(Canvas& c) {
   c.solid(circle({30, 0}, 42), kGrass, 3.5);
   c.fill(circle({30, 0}, 35), darker(kEarth, 0.1));
   Points spiral;
-  for (int degrees = 0; degrees <= 800; degrees += 15) spiral.push_back(Point{30, 0} + polar(3 + degrees / 23.0, degrees));
+  for (int degrees = 0; degrees <= 800; degrees += 15)
+    spiral.push_back(Point{30, 0} + polar(3 + degrees / 23.0, degrees));
   c.line(spiral, kGrass, 6.5);
 }
 

@@ -23,7 +23,8 @@ void weeds(Canvas& c, std::initializer_list<int> places) {
 void boardedWindow(Canvas& c, Point centre) {
   c.solid(rect(around(centre, 72, 76), 6), kOldWood, 3);
   c.fill(rect(around(centre, 56, 60), 3), kDark);
-  c.fill(polygon({centre + Point{-28, 30}, centre + Point{8, 30}, centre + Point{-12, 14}, centre + Point{-28, -6}}),
+  c.fill(polygon({centre + Point{-28, 30}, centre + Point{8, 30}, centre + Point{-12, 14},
+                  centre + Point{-28, -6}}),
          kGlass);
   plank(c, centre + Point{-46, -24}, centre + Point{46, 16}, 16, kWood);
   plank(c, centre + Point{-44, 8}, centre + Point{44, -22}, 16, lighter(kOldWood, 0.15));
@@ -67,8 +68,10 @@ void pile(Canvas& c, void (*scrap)(Canvas&, int), int bottomRow, int rows, Point
 void oldHouse(Canvas& c) {
   c.shadow({0, 2}, 195, 16);
   c.shaded(polygon({{-156, 0}, {156, 0}, {160, 205}, {-150, 200}}, 4), kPlaster);
-  brickWall(c, polygon({{-154, 2}, {-78, 2}, {-78, 26}, {-104, 26}, {-104, 52}, {-153, 52}}), kOldBrick, {30, 13});
-  brickWall(c, polygon({{92, 152}, {158, 152}, {159, 196}, {70, 196}, {70, 172}, {92, 172}}), kOldBrick, {30, 13});
+  brickWall(c, polygon({{-154, 2}, {-78, 2}, {-78, 26}, {-104, 26}, {-104, 52}, {-153, 52}}), kOldBrick,
+            {30, 13});
+  brickWall(c, polygon({{92, 152}, {158, 152}, {159, 196}, {70, 196}, {70, 172}, {92, 172}}), kOldBrick,
+            {30, 13});
   crack(c, {-22, 184}, 1);
   crack(c, {130, 58}, 0.9, -15);
   saggingRoof(c);
@@ -85,9 +88,14 @@ void oldHouse(Canvas& c) {
 void houseScrap(Canvas& c, int n) {
   const auto tilted = c.rotate(n * 47 % 70 - 35);
   switch (n % 5) {
-    case 0: tiledRoof(c, polygon({{-46, -22}, {42, -26}, {48, 14}, {10, 28}, {-38, 22}}, 4), kSlate, {26, 18}); break;
+    case 0:
+      tiledRoof(c, polygon({{-46, -22}, {42, -26}, {48, 14}, {10, 28}, {-38, 22}}, 4), kSlate, {26, 18});
+      break;
     case 1: plank(c, {-52, 0}, {52, 0}, 19, kOldWood); break;
-    case 3: brickWall(c, polygon({{-36, -22}, {36, -22}, {36, 4}, {12, 4}, {12, 22}, {-36, 22}}, 2), kOldBrick, {30, 15}); break;
+    case 3:
+      brickWall(c, polygon({{-36, -22}, {36, -22}, {36, 4}, {12, 4}, {12, 22}, {-36, 22}}, 2), kOldBrick,
+                {30, 15});
+      break;
     default: rock(c, {0, -24}, 84, 52, n, kPlaster);
   }
 }
@@ -125,8 +133,19 @@ void oldRailingRuin(Canvas& c) {
 void oldWall(Canvas& c) {
   c.shadow({0, 0}, 175, 13);
   brickWall(c,
-            polygon({{-150, 0}, {150, 0}, {150, 95}, {112, 95}, {112, 133}, {52, 133}, {52, 152}, {-30, 152},
-                     {-30, 133}, {-70, 133}, {-70, 171}, {-150, 171}}, 2),
+            polygon({{-150, 0},
+                     {150, 0},
+                     {150, 95},
+                     {112, 95},
+                     {112, 133},
+                     {52, 133},
+                     {52, 152},
+                     {-30, 152},
+                     {-30, 133},
+                     {-70, 133},
+                     {-70, 171},
+                     {-150, 171}},
+                    2),
             kOldBrick);
   crack(c, {-48, 130}, 1.4);
   crack(c, {86, 90}, 1.2, 20);
@@ -162,7 +181,7 @@ void oldTree(Canvas& c) {
   for (Point p : Points{{-86, 236}, {-104, 184}, {-16, 262}, {48, 224}, {74, 180}, {-52, 222}, {-62, 140}}) {
     ++n;
     c.solid(ellipse(p, 12, 6.5).turned(n * 50, p), n % 2 ? 0xd9a441 : 0xc7803c, 2);
-}
+  }
 }
 
 void fallenLog(Canvas& c) {

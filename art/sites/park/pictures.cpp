@@ -118,7 +118,8 @@ void addMenus(Pack& pack) {
   };
   int step = 0;
   for (const auto& [vehicle, work] : steps) {
-    addGridButton(pack, 2, ++step, [number = vehicle](Canvas& c) { standingVehicle(number)(c); }, work);
+    addGridButton(
+        pack, 2, ++step, [number = vehicle](Canvas& c) { standingVehicle(number)(c); }, work);
   }
   addCard(pack, 2, finishedPark);
 }

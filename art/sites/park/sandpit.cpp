@@ -22,7 +22,9 @@ Points innerEdge(Point centre, double from, double to) {
 Shape opening() { return polygon(innerEdge(kRim, 0, 360)); }
 
 // The top of the wall between two angles.
-Shape topOfWall(double from, double to) { return polygon(outerEdge(kRim, from, to) + innerEdge(kRim, to, from)); }
+Shape topOfWall(double from, double to) {
+  return polygon(outerEdge(kRim, from, to) + innerEdge(kRim, to, from));
+}
 
 // Two courses of bricks that follow an edge round half of the pit.
 void courses(Canvas& c, Points (*edge)(Point, double, double), int from, Color color) {
@@ -30,7 +32,8 @@ void courses(Canvas& c, Points (*edge)(Point, double, double), int from, Color c
     const Point low = kCentre + Point{0, course * kHeight / 2}, high = low + Point{0, kHeight / 2};
     for (int angle = from - course * 6; angle < from + 180; angle += 12) {
       const double a = std::max(angle, from), b = std::min(angle + 12, from + 180);
-      c.solid(polygon(edge(low, a, b) + edge(high, b, a)), lighter(color, angle % 5 * 0.04), 2, outlineOf(color));
+      c.solid(polygon(edge(low, a, b) + edge(high, b, a)), lighter(color, angle % 5 * 0.04), 2,
+              outlineOf(color));
     }
   }
 }
@@ -42,7 +45,8 @@ void sandcastle(Canvas& c, Point foot) {
   c.solid(polygon({{1, 108}, {30, 98}, {1, 88}}, 2), kRed, 2);
   const auto tower = [&](double x, double half, double height) {
     Shape walls = polygon({{x - half - 4, 0}, {x + half + 4, 0}, {x + half, height}, {x - half, height}}, 2);
-    for (int i = -1; i <= 1; ++i) walls += rect(around({x + i * half * 0.76, height + 2}, half * 0.48, 14), 2);
+    for (int i = -1; i <= 1; ++i)
+      walls += rect(around({x + i * half * 0.76, height + 2}, half * 0.48, 14), 2);
     c.solid(walls, kDamp, 2.5);
   };
   tower(0, 26, 68);
@@ -58,7 +62,8 @@ void bucketAndSpade(Canvas& c, Point foot) {
   c.solid(rect(-24, 32, 48, 8, 4), lighter(kRed, 0.2), 2.5, outlineOf(kRed));
   c.fill(star({0, 17}, 9, 4), kCream);
   const auto leaning = c.at({48, -8}, 1, -18);
-  c.solid(rect(-3, 20, 6, 36) + rect(-11, 53, 22, 7, 3) + polygon({{-12, 26}, {12, 26}, {11, 6}, {0, -2}, {-11, 6}}, 4),
+  c.solid(rect(-3, 20, 6, 36) + rect(-11, 53, 22, 7, 3) +
+              polygon({{-12, 26}, {12, 26}, {11, 6}, {0, -2}, {-11, 6}}, 4),
           kBlue, 2.2);
 }
 
@@ -72,8 +77,11 @@ void pitSand(Canvas& c) {
 }
 
 void pitWall(Canvas& c) {
-  c.masked([](Canvas& c) { c.fill(opening() - heapShape(kCentre + Point{-30, -8}, 194, 58), kWhite); },
-           [](Canvas& c) { courses(c, innerEdge, 0, darker(kPitBrick, 0.12)); });
+  c.masked(
+      [](Canvas& c) {
+        c.fill(opening() - heapShape(kCentre + Point{-30, -8}, 194, 58), kWhite);
+      },
+      [](Canvas& c) { courses(c, innerEdge, 0, darker(kPitBrick, 0.12)); });
   courses(c, outerEdge, 180, kPitBrick);
   for (int angle = 0; angle < 360; angle += 12)
     c.solid(topOfWall(angle, angle + 12), lighter(kPitBrick, 0.2), 2, outlineOf(kPitBrick));

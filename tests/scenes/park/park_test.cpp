@@ -1,0 +1,101 @@
+#include "engine/format.h"
+#include "engine/skeleton.h"
+#include "support/hints.h"
+#include "support/site_test.h"
+
+namespace lf {
+namespace {
+
+const Names kSand = numbered("PV_Send%d.png", 1, 3);
+
+// clang-format off
+const std::vector<StepCase> kSteps{
+    {1, 3.7, 18.3, {"PV_OHouseBreak.png", "PV_OWallBreak.png", "PV_ORallingBreak.png"},
+                   {"PV_OHouse.png", "PV_OWall.png", "PV_ORalling.png"}},
+    {2, 3.7, 6.5, {}, {"PV_OHouseBreak.png", "PV_OWallBreak.png", "PV_ORallingBreak.png", "PV_Tree33.png",
+                       "PV_BreakTree.png", "PV_OSeasow.png"}},
+    {3, 2.9, 3.5, {"GrassRollA18.png"}, {"GrassRollA9.png"}},
+    {4, 2.9, 11, {"PV_RoadDrillA3.png"}},
+    {5, 2.9, 3.05, kSand},
+    {6, 2.9, 5.9, {"PV_Stone1.png"}},
+    {7, 2.9, 8.2, {}, kSand},
+    {8, 2.9, 6.6, {}, {"GrassRollA18.png", "PV_BGUp.png"}},
+    {9, 2.9, 6.3, {"PV_BackWall.png"}},
+    {10, 2.9, 6.3, {"PV_Bench.png", "PV_RoadLight.png"}},
+    {11, 2.9, 5.9, {"PV_TreeN.png", "PV_Plant.png"}},
+    {12, 2.9, 3.5, {"PV_PlaySend.png"}},
+    {13, 2.9, 4.3, {"PV_PlayWall.png"}},
+    {14, 2.9, 3.5, {"PV_PlayWallU.png"}},
+    {15, 2.9, 3.55, {"PV_Ride.png"}},  // the last drag takes 0.55 s to come within reach of the target
+    {16, 2.9, 4, {"PV_SeaSow.png", "PV_Ball.png"}},
+    {17, 2.9, 3.8, {"PV_Ride2.png"}},
+};
+// clang-format on
+
+class ParkStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(ParkStep, IsFinishedByTouch) { expectStep(2, GetParam()); }
+
+TEST_P(ParkStep, CanBeLeftAtAnyMoment) { expectBackThroughout(2, GetParam().step); }
+
+INSTANTIATE_TEST_SUITE_P(Park, ParkStep, testing::ValuesIn(kSteps));
+
+using Park = SiteTest;
+
+// Each picture in sight, with where and how it stands.
+Names standing() {
+  Names pictures;
+  for (const Sprite* sprite : findAll<Sprite>()) {
+    if (!isShown(*sprite) || boxOf(*sprite).size.width == 0) continue;
+    pictures.push_back(
+        (testing::Message() << sprite->file() << placeOf(*sprite) << sprite->rotation()).GetString());
+  }
+  return pictures;
+}
+
+TEST_F(Park, EachStepStartsFromWhatTheOneBeforeLeft) {
+  openSite(2, 1);
+  for (int step = 2; step <= 17; ++step) {
+    play();
+    const Names left = standing();
+    finishTransition();
+    openSite(2, step);
+    EXPECT_EQ(standing(), left) << "step " << step;
+  }
+}
+
+TEST_F(Park, BackIsDeadForTheFirstHalfSecond) {
+  openSite(2, 1);
+  wait(0.45);
+  tap({-50, 680});
+  EXPECT_FALSE(director().inTransition());
+  wait(0.05);
+  tap({-50, 680});
+  EXPECT_EQ(log.names(Event::Scene).back(), "SubLevel2");
+}
+
+TEST_F(Park, EveryTruckComesWithItsLoadAndLeavesWithoutIt) {
+  const std::pair<int, Names> loads[]{
+      {5, {"Truck_Sand"}},
+      {6, numbered("Road_Brick_%d", 1, 20)},
+      {8, numbered("Grass_Role_%d", 1, 2)},
+      {9, numbered("Wall_Brick_%d", 1, 24)},
+      {10, {"Bench", "Light_1", "Light_2", "Light_3", "Light_4"}},
+      {11, numbered("Tree_Plant_%d", 3, 5)},
+      {13, numbered("Plarean_Brick_%d", 1, 14)},
+      {15, {"Ride_1"}},
+      {16, {"Seasow", "Ball"}},
+      {17, {"Ride_2"}},
+  };
+  for (const auto& [step, slots] : loads) {
+    openSite(2, step);
+    const Skeleton* truck = find<Skeleton>();
+    for (const std::string& slot : slots) EXPECT_EQ(truck->slotAlpha(slot), 1) << slot;
+    play();
+    for (const std::string& slot : slots) EXPECT_EQ(truck->slotAlpha(slot), 0) << slot;
+    finishTransition();
+  }
+}
+
+}  // namespace
+}  // namespace lf
