@@ -1,0 +1,67 @@
+// What the trucks bring to the school, and take away from its plot.
+#include "sites/school/building.h"
+#include "sites/school/plot.h"
+#include "sites/school/yard.h"
+#include "vehicles/cargo.h"
+
+namespace art::school {
+namespace {
+
+constexpr int kFlatbed = 9, kCrane = 11, kWasteTruck = 12, kOrangeFlatbed = 17;
+constexpr double kBed = kFlatbedLoad.y + 6;
+
+// Stands a drawing on the bed, no larger than the size.
+Drawing stood(Drawing drawing, double x, Size size) {
+  return [=](Canvas& c) { c.fit(drawing, {x - size.w / 2.0, kBed, size.w, size.h}, {0.5, 0}); };
+}
+
+void addDebris(Loads& loads) {
+  loads.add(kWasteTruck, "Tree_%d", 2, [](Canvas& c, int n) {
+    c.place(deadTree, {n == 1 ? -250 : 20, kWasteTruckLoad.y + 14}, 0.85, n == 1 ? 48 : -24);
+  });
+  loads.add(kWasteTruck, "Break_House_%d", 16, [](Canvas& c, int n) {
+    const Point place = n <= 7 ? Point{-60 * n + 110, 48} : Point{-55 * (n - 7) + 160, 14};
+    fallenBit(c, place + Point{0, kWasteTruckLoad.y + n % 3 * 5}, n);
+  });
+}
+
+void addBuilding(Loads& loads) {
+  loads.add(kCrane, "School_Roof", roof);
+  loads.add(kFlatbed, "School_Wood_%d", 5, [](Canvas& c, int n) {
+    pencil(c, {-318 + 17 * n, kBed - 50}, {-372 + 27 * n, kBed + 160}, 25);
+  });
+  const auto fitting = [](int kind) { return [=](Canvas& c) { opening(c, kind); }; };
+  loads.add(kFlatbed, "School_Door", stood(fitting(4), -150, {140, 160}));
+  loads.add(kFlatbed, "School_Window_3", stood(fitting(3), -76, {84, 112}));
+  loads.add(kFlatbed, "School_Window_2", stood(fitting(2), -128, {116, 92}));
+  loads.add(kFlatbed, "School_Window_1", stood(fitting(1), -196, {66, 82}));
+}
+
+void addYard(Loads& loads) {
+  const auto plant = [](int kind) { return [=](Canvas& c) { pottedPlant(c, kind); }; };
+  loads.add(kFlatbed, "Tree", stood(plant(5), -10, {160, 240}));
+  loads.add(kFlatbed, "Tree_Plant_1", stood(plant(3), -100, {70, 130}));
+  loads.add(kFlatbed, "Tree_Plant_2", stood(plant(4), 130, {84, 110}));
+  loads.add(kFlatbed, "Tree_Plant_6", stood(plant(1), 30, {140, 100}));
+  loads.add(kFlatbed, "Stile_%d", 12, [](Canvas& c, int n) {
+    c.place([=](Canvas& c) { pathTile(c, n); }, stacked({-330, kBed + 22, 190, 0}, {56, 43}, 13 - n), 1.18);
+  });
+  loads.add(kFlatbed, "Bench_%d", 6, [](Canvas& c, int n) {
+    c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
+  });
+  loads.add(kOrangeFlatbed, "Gate_Wall_%d", 6, [](Canvas& c, int n) {
+    c.place([=](Canvas& c) { toyBlock(c, n); }, stacked({-165, kBed + 34, 170, 0}, {56, 56}, 7 - n), 1.1);
+  });
+  loads.add(kOrangeFlatbed, "Gate_%d", 6, [](Canvas& c, int n) {
+    c.place([=](Canvas& c) { crayon(c, n, 120); }, {6 + 23 * n, kBed + 62}, 1.4, 7 - 2 * n);
+  });
+}
+
+const Cargo cargo{4, [](Loads& loads) {
+                    addDebris(loads);
+                    addBuilding(loads);
+                    addYard(loads);
+                  }};
+
+}  // namespace
+}  // namespace art::school

@@ -1,0 +1,202 @@
+// From the pit to the slab.
+#include "kit/pack.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "sites/school/plot.h"
+
+namespace art::school {
+namespace {
+
+constexpr Point kCentre{490, 337};
+constexpr Box kGround{76, 268, 836, 126};  // what the slab covers
+constexpr double kSlabHeight = 16, kBoardHeight = 24;
+constexpr Color kFill = 0xf5d488, kWet = 0x9fa5aa, kSmooth = 0xeee6d8, kRust = 0xb5603c;
+constexpr int kPiles = 10;
+
+// A point of a rectangle that lies on the ground, by fractions: its far edge is the shorter.
+Point onGround(Box box, double across, double back) {
+  return box.at(across, back) + Point{(0.5 - across) * back * box.h * 0.56, 0};
+}
+
+Shape footprint(Box box, double radius) {
+  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)},
+                 radius);
+}
+
+Points spots(int count, unsigned seed) { return scatter({130, 296, 730, 88}, count, seed); }
+
+void peg(Canvas& c, Point foot) {
+  c.solid(polygon({foot + Point{3, 38}, foot + Point{27, 30}, foot + Point{3, 21}}, 2), kRed, 2);
+  c.solid(rect(foot.x - 3, foot.y, 6, 40, 2), kCream, 2, kBark);
+}
+
+void pegs(Canvas& c) {
+  for (int across : {0, 1}) {
+    for (int back : {0, 1}) peg(c, onGround(kGround.grown(14), across, back * 0.96));
+  }
+}
+
+// A block on the ground, as the concrete fills it. `surface` is drawn within its top.
+void concrete(Canvas& c, Color color, const Drawing& surface) {
+  const Shape top = footprint(kGround.moved({0, kSlabHeight}), 5);
+  const Color outline = darker(color, 0.4);
+  c.solid(rect(kGround.x, kGround.y - 4, kGround.w, kSlabHeight + 10, 5), darker(color, 0.15), 3, outline);
+  c.fill(top, color);
+  {
+    const auto inside = c.clip(top);
+    surface(c);
+  }
+  c.stroke(top, outline, 3);
+}
+
+void stakes(Canvas& c, double back) {
+  for (int i = 0; i <= 6; ++i)
+    plank(c, around(onGround(kGround, i / 6.0, back) + Point{0, 9}, 12, kBoardHeight + 12),
+          darker(kWood, 0.12));
+}
+
+void spoil(Canvas& c) {
+  for (int side : {-1, 1}) heap(c, {20 * side, -3}, 52, 17, darker(kFill, 0.14));
+  for (Point p : Points{{-52, 8}, {53, 10}, {-4, -9}}) c.solid(circle(p, 3.5), darker(kFill, 0.14), 1.5);
+}
+
+// The game squeezes a pile's picture, and holds it by a point above its foot.
+Drawing unsqueezed(double heldAt, double height) {
+  return [=](Canvas& c) {
+    const auto stretched = c.scale(1 / 0.9, 1 / 0.5);
+    const auto atFoot = c.at({0, -heldAt});
+    pile(c, height);
+  };
+}
+
+const Recipe recipe{"school", [](Pack& pack) {
+                      // The bars that uncover these keep in step only if they are equally wide.
+                      constexpr Size kBar{900, 210};
+                      pack.cut("SV_Hall1.png", kCentre, kBar, pit);
+                      pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
+                      pack.cut("SV_Sand.png", kCentre, kBar, looseSand);
+                      pack.cut("SV_Hall3.png", kCentre, levelSand);
+                      pack.cut("SV_SandHall.png", {}, drilledHole);
+                      pack.cut("SV_HallEXtra1.png", {}, spoil);
+                      for (int n = 1; n <= kPiles; ++n) {
+                        pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
+                        pack.cut(numbered("SV_Piller%d.png", n), {}, unsqueezed(57, 112));
+                        pack.cut(numbered("SV_Piller%dA1.png", n), {}, unsqueezed(2, 30));
+                      }
+                      pack.cut("SV_Wood1.png", kCentre, backFormwork);
+                      pack.cut("SV_Road.png", kCentre, mesh);
+                      pack.cut("SV_Wood2.png", kCentre, frontFormwork);
+                      pack.cut("SV_RCC.png", kCentre, wetConcrete);
+                      pack.cut("SV_RCCColor.png", kCentre, slab);
+                    }};
+
+}  // namespace
+
+void pit(Canvas& c) {
+  const Shape mouth = footprint(kGround, 18);
+  c.fill(mouth, darker(kEarth, 0.26));
+  const auto inside = c.clip(mouth);
+  for (int down : {16, 32})
+    c.line(wave({kGround.x, kGround.top() - down}, {kGround.right(), kGround.top() - down}, 9, 3),
+           darker(kEarth, 0.37), 3);
+  earthGround(c, footprint(kGround.grown(-8).moved({0, -40}), 22), 4);
+  unsigned seed = 0;
+  for (Point foot : Points{{190, 312}, {372, 284}, {560, 322}, {770, 292}}) rock(c, foot, 28, 18, ++seed);
+  c.tube(wave({640, 296}, {680, 300}, 2, 4), kPink, 6, 1.5);
+  c.fill(circle({679, 302}, 1.4), kCharcoal);
+}
+
+void pitEdge(Canvas& c) {
+  c.solid(footprint(kGround.grown(9), 24) - footprint(kGround, 18), lighter(kEarth, 0.22), 3,
+          outlineOf(kEarth));
+  for (double across : {0.08, 0.27, 0.41, 0.66, 0.9})
+    heap(c, onGround(kGround, across, 0) - Point{0, 11}, 46, 13, lighter(kEarth, 0.1));
+  pegs(c);
+}
+
+void looseSand(Canvas& c) {
+  sandGround(c, footprint(kGround, 18));
+  for (int i = 0; i < 6; ++i) heap(c, {195 + 119 * i, 346 + i % 2 * 8}, 150, 40 + i % 3 * 5, kFill);
+  for (int i = 0; i < 5; ++i) heap(c, {188 + 153 * i, 286 + i % 2 * 8}, 186, 56 - i % 3 * 5, kFill);
+}
+
+void levelSand(Canvas& c) {
+  const Shape bed = footprint(kGround.grown(11), 24);
+  speckled(c, bed, kFill, 2);
+  for (double back : {0.12, 0.56})
+    c.dashed({onGround(kGround, 0.03, back), onGround(kGround, 0.97, back)}, darker(kFill, 0.06), 4, 14, 14);
+  c.stroke(bed, darker(kFill, 0.25), 3);
+  pegs(c);
+}
+
+void drilledHole(Canvas& c) { hole(c, {}, 27, 11, darker(kFill, 0.22)); }
+
+void collar(Canvas& c) {
+  c.solid(ellipse({0, -2}, 34, 14), darker(kFill, 0.15), 2);
+  c.fill(ellipse({}, 25, 10), darker(kFill, 0.4));
+}
+
+void pile(Canvas& c, double height) {
+  constexpr double kRadius = 20, kDepth = 7;
+  const Shape shaft =
+      polygon(arc({}, kRadius, kDepth, 180, 360) + Points{{kRadius, height}, {-kRadius, height}});
+  c.over([&](Canvas& c) { c.fill(shaft, kSilver); },
+         [=](Canvas& c) {
+           c.line(arc({0, height - 12}, kRadius + 2, kDepth, 180, 360), kOrange, 9);
+           c.fill(rect(8, -10, 14, height + 10), alpha(kCharcoal, 0.14));
+           if (height > 40) c.highlight({{-11, 8}, {-11, height - 34}});
+         });
+  c.stroke(shaft, outlineOf(kSilver), 3);
+  c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
+}
+
+// Its floor of gravel hides the wheels of the mixer that stands behind it.
+void backFormwork(Canvas& c) {
+  speckled(c, footprint(kGround, 2), 0xd8c9a8, 6);
+  const Point left = onGround(kGround, 0, 1), right = onGround(kGround, 1, 1), up{0, kBoardHeight};
+  stakes(c, 1);
+  for (int i = 0; i < 2; ++i)
+    plank(c, {lerp(left, right, i / 2.0).x, left.y - 4, (right.x - left.x) / 2, kBoardHeight});
+  for (int across : {0, 1}) {
+    const Point near = onGround(kGround, across, 0), far = onGround(kGround, across, 1) - Point{0, 4};
+    const Point inward{across ? -8 : 8, 0};
+    c.solid(polygon({near + inward, far + inward, far + up, near + up, near}, 2), darker(kWood, 0.08), 3);
+  }
+}
+
+void mesh(Canvas& c) {
+  const Box level = kGround.moved({0, 8});
+  for (int i = 1; i < 14; ++i)
+    rod(c, onGround(level, i / 14.0, 0.06), onGround(level, i / 14.0, 0.94), 4.5, kRust);
+  for (double back : {0.2, 0.5, 0.74})
+    rod(c, onGround(level, 0.015, back), onGround(level, 0.985, back), 5, kRust);
+}
+
+void frontFormwork(Canvas& c) {
+  for (int i = 0; i < 2; ++i)
+    plank(c, {kGround.at(i / 2.0, 0).x, kGround.y - 6, kGround.w / 2, kBoardHeight + 4});
+  stakes(c, 0);
+}
+
+void wetConcrete(Canvas& c) {
+  concrete(c, kWet, [](Canvas& c) {
+    for (Point p : spots(26, 3)) {
+      c.fill(ellipse(p - Point{0, 3}, 27, 8), darker(kWet, 0.14));
+      c.fill(ellipse(p, 24, 7), lighter(kWet, 0.14));
+      c.highlight({p + Point{-12, 2}, p + Point{-2, 4}}, 3);
+    }
+    for (Point p : spots(40, 8)) c.fill(circle(p, 2.5), kSteel);
+  });
+}
+
+void slab(Canvas& c) {
+  concrete(c, kSmooth, [](Canvas& c) {
+    const Box top = kGround.moved({0, kSlabHeight});
+    for (int i = 1; i < 10; ++i)
+      c.line(onGround(top, i / 10.0, 0), onGround(top, i / 10.0, 1), darker(kSmooth, 0.09), 2);
+    for (double back : {0.36, 0.7}) c.line(top.at(0, back), top.at(1, back), darker(kSmooth, 0.09), 2);
+    c.line(top.at(0.01, 0.05), top.at(0.99, 0.05), kWhite, 3);
+  });
+}
+
+}  // namespace art::school

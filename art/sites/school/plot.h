@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+// The school's plot and foundation, in layer coordinates as they lie before the site drops.
+namespace art::school {
+
+// What has to be cleared away, each about its own centre.
+void ruin(Canvas& c);
+void ruinRubble(Canvas& c);
+void deadTree(Canvas& c);
+void fallenBit(Canvas& c, Point centre, int number);  // of the ruin: bricks, a board or roof tiles
+
+void pit(Canvas& c);
+void pitEdge(Canvas& c);
+void looseSand(Canvas& c);
+void levelSand(Canvas& c);
+
+// These three are drawn about the middle of a hole.
+void drilledHole(Canvas& c);
+void collar(Canvas& c);
+void pile(Canvas& c, double height);
+
+void backFormwork(Canvas& c);
+void mesh(Canvas& c);
+void frontFormwork(Canvas& c);
+void wetConcrete(Canvas& c);
+void slab(Canvas& c);
+
+// From the roof's step on, the foundation lies this much lower.
+inline constexpr Point kDrop{0, -100};
+
+}  // namespace art::school
