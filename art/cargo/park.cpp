@@ -65,8 +65,8 @@ void addFurnishings(Loads& loads) {
   loads.add(kFlatbed, "Tree_Plant_5", placed(roseTub, {80, 304}));
   loads.add(kFlatbed, "Ride_1", placed(bigWheel, {-53, 318}, 0.72));
   loads.add(kFlatbed, "Ride_2", placed(climbingFrame, {-53, 318}, 0.72));
-  loads.add(kFlatbed, "Seasow", placed(seesaw, {-130, 314}, 1));
-  loads.add(kFlatbed, "Ball", placed(beachBall, {100, 318}));
+  loads.add(kFlatbed, "Seasow", placed(seesaw, {-130, 322}, 1));
+  loads.add(kFlatbed, "Ball", placed(beachBall, {80, 322}));
 }
 
 const Cargo cargo{2, [](Loads& loads) {

@@ -14,7 +14,7 @@ void spokes(Canvas& c) {
   Shape bars;
   for (int n = 0; n < 6; ++n)
     bars += capsule(kHub + polar(kRadius, 30 * n), kHub - polar(kRadius, 30 * n), 5);
-  c.solid(bars, kWhite, 2, kSteel);
+  c.solid(bars, kWhite, 2.6, darker(kSteel));
   c.tube(arc(kHub, 56, 0, 360), kPink, 5, 2);
 }
 

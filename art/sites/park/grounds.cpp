@@ -60,7 +60,6 @@ void meadow(Canvas& c) {
   cloud(c, {250, 690}, 0.7);
   cloud(c, {800, 700}, 0.8);
   cloud(c, {1090, 640}, 0.55);
-  cloud(c, {-40, 600}, 0.5);
   balloon(c, {612, 712}, 0.8);
   bird(c, {700, 680}, 0.8);
   bird(c, {345, 735}, 0.7);
@@ -95,6 +94,11 @@ void pathBed(Canvas& c, int stretches) {
   for (Point p : scatter(bed.bounds(), 46, 8)) rock(c, p, 20, 11, ++seed, kEarth);
 }
 
+void sandHeap(Canvas& c, Point foot, double w, double h, Color color) {
+  const auto aboveItsBase = c.clip(rect(kScreen) - ellipse(foot - Point{0, h * 0.02}, w * 0.7, h * 0.13));
+  heap(c, foot, w, h, color);
+}
+
 // The paving is drawn over the sand, so each pile spills past the kerbs, where the roller finds it.
 void pathSand(Canvas& c, int pile) {
   constexpr Point kFeet[]{{990, 272}, {650, 232}, {420, 92}};
@@ -106,7 +110,7 @@ void pathSand(Canvas& c, int pile) {
   const auto onScreen = c.clip(rect(kScreen));
   speckled(c, spill, kPathSand, pile);
   c.stroke(spill, darker(kPathSand, 0.15), 3);
-  heap(c, foot, 290, 150, kPathSand);
+  sandHeap(c, foot, 290, 150, kPathSand);
 }
 
 // The joints are open: sand shows in them at first, and later the dark bed.

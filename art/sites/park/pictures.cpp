@@ -34,9 +34,11 @@ Drawing sand(int pile) {
 
 // The game sets the other tree 1084 to the left and 7 lower, mirrored.
 const Drawing kTree = at({994, 432}, cherryTree, 56);
-const Drawing kBench = at({468, 428}, parkBench, 88), kRoses = at({-79, 392}, roseTub, 42);
+const Drawing kRoses = at({-76, 392}, roseTub, 42);
+// The game draws the bench twice over, so its shadow is half as dark.
+const Drawing kBench = all({[](Canvas& c) { c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); }); }, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
-const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({611, 338}, beachBall, 28);
+const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
 void finishedPark(Canvas& c) {
   const auto otherTree = [](Canvas& c) {
@@ -54,8 +56,8 @@ void addOldPark(Pack& pack) {
   pack.cut("PV_OHouseBreak.png", {641, 381}, at({600, 312}, oldHouseRuin));
   pack.cut("PV_OWall.png", {191, 174}, at({181, 84}, oldWall));
   pack.cut("PV_OWallBreak.png", {181, 109}, at({181, 76}, oldWallRuin));
-  pack.cut("PV_BreakTree.png", {778, 396}, at({900, 352}, fallenLog));
-  pack.cut("PV_OSeasow.png", {837, 159}, at({837, 72}, oldSeesaw, 130));
+  pack.cut("PV_BreakTree.png", {778, 396}, at({946, 346}, fallenLog));
+  pack.cut("PV_OSeasow.png", {837, 159}, at({837, 34}, oldSeesaw, 130));
   // The game turns it about the point 0.6 across and 0.1 up.
   pack.picture("PV_Tree33.png", {230, 310}, at({138, 22}, oldTree));
 }

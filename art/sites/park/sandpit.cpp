@@ -11,6 +11,7 @@ namespace {
 constexpr Point kCentre{872, 92};
 constexpr double kRx = 200, kRy = 68, kHeight = 32, kThickness = 22;
 constexpr Point kRim = kCentre + Point{0, kHeight};
+constexpr Point kHeap = kCentre + Point{-24, -20};
 constexpr Color kPlaySand = 0xf9dc8c, kPitBrick = 0xf09a5c;
 
 Points outerEdge(Point centre, double from, double to) { return arc(centre, kRx, kRy, from, to); }
@@ -73,13 +74,13 @@ void pitSand(Canvas& c) {
   const Shape floor = ellipse(kCentre, kRx - 6, kRy - 4);
   speckled(c, floor, kPlaySand, 3);
   c.stroke(floor, darker(kPlaySand, 0.18), 3);
-  heap(c, kCentre + Point{-30, -8}, 190, 56, kPlaySand);
+  sandHeap(c, kHeap, 250, 92, kPlaySand);
 }
 
 void pitWall(Canvas& c) {
   c.masked(
       [](Canvas& c) {
-        c.fill(opening() - heapShape(kCentre + Point{-30, -8}, 194, 58), kWhite);
+        c.fill(opening() - heapShape(kHeap, 254, 94), kWhite);
       },
       [](Canvas& c) { courses(c, innerEdge, 0, darker(kPitBrick, 0.12)); });
   courses(c, outerEdge, 180, kPitBrick);
