@@ -80,6 +80,12 @@ void addGridButton(Pack& pack, int world, int step, Drawing vehicle, Drawing wor
   });
 }
 
+Drawing layered(std::vector<Drawing> drawings) {
+  return [=](Canvas& c) {
+    for (const Drawing& drawing : drawings) drawing(c);
+  };
+}
+
 Drawing closeUp(Drawing scene, Box view) {
   return [=](Canvas& c) {
     const Box window{0, 0, 196, std::clamp(196 * view.h / view.w, 120.0, 186.0)};

@@ -13,6 +13,9 @@ void addCard(Pack& pack, int world, Drawing site, Box view = kScreen);
 // builds) may be drawn anywhere at any size: each is fitted into its half of the button.
 void addGridButton(Pack& pack, int world, int step, Drawing vehicle, Drawing work);
 
+// Several drawings as one, the first at the back.
+Drawing layered(std::vector<Drawing> drawings);
+
 // Part of a scene as a framed snapshot: a `work` for things too wide or flat to stand alone, such as a road.
 Drawing closeUp(Drawing scene, Box view);
 

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kWorld = 1;
 
-Drawing layers(std::vector<Drawing> drawings) {
-  return [=](Canvas& c) {
-    for (const Drawing& drawing : drawings) drawing(c);
-  };
-}
-
 Drawing housed(Drawing walls) {
   return [=](Canvas& c) { wholeHouse(c, walls); };
 }
@@ -26,8 +20,8 @@ Drawing housed(Drawing walls) {
 void movedHouse(Canvas& c) { c.place(housed(paintedWalls), kHouseShift); }
 
 void finishedSite(Canvas& c) {
-  layers({meadow, backWall, backTrees, terrace, movedHouse, plants, poolside, pool, housePots, gate,
-          frontWall})(c);
+  layered({meadow, backWall, backTrees, terrace, movedHouse, plants, poolside, pool, housePots, gate,
+           frontWall})(c);
 }
 
 // Something at each of six places on the sand, the far row first.
@@ -103,23 +97,23 @@ std::vector<Step> steps() {
   return {
       {1, threeTrees},
       {2, boulder},
-      {3, closeUp(layers({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
+      {3, closeUp(layered({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
       {4, fromAbove([](Canvas& c) { pit(c, 3); })},
       {16, [](Canvas& c) { heap(c, {}, 220, 140, kFill); }},
-      {6, fromAbove(layers({flatSand, pegs}))},
+      {6, fromAbove(layered({flatSand, pegs}))},
       {7, fromAbove(onTheSand(drilledHole))},
       {8, fromAbove(onTheSand([](Canvas& c) { pile(c, 48); }))},
       {9, fromAbove(formwork)},
       {10, fromAbove(concreteSlab)},
       {9, stonePile},
-      {9, layers({plinth, timberFrame, drainpipe})},
-      {11, layers({plinth, timberFrame, drainpipe, roof})},
+      {9, layered({plinth, timberFrame, drainpipe})},
+      {11, layered({plinth, timberFrame, drainpipe, roof})},
       {9, housed(brickWalls)},
       {9, housed(woodenWalls)},
       {9, paintedHouse},
-      {17, closeUp(layers({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
+      {17, closeUp(layered({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
       {17, gardenPlants},
-      {17, layers({poolside, pool})},
+      {17, layered({poolside, pool})},
       {9, closeUp(finishedSite, {510, 0, 490, 450})},
   };
 }

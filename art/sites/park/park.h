@@ -8,8 +8,8 @@ namespace art::park {
 // In layer coordinates: the ground, and what is built into it.
 void meadow(Canvas& c);  // the sky, the town and the finished lawn
 void bareEarth(Canvas& c);
-void pathBed(Canvas& c, int stretches);  // 1 to 3 are dug, from the right
-void pathSand(Canvas& c, int pile);      // 1 to 3
+void pathBed(Canvas& c, int stretches);                                 // 1 to 3 are dug, from the right
+void pathSand(Canvas& c, int pile);                                     // 1 to 3
 void sandHeap(Canvas& c, Point foot, double w, double h, Color color);  // runs into the sand under it
 void pavedPath(Canvas& c);
 void backWall(Canvas& c);

@@ -16,12 +16,6 @@ Drawing at(Point foot, Drawing thing, double shadow = 0) {
   };
 }
 
-Drawing all(std::vector<Drawing> layers) {
-  return [=](Canvas& c) {
-    for (const Drawing& layer : layers) layer(c);
-  };
-}
-
 Drawing lampAt(double x) { return at({x, 436}, parkLamp, 22); }
 
 Drawing dug(int stretches) {
@@ -36,7 +30,10 @@ Drawing sand(int pile) {
 const Drawing kTree = at({994, 432}, cherryTree, 56);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
 // The game draws the bench twice over, so its shadow is half as dark.
-const Drawing kBench = all({[](Canvas& c) { c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); }); }, at({468, 428}, parkBench)});
+const Drawing kBench = layered({[](Canvas& c) {
+                                  c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); });
+                                },
+                                at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
@@ -45,8 +42,8 @@ void finishedPark(Canvas& c) {
     const auto mirrored = c.mirror(514);
     c.place(kTree, {0, -7});
   };
-  all({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree, kRoses,
-       pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
+  layered({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree,
+           kRoses, dug(3), pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
 }
 
 void addOldPark(Pack& pack) {
@@ -96,26 +93,34 @@ void addFlyingPieces(Pack& pack) {
   pack.cut("Tree_Plant_5.png", {0, 30}, roseTub);
 }
 
+void halfTurfed(Canvas& c) {
+  meadow(c);
+  {
+    const auto rightHalf = c.clip(rect(540, 0, 600, 768));
+    bareEarth(c);
+  }
+  c.place(turfRoll, {540, 370}, 1.5);
+}
+
 void addMenus(Pack& pack) {
-  constexpr Box kBend{330, 20, 520, 440};
-  const Drawing earth = all({meadow, bareEarth});
+  constexpr Box kBend{260, 10, 560, 450};
   const std::pair<int, Drawing> steps[]{
       {15, oldHouse},
       {12, oldHouseRuin},
-      {3, closeUp(earth, {300, 300, 520, 440})},
-      {4, closeUp(all({earth, dug(3)}), kBend)},
-      {16, closeUp(all({earth, dug(3), sand(2), sand(3)}), kBend)},
-      {9, closeUp(all({earth, pavedPath}), kBend)},
-      {13, closeUp(all({earth, pavedPath}), {380, 120, 260, 220})},
-      {17, all({at({-60, 0}, turfRoll), at({60, 0}, turfRoll), at({0, 78}, turfRoll)})},
-      {9, closeUp(all({meadow, backWall}), {345, 420, 250, 210})},
-      {17, all({at({70, 0}, parkLamp), at({-34, 0}, parkBench)})},
-      {9, all({cherryTree, at({84, 0}, roseTub)})},
-      {16, closeUp(all({meadow, pitSand}), {660, 0, 430, 280})},
-      {17, closeUp(all({meadow, pitSand, pitWall}), {660, 0, 430, 280})},
-      {16, closeUp(all({meadow, pitSand, pitWall, pitTop}), {660, 0, 430, 280})},
+      {3, closeUp(halfTurfed, {330, 250, 420, 360})},
+      {4, closeUp(layered({meadow, dug(3)}), kBend)},
+      {16, closeUp(layered({meadow, dug(3), sand(2), sand(3)}), kBend)},
+      {9, closeUp(layered({meadow, dug(3), pavedPath}), kBend)},
+      {13, closeUp(layered({meadow, dug(3), pavedPath}), {380, 120, 260, 220})},
+      {17, layered({at({-60, 0}, turfRoll), at({60, 0}, turfRoll), at({0, 78}, turfRoll)})},
+      {9, closeUp(layered({meadow, backWall}), {345, 420, 250, 210})},
+      {17, layered({at({70, 0}, parkLamp), at({-34, 0}, parkBench)})},
+      {9, layered({cherryTree, at({84, 0}, roseTub)})},
+      {16, closeUp(layered({meadow, pitSand}), {660, 0, 430, 280})},
+      {17, closeUp(layered({meadow, pitSand, pitWall}), {660, 0, 430, 280})},
+      {16, closeUp(layered({meadow, pitSand, pitWall, pitTop}), {660, 0, 430, 280})},
       {9, bigWheel},
-      {9, all({seesaw, at({110, -6}, beachBall)})},
+      {9, layered({seesaw, at({110, -6}, beachBall)})},
       {9, climbingFrame},
   };
   int step = 0;
@@ -123,7 +128,7 @@ void addMenus(Pack& pack) {
     addGridButton(
         pack, 2, ++step, [number = vehicle](Canvas& c) { standingVehicle(number)(c); }, work);
   }
-  addCard(pack, 2, finishedPark);
+  addCard(pack, 2, finishedPark, {-20, 0, 1172, 768});
 }
 
 const Recipe recipe{"park", [](Pack& pack) {

@@ -78,11 +78,8 @@ void pitSand(Canvas& c) {
 }
 
 void pitWall(Canvas& c) {
-  c.masked(
-      [](Canvas& c) {
-        c.fill(opening() - heapShape(kHeap, 254, 94), kWhite);
-      },
-      [](Canvas& c) { courses(c, innerEdge, 0, darker(kPitBrick, 0.12)); });
+  c.masked([](Canvas& c) { c.fill(opening() - heapShape(kHeap, 254, 94), kWhite); },
+           [](Canvas& c) { courses(c, innerEdge, 0, darker(kPitBrick, 0.12)); });
   courses(c, outerEdge, 180, kPitBrick);
   for (int angle = 0; angle < 360; angle += 12)
     c.solid(topOfWall(angle, angle + 12), lighter(kPitBrick, 0.2), 2, outlineOf(kPitBrick));
