@@ -1,0 +1,93 @@
+#include "scenes/shared/drag_tray.h"
+#include "scenes/waterpark/steps.h"
+#include "scenes/waterpark/traffic.h"
+
+namespace lf::waterpark {
+namespace {
+
+// The pop-up on which the player puts the wheel together from six parts.
+DragTray* addWheelPuzzle(Site& site) {
+  constexpr Vec2 kWheel{506, 466};
+  constexpr Vec2 kThumbnails[] = {{242, 166}, {308, 166}, {383, 164}, {451, 163}, {562, 167}, {702, 166}};
+  auto* tray = site.make<DragTray>(
+      site, DragTray::Rules{.target = {504, 462}, .afterOpening = 0.01, .afterLanding = 0.1, .afterRelease = 0.51});
+  tray->add("V8_Popup.png", kScreenCentre);
+  tray->add("V8_PopBckImg.png", kWheel);
+
+  std::vector<Sprite*> parts;
+  for (const std::string& picture : numbered("V8_PopObj%d.png", 1, 6)) {
+    parts.push_back(tray->add(picture, kWheel, Start::Hidden));
+  }
+  for (int i = 0; i < std::ssize(parts); ++i) {
+    tray->add({.thumbnail = numbered("V8_PopThumb%d.png", i + 1),
+               .place = kThumbnails[i],
+               .carried = parts[i]->file(),
+               .landing = reveal(parts[i])});
+  }
+  return tray;
+}
+
+}  // namespace
+
+void setPillar(Site& site) {
+  auto* truck = deliverInOrange(site, {"Pillar"});
+  const Action pillar = handDown(site, truck,
+                                 {.picture = "V8_Piller.png",
+                                  .from = {702, 353},
+                                  .slots = {"Pillar"},
+                                  .becomes = site.find("V8_Piller.png"),
+                                  .height = 300});
+  site.onTap(truck, {pillar, site.driveOff(kLeavesQuietly)});
+}
+
+// The crane lowers the wheel, and it turns once the player has put it together.
+void mountWheel(Site& site) {
+  Skeleton* waterWheel = addWaterWheel(*site.find("V8_Piller.png"));
+  waterWheel->setVisible(false);
+  auto* crane = bringCrane(site, {701, 71}, "wheel");
+  DragTray* puzzle = addWheelPuzzle(site);
+
+  const Exit backsOut{.wait = 0.8, .animation = "Run_Back", .by = kWayOut, .seconds = 2, .voice = Voice::None};
+  site.onTap(crane, {
+                        playAnimation("Tap_To_Idle"),
+                        sequence(delay(crane->duration("Tap_To_Idle")), hideCargo(crane, {"wheel"})),
+                        delay(0.2),
+                        puzzle->open(on(crane, reveal(waterWheel), puzzle->close(), site.driveOff(backsOut))),
+                    });
+}
+
+// Three posts and the pool, five lengths of the two chutes, and last the top, which turns the water on.
+void buildSlide(Site& site) {
+  const std::vector<Sprite*> slideParts = site.findAll(numbered("V8_WaterSlideImg%d.png", 1, 7));
+  const auto part = [&](int number) { return slideParts[number - 1]; };
+  const std::vector<Sprite*> chutes{part(5), part(6)};
+  for (Sprite* chute : chutes) chute->setOpacity(0);
+  Skeleton* riverWater = addSlideWater(*site.find("V8_StoneGrass.png"));
+  riverWater->setVisible(false);
+
+  auto* truck = deliverInOrange(site, {{"Water Slide %d", 9}});
+  const auto piece = [&](int number, int onto, Action turn = sequence()) {
+    return handDown(site, truck,
+                    {.picture = numbered("Water Slide %d.png", number),
+                     .from = {758, 347},
+                     .slots = {numbered("Water Slide %d", number)},
+                     .becomes = part(onto),
+                     .turn = std::move(turn)});
+  };
+  site.onTap(truck, {
+                        piece(1, 1, quarterTurn()),
+                        piece(2, 2, quarterTurn()),
+                        piece(3, 3),
+                        sequence(reveal(part(4)), reveal(part(5)), reveal(part(6)), appear(chutes, 0, 2.6)),
+                        piece(4, 5),
+                        piece(6, 6),
+                        piece(7, 5),
+                        piece(8, 6),
+                        piece(9, 5),
+                        piece(5, 7),
+                        sequence(reveal(site.find("V8_WaterSlideImgShade.png")), reveal(riverWater)),
+                        site.driveOff(kLeavesQuietly),
+                    });
+}
+
+}  // namespace lf::waterpark
