@@ -12,6 +12,7 @@
 #include "scenes/vehicle/view1.h"
 #include "scenes/vehicle/view2.h"
 #include "scenes/vehicle/view3.h"
+#include "scenes/waterpark/view8.h"
 
 namespace lf {
 namespace {
@@ -35,6 +36,7 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View4: return std::make_unique<View4>();
     case ScreenId::View5: return std::make_unique<View5>();
     case ScreenId::View7: return std::make_unique<View7>();
+    case ScreenId::View8: return std::make_unique<View8>();
     default: return std::make_unique<Screen>(id);
   }
 }
