@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "engine/skeleton.h"
+#include "scenes/shared/vehicles.h"
 #include "support/hints.h"
 #include "support/site_test.h"
 
@@ -50,6 +51,140 @@ TEST_P(WaterParkStep, IsFinishedByTouch) { expectStep(kWorld, GetParam()); }
 TEST_P(WaterParkStep, CanBeLeftAtAnyMoment) { expectBackThroughout(kWorld, GetParam().step); }
 
 INSTANTIATE_TEST_SUITE_P(WaterPark, WaterParkStep, testing::ValuesIn(kSteps));
+
+using WaterPark = SiteTest;
+
+TEST_F(WaterPark, BackIsDeadForTheFirstHalfSecond) {
+  openSite(kWorld, 3);
+  wait(0.4);
+  log.clear();
+  tap(kBackButton);
+  wait(0.15);
+  EXPECT_EQ(log.count(Event::Scene), 0);
+  tap(kBackButton);
+  EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel5"});
+}
+
+TEST_F(WaterPark, TheCraneIsTappedAndTheOldHouseIsAlwaysInOnePlace) {
+  openSite(kWorld, 1);
+  ASSERT_TRUE(waitUntil(shownHand));
+  tap({1120, 130});  // the low-loader's front wheel
+  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+
+  const auto *crane = find<Skeleton>("Vehicle_11"), *truck = find<Skeleton>("Vehicle_18");
+  afterFrame = [&] {
+    const float standing = findShown("V8_House.png") ? 1 : 0;
+    EXPECT_EQ(standing + crane->slotAlpha("rop-with-house") + truck->slotAlpha("house"), 1);
+  };
+  play();
+  afterFrame = {};
+  EXPECT_EQ(truck->slotAlpha("house"), 1);
+  EXPECT_EQ(log.count(Event::Sound, "Level Complete particle.mp3"), 2);
+}
+
+TEST_F(WaterPark, EveryLoadIsDeliveredAndTheTruckWearsItsColours) {
+  for (int step : {3, 5, 6, 8, 9, 11, 12, 14, 18, 19}) {
+    SCOPED_TRACE(step);
+    const auto extras = [] {
+      const Skeleton* truck = find<Skeleton>("Vehicle_9");
+      Names shown = namesOf(vehicleType(Flatbed).cargo);
+      std::erase_if(shown, [&](const std::string& slot) { return truck->slotAlpha(slot) == 0; });
+      return shown;
+    };
+    const bool orange = step == 6 || step == 9 || step == 11 || step == 14;
+    const Names colours = orange ? Names{"Body_Orange", "Bucket_Gray"} : Names{};
+    openSite(kWorld, step);
+    EXPECT_GT(extras().size(), colours.size());
+    play();
+    EXPECT_EQ(extras(), colours);
+    finishTransition();
+  }
+}
+
+TEST_F(WaterPark, TheSlidesTopComesLastAndTurnsTheWaterOn) {
+  openSite(kWorld, 11);
+  std::vector<int> thrown;
+  afterFrame = [&] {
+    for (int piece = 1; piece <= 9; ++piece) {
+      if (!findShown(numbered("Water Slide %d.png", piece))) continue;
+      EXPECT_FALSE(findShown("River Water"));
+      if (thrown.empty() || thrown.back() != piece) thrown.push_back(piece);
+    }
+  };
+  play();
+  afterFrame = {};
+  EXPECT_THAT(thrown, ElementsAre(1, 2, 3, 4, 6, 7, 8, 9, 5));
+  EXPECT_TRUE(findShown("River Water"));
+}
+
+TEST_F(WaterPark, LaterVehiclesGoInBetweenTheLayers) {
+  const std::pair<int, Names> kBackToFront[] = {
+      {12, {"River", "V8_RiverU.png", "River Water", "V8_StoneGrass.png", "Vehicle_9", "Wheel", "V8_Piller.png"}},
+      {16, {"V8_Road1.png", "Vehicle_13", "V8_RoadUGrass.png", "V8_HWall2.png"}},
+      {19, {"V8_Window3.png", "Vehicle_9", "V8_Bridge.png"}},
+  };
+  for (const auto& [step, layers] : kBackToFront) {
+    openSite(kWorld, step);
+    wait(1);
+    Names drawn = shownFiles();
+    std::erase_if(drawn, [&](const std::string& file) { return std::ranges::count(layers, file) == 0; });
+    EXPECT_EQ(drawn, layers);
+  }
+}
+
+class WheelPuzzle : public SiteTest {
+ protected:
+  static constexpr Vec2 kTarget{504, 462}, kFirstSpoke{242, 166}, kRim{702, 166};
+
+  // Up to the moment at which the wheel leaves the crane.
+  WheelPuzzle() {
+    openSite(kWorld, 10);
+    playUntil([] { return find<Skeleton>("Vehicle_11")->slotAlpha("wheel") == 0; });
+    log.clear();
+  }
+};
+
+TEST_F(WheelPuzzle, BackAnswersWhileItOpensAndThePartsDoNot) {
+  wait(0.6);
+  tap(kRim);
+  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+  tap(kBackButton);
+  wait(1);
+  EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel5"});
+  EXPECT_EQ(RSCENENO, 10);
+}
+
+TEST_F(WheelPuzzle, APartThatIsLetGoHoldsTheLockUntilItIsBack) {
+  wait(0.75);
+  drag(kRim, {950, 300});
+  wait(0.3);
+  tap(kFirstSpoke);
+  tap(kBackButton);
+  EXPECT_EQ(log.names(Event::Sound), Names{"Tap Button.mp3"});
+  EXPECT_FALSE(findShown("V8_PopThumb6.png"));
+
+  wait(0.2);
+  EXPECT_TRUE(findShown("V8_PopThumb6.png"));
+  EXPECT_FALSE(findShown("V8_PopObj6.png"));
+  tap(kBackButton);
+  EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel5"});
+}
+
+TEST_F(WheelPuzzle, ThePartsGoOnInAnyOrderAndTheLastSetsTheWheelTurning) {
+  wait(0.75);
+  for (int part : {6, 2, 5, 4, 3, 1}) {
+    EXPECT_FALSE(findShown("Wheel"));
+    ASSERT_TRUE(waitUntil(shownHand, 1));
+    EXPECT_LT(shownHand()->position().x, 308) << "the hand keeps to the first part";
+    drag(placeOf(*find(numbered("V8_PopThumb%d.png", part))), kTarget);
+    wait(0.65);
+    EXPECT_TRUE(findShown(numbered("V8_PopObj%d.png", part)));
+  }
+  EXPECT_TRUE(findShown("Wheel"));
+  tap(kBackButton);
+  ASSERT_TRUE(waitUntilLeaving());
+  EXPECT_EQ(log.names(Event::Scene), Names{"View3"});
+}
 
 }  // namespace
 }  // namespace lf

@@ -1,0 +1,110 @@
+// The water park on the carousel, and its nineteen steps on the grid.
+#include "props/cards.h"
+#include "sites/waterpark/mill.h"
+#include "sites/waterpark/riverside.h"
+#include "vehicles/standing.h"
+
+namespace art::waterpark {
+namespace {
+
+constexpr int kWorld = 5;
+
+// The house as it stands at the end of a step from 6 on.
+void millAfter(Canvas& c, int step) {
+  const auto add = [&](int builtIn, void (*family)(Canvas&, int), std::initializer_list<int> numbers) {
+    for (int number : numbers) {
+      if (step >= builtIn) family(c, number);
+    }
+  };
+  quay(c);
+  add(7, timberLayer, {1, 2});
+  add(6, machinePart, {1, 2, 3, 4});
+  add(7, timberLayer, {3, 4});
+  add(8, wall, {1, 2});
+  add(12, roof, {1, 3});
+  add(8, wall, {3, 4});
+  add(12, roof, {2});
+  add(13, roof, {4});
+  add(14, millWindow, {1, 2, 3});
+}
+
+Drawing mill(int step) {
+  return [step](Canvas& c) { millAfter(c, step); };
+}
+
+// The whole site at the end of a step from 5 on.
+Drawing site(int step) {
+  return [step](Canvas& c) {
+    const std::pair<int, Drawing> layers[] = {
+        {5, valley},         {15, freshRoad},      {16, rolledRoad}, {18, youngLawn}, {19, floweringLawn},
+        {15, verge},         {19, steppingStones}, {5, river},       {5, mill(step)}, {10, waterWheel},
+        {9, pillar},         {11, runningSlide},   {5, stonyBank},   {17, bridge}};
+    for (const auto& [builtIn, layer] : layers) {
+      if (step >= builtIn) layer(c);
+    }
+  };
+}
+
+Drawing both(Drawing back, Drawing front) {
+  return [=](Canvas& c) {
+    back(c);
+    front(c);
+  };
+}
+
+void debris(Canvas& c) {
+  c.place(oldTree, {-190, 20});
+  oldFoundation(c);
+}
+
+void machinery(Canvas& c) {
+  for (int number = 1; number <= 4; ++number) machinePart(c, number);
+}
+
+void windows(Canvas& c) {
+  millWindow(c, 1);
+  c.place([](Canvas& c) { millWindow(c, 2); }, {-48, 0});
+  c.place([](Canvas& c) { millWindow(c, 3); }, {-24, -30});
+}
+
+struct Step {
+  int vehicle;
+  Drawing work;
+};
+
+std::vector<Step> steps() {
+  constexpr Box kRoadside{760, 60, 330, 300}, kGarden{820, 0, 330, 230};
+  return {
+      {18, oldHouse},
+      {12, debris},
+      {9, closeUp(site(5), {330, 40, 300, 270})},
+      {4, both(waterfallRock, [](Canvas& c) { waterfall(c, 1); })},
+      {9, closeUp(site(5), {-128, 0, 190, 170})},
+      {17, machinery},
+      {19, mill(7)},
+      {9, mill(8)},
+      {17, pillar},
+      {11, both(waterWheel, pillar)},
+      {17, runningSlide},
+      {9, mill(12)},
+      {11, mill(13)},
+      {17, windows},
+      {16, closeUp(site(15), kRoadside)},
+      {13, closeUp(site(16), kRoadside)},
+      {11, bridge},
+      {9, both(closeUp(site(18), kGarden), [](Canvas& c) { c.place(turfRolls, {140, 44}, 0.8); })},
+      {17, closeUp(site(19), kGarden)},
+  };
+}
+
+const Recipe recipe{"waterpark", [](Pack& pack) {
+                      addCard(pack, kWorld, site(19), {-128, 0, 1100, 720});
+                      int number = 0;
+                      for (const Step& step : steps())
+                        addGridButton(
+                            pack, kWorld, ++number,
+                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
+                    }};
+
+}  // namespace
+}  // namespace art::waterpark

@@ -1,0 +1,128 @@
+// The water wheel: on its pillar, and in six parts on the pop-up.
+#include "kit/rig.h"
+#include "props/buildings.h"
+#include "props/landscape.h"
+#include "sites/waterpark/mill.h"
+#include "sites/waterpark/riverside.h"
+
+namespace art::waterpark {
+namespace {
+
+constexpr Point kAxle{266, 189};
+constexpr double kRadius = 112;
+constexpr int kSpokes = 4, kHub = 5, kParts = 6;
+constexpr double kPopupScale = 1.62;
+
+// Upright, right across the wheel, with a paddle at each end.
+void spoke(Canvas& c, int number) {
+  constexpr Color kPaddles[] = {kRed, kYellow, kBlue, kLeaf};
+  c.solid(rect(-6, -kRadius + 6, 12, 2 * kRadius - 12, 3), 0xedbb78, 2.5, outlineOf(kWood));
+  for (int end : {0, 180}) {
+    const auto turned = c.rotate(end);
+    c.shaded(rect(-19, kRadius - 27, 38, 27, 7), kPaddles[number - 1], 3);
+    c.highlight({{-11, kRadius - 7}, {4, kRadius - 7}}, 3);
+  }
+}
+
+void hoop(Canvas& c, double radius, double width, int bolts) {
+  c.solid(circle({}, radius + width / 2) - circle({}, radius - width / 2), kBark, 3);
+  c.stroke(circle({}, radius + width * 0.2), lighter(kBark, 0.2), 2);
+  for (int i = 0; i < bolts; ++i) c.solid(circle(polar(radius, 360.0 * i / bolts), 2.8), kSilver, 1.2);
+}
+
+// About the axle. The parts never hide each other wholly, so they may go on in any order.
+void wheelPart(Canvas& c, int number) {
+  if (number <= kSpokes) return c.place([=](Canvas& c) { spoke(c, number); }, {}, 1, -45 * (number - 1));
+  if (number != kHub) return hoop(c, 80, 17, 16);
+  hoop(c, 44, 11, 8);
+  c.shaded(circle({}, 22), kOrange, 3);
+  c.solid(circle({}, 9), kSilver, 2.5);
+}
+
+void wheel(Canvas& c) {
+  for (int number = 1; number <= kParts; ++number) wheelPart(c, number);
+}
+
+// About the axle, where the paddles dip into the river.
+void churn(Canvas& c, int frame) {
+  Shape foam;
+  for (int i = 0; i < 9; ++i) foam += circle({-72 + 18 * i, -103}, (i + frame) % 2 ? 15 : 11);
+  c.solid(foam, kWhite, 2, kGlass);
+}
+
+void rigWheel(Rig& rig) {
+  rig.bone("wheel", {});
+  rig.slot("Wheel", "wheel", wheel);
+  Animation& turning = rig.animation("Idle2", 6).spin("wheel", 360);
+  for (int i = 0; i < 4; ++i) {
+    addDrifting(rig, turning, numbered("Spray_%d", i + 1), [](Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); },
+                curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}}), 4 * i);
+  }
+  rig.slot("Foam", "root",
+           {{"Foam_1", [](Canvas& c) { churn(c, 1); }}, {"Foam_2", [](Canvas& c) { churn(c, 2); }}});
+  turning.cycle("Foam", {"Foam_1", "Foam_2"}, 10);
+}
+
+void popupPanel(Canvas& c) {
+  const Box panel{166, 66, 680, 640}, picture{192, 256, 628, 424};
+  c.fill(rect(panel.moved({0, -10}), 44), alpha(0x14304a, 0.35));
+  c.solid(rect(panel, 44), kTeal, 6);
+  c.highlight({{230, 694}, {470, 694}}, 6);
+  c.solid(rect(192, 90, 628, 150, 26), kCream, 4, outlineOf(kTeal));
+  {
+    const auto inside = c.clip(rect(picture, 26));
+    c.gradient(rect(picture), 0xf2fbff, 0xbfe7fc);
+    cloud(c, {270, 600}, 0.7);
+    cloud(c, {745, 560}, 0.6);
+    water(c, polygon(wave({180, 316}, {830, 316}, 8, 6) + Points{{830, 250}, {180, 250}}));
+    reeds(c, {238, 252}, 1.4);
+    reeds(c, {778, 252}, 1.15);
+  }
+  c.stroke(rect(picture, 26), outlineOf(kTeal), 4);
+}
+
+void outlineOfWheel(Canvas& c) {
+  c.haloed(kWhite, 4, [](Canvas& c) {
+    c.tinted(0xa9c6dc, [](Canvas& c) { c.place(wheel, {}, kPopupScale); });
+  });
+}
+
+// The picture is the touch area, so it is as large as the row allows.
+void addThumbnail(Pack& pack, int number) {
+  const Size size{number <= kSpokes ? 64 : 132, 140};
+  pack.centred(numbered("V8_PopThumb%d.png", number), size, [=](Canvas& c) {
+    if (number > kSpokes) return c.place([=](Canvas& c) { wheelPart(c, number); }, {}, number == kHub ? 0.95 : 0.68);
+    const auto stout = c.scale(1.05, 0.57);
+    spoke(c, number);
+  });
+}
+
+const Recipe recipe{"waterpark", [](Pack& pack) {
+                      pack.cut("V8_Piller.png", {264, 133}, pillar);
+                      pack.cut("V8_Wheel.png", {}, wheel);
+                      addSkeleton(pack, "Wheel", rigWheel);
+                      pack.cut("V8_Popup.png", kScreen.centre(), popupPanel);
+                      pack.cut("V8_PopBckImg.png", {}, outlineOfWheel);
+                      for (int n = 1; n <= kParts; ++n) {
+                        pack.cut(numbered("V8_PopObj%d.png", n), {}, [n](Canvas& c) {
+                          c.place([n](Canvas& c) { wheelPart(c, n); }, {}, kPopupScale);
+                        });
+                        addThumbnail(pack, n);
+                      }
+                    }};
+
+}  // namespace
+
+void pillar(Canvas& c) {
+  const auto scope = c.at({kAxle.x, 0});
+  c.fill(ellipse({0, 60}, 48, 8), alpha(kWhite, 0.7));
+  stoneWall(c, polygon({{-27, 72}, {27, 72}, {16, 168}, {-16, 168}}, 3), kSilver, {28, 19});
+  c.shaded(rect(-35, 58, 70, 18, 5), kSilver, 3);
+  c.solid(rect(-14, 170, 28, 20) + circle({0, kAxle.y}, 14), kSteel, 3);
+  c.shaded(rect(-23, 162, 46, 12, 4), kSilver, 3);
+  c.solid(circle({0, kAxle.y}, 7), kYellow, 2);
+}
+
+void waterWheel(Canvas& c) { c.place(wheel, kAxle); }
+
+}  // namespace art::waterpark
