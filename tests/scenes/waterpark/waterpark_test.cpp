@@ -31,7 +31,7 @@ const std::vector<StepCase> kSteps{
     {7, 3.2, 6.2, numbered("V8_Wood%d.png", 1, 4)},
     {8, 3.2, 5, numbered("V8_HWall%d.png", 1, 4)},
     {9, 3.2, 3.5, {"V8_Piller.png"}},
-    {10, 3.2, 4.1},
+    {10, 3.2, 0.58 + 3.8},  // the last drag, and what follows it
     {11, 3.2, 7.5, slide()},
     {12, 3.2, 5.7, numbered("V8Roof%d.png", 1, 3)},
     {13, 3.2, 5.3, {"V8Roof4.png"}},
