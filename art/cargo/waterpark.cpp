@@ -43,28 +43,42 @@ void addHouse(Loads& loads) {
   addPile(loads, kTimberTruck, "H_W_%d", 23, kTimberTruckLoad, {126, 21},
           [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
   addPile(loads, kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
-  addPile(loads, kFlatbed, "Roof Brick %d", 18, bed, {55, 48}, [](Canvas& c, Box box, int) { roofTile(c, box); });
+  addPile(loads, kFlatbed, "Roof Brick %d", 18, bed, {55, 48},
+          [](Canvas& c, Box box, int) { roofTile(c, box); });
   loads.add(kCrane, "Roof 2", [](Canvas& c) { roof(c, 4); });
-  addEach(loads, "Window Wall %d", millWindow, {{-340, -4, 142, 125}, {-122, -4, 142, 125}, {-202, 0, 82, 82}});
+  addEach(loads, "Window Wall %d", millWindow,
+          {{-340, -4, 142, 125}, {-122, -4, 142, 125}, {-202, 0, 82, 82}});
 }
 
 void addWaterworks(Loads& loads) {
-  loads.add(kFlatbed, "River Stone %d", 2, [](Canvas& c, int n) { rock(c, {-370 + 100 * n, kBed - 4}, 120, 80, 2); });
-  loads.add(kFlatbed, "River Plant %d", 2, [](Canvas& c, int n) { reeds(c, {-140 + 105 * n, kBed - 8}, 1.4); });
+  loads.add(kFlatbed, "River Stone %d", 2, [](Canvas& c, int n) {
+    rock(c, {-370 + 100 * n, kBed - 4}, 120, 80, 2);
+  });
+  loads.add(kFlatbed, "River Plant %d", 2, [](Canvas& c, int n) {
+    reeds(c, {-140 + 105 * n, kBed - 8}, 1.4);
+  });
   loads.add(kFlatbed, "Pillar", [](Canvas& c) { c.fit(pillar, {-281, kBed - 36, 140, 215}, {0.5, 0}); });
   loads.add(kCrane, "wheel", waterWheel);
   addEach(loads, "Water Slide %d", slidePiece,
-          {{-330, 104, 200, 44}, {-130, 104, 200, 44}, {-338, -10, 70, 190}, {-270, -8, 170, 100}, {10, -6, 160, 170},
-           {-140, -8, 170, 100}, {-280, 22, 170, 100}, {-150, 22, 170, 100}, {-215, 44, 170, 100}});
+          {{-330, 104, 200, 44},
+           {-130, 104, 200, 44},
+           {-338, -10, 70, 190},
+           {-270, -8, 170, 100},
+           {10, -6, 160, 170},
+           {-140, -8, 170, 100},
+           {-280, 22, 170, 100},
+           {-150, 22, 170, 100},
+           {-215, 44, 170, 100}});
 }
 
-const Cargo cargo{5, [](Loads& loads) {
-                    addClearance(loads);
-                    addHouse(loads);
-                    addWaterworks(loads);
-                    loads.add(kCrane, "bridge", bridge);
-                    loads.add(kFlatbed, "Garden_Part_21", [](Canvas& c) { c.place(turfRolls, {-58, kBed + 50}, 1.4); });
-                  }};
+const Cargo cargo{
+    5, [](Loads& loads) {
+      addClearance(loads);
+      addHouse(loads);
+      addWaterworks(loads);
+      loads.add(kCrane, "bridge", bridge);
+      loads.add(kFlatbed, "Garden_Part_21", [](Canvas& c) { c.place(turfRolls, {-58, kBed + 50}, 1.4); });
+    }};
 
 }  // namespace
 }  // namespace art::waterpark

@@ -14,7 +14,8 @@ void duck(Canvas& c, Point foot, double scale, Color feathers) {
   const auto scope = c.at(foot, scale);
   const Color outline = mix(outlineOf(feathers), kOrange, 0.25);
   c.solid(ellipse({-26, 31}, 9, 4), kOrange, 2);
-  const Shape body = Path({-14, 0}).bend({-30, 14}, {-10, 24}).bend({12, 18}, {28, 28}).bend({30, 0}, {12, 0}).close();
+  const Shape body =
+      Path({-14, 0}).bend({-30, 14}, {-10, 24}).bend({12, 18}, {28, 28}).bend({30, 0}, {12, 0}).close();
   c.solid(body + circle({-11, 34}, 13), feathers, 2.5, outline);
   c.line(Path({-3, 14}).bend({6, 3}, {17, 16}), outline, 2);
   eye(c, {-15, 37}, 2.8);
@@ -27,7 +28,8 @@ void sheep(Canvas& c, Point foot, double scale) {
   c.shadow({}, 38, 5);
   for (int x : {-17, -8, 12, 21}) c.line({x, 2}, {x, 20}, kFace, 5);
   Shape fleece = ellipse({2, 34}, 28, 16);
-  for (int i = 0; i < 9; ++i) fleece += circle(Point{2, 34} + Point{polar(25, i * 40).x, polar(13, i * 40).y}, 11);
+  for (int i = 0; i < 9; ++i)
+    fleece += circle(Point{2, 34} + Point{polar(25, i * 40).x, polar(13, i * 40).y}, 11);
   c.solid(fleece, kWhite, 2, kSilver);
   c.fill(ellipse({-32, 40}, 11, 13) + ellipse({-45, 45}, 7, 3.5) + ellipse({-19, 45}, 7, 3.5), kFace);
   c.solid(circle({-37, 53}, 6) + circle({-28, 54}, 6.5), kWhite, 1.5, kSilver);

@@ -79,7 +79,8 @@ void bridge(Canvas& c) {
 void youngLawn(Canvas& c) {
   c.fill(lawnArea(), lighter(kGrass, 0.12));
   const auto inside = c.clip(lawnArea());
-  for (int x = 480; x < 1200; x += 120) c.fill(polygon({{x, -1}, {x + 60, -1}, {x + 30, 120}, {x - 30, 120}}), kGrass);
+  for (int x = 480; x < 1200; x += 120)
+    c.fill(polygon({{x, -1}, {x + 60, -1}, {x + 30, 120}, {x - 30, 120}}), kGrass);
 }
 
 void floweringLawn(Canvas& c) {

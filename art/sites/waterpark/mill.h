@@ -7,17 +7,17 @@ namespace art::waterpark {
 
 inline constexpr Color kTiles = 0xe8604a, kMillStone = 0xd8cfc0;
 
-void quay(Canvas& c);                       // what the house stands on
-void machinePart(Canvas& c, int number);    // three cogs and their stand
-void timberLayer(Canvas& c, int number);    // two behind the machinery and two before it
-void wall(Canvas& c, int number);           // the wings, then the two storeys between them
-void roof(Canvas& c, int number);           // left wing, porch, right wing, top
-void millWindow(Canvas& c, int number);     // left, right, attic
+void quay(Canvas& c);                     // what the house stands on
+void machinePart(Canvas& c, int number);  // three cogs and their stand
+void timberLayer(Canvas& c, int number);  // two behind the machinery and two before it
+void wall(Canvas& c, int number);         // the wings, then the two storeys between them
+void roof(Canvas& c, int number);         // left wing, porch, right wing, top
+void millWindow(Canvas& c, int number);   // left, right, attic
 
 void pillar(Canvas& c);
 void waterWheel(Canvas& c);
 
-void slidePart(Canvas& c, int number);  // two posts, the ladder, the pool, two chutes and the top
+void slidePart(Canvas& c, int number);   // two posts, the ladder, the pool, two chutes and the top
 void slidePiece(Canvas& c, int number);  // as it travels, about its own centre
 void runningSlide(Canvas& c);            // all of it, with water and a rider
 

@@ -15,17 +15,20 @@ struct Cog {
   int teeth;
   Color color;
 };
-constexpr Cog kCogs[] = {{{278, 392}, 74, 14, kRed}, {{190, 322}, 46, 9, kYellow}, {{366, 322}, 46, 9, kTeal}};
+constexpr Cog kCogs[] = {
+    {{278, 392}, 74, 14, kRed}, {{190, 322}, 46, 9, kYellow}, {{366, 322}, 46, 9, kTeal}};
 
 void cog(Canvas& c, const Cog& cog) {
   const auto scope = c.at(cog.centre);
   Shape wheel = circle({}, cog.radius - 11);
-  for (int i = 0; i < cog.teeth; ++i) wheel += rect(cog.radius - 18, -8, 19, 16, 4).turned(360.0 * i / cog.teeth);
+  for (int i = 0; i < cog.teeth; ++i)
+    wheel += rect(cog.radius - 18, -8, 19, 16, 4).turned(360.0 * i / cog.teeth);
   c.solid(wheel, cog.color, 3.5);
   const double inner = cog.radius * 0.64;
   c.solid(circle({}, inner), darker(cog.color, 0.3), 2.5);
   for (int i = 0; i < 5; ++i)
-    c.fill(ellipse({inner * 0.54, 0}, inner * 0.42, inner * 0.22).turned(72 * i + 18), lighter(cog.color, 0.55));
+    c.fill(ellipse({inner * 0.54, 0}, inner * 0.42, inner * 0.22).turned(72 * i + 18),
+           lighter(cog.color, 0.55));
   c.solid(circle({}, 9), kSilver, 2.5);
 }
 
@@ -45,7 +48,8 @@ void backWall(Canvas& c) {
 }
 
 void joists(Canvas& c) {
-  for (int x : {80, 216, 286, 356, 486}) plank(c, {x - 6, kFloor, 12, x < 140 || x > 430 ? 158 : 304}, darker(kWood, 0.08));
+  for (int x : {80, 216, 286, 356, 486})
+    plank(c, {x - 6, kFloor, 12, x < 140 || x > 430 ? 158 : 304}, darker(kWood, 0.08));
 }
 
 void postsAndBeams(Canvas& c) {
@@ -64,16 +68,17 @@ void braces(Canvas& c) {
   }
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
-                      constexpr Point kTimber[] = {{278, 390}, {282, 414}, {278, 387}, {281, 392}};
-                      pack.cut("V8_Base2.png", {283, 181}, quay);
-                      for (int n = 1; n <= 4; ++n) {
-                        pack.cut(numbered("V8_Fan%d.png", n), kMachine[n - 1], [n](Canvas& c) { machinePart(c, n); });
-                        pack.cut(numbered("V8_Wood%d.png", n), kTimber[n - 1], [n](Canvas& c) { timberLayer(c, n); });
-                      }
-                      pack.cut("H_W_1.png", {}, [](Canvas& c) { plank(c, around({}, 170, 21)); });
-                    }};
+const Recipe recipe{
+    "waterpark", [](Pack& pack) {
+      constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
+      constexpr Point kTimber[] = {{278, 390}, {282, 414}, {278, 387}, {281, 392}};
+      pack.cut("V8_Base2.png", {283, 181}, quay);
+      for (int n = 1; n <= 4; ++n) {
+        pack.cut(numbered("V8_Fan%d.png", n), kMachine[n - 1], [n](Canvas& c) { machinePart(c, n); });
+        pack.cut(numbered("V8_Wood%d.png", n), kTimber[n - 1], [n](Canvas& c) { timberLayer(c, n); });
+      }
+      pack.cut("H_W_1.png", {}, [](Canvas& c) { plank(c, around({}, 170, 21)); });
+    }};
 
 }  // namespace
 

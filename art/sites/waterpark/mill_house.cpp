@@ -23,7 +23,9 @@ void lifebuoy(Canvas& c, Point centre) {
 
 void rightWing(Canvas& c) {
   masonry(c, {426, 218, 128, 167}, darker(kMillStone, 0.04));
-  const auto arch = [](double half) { return polygon(arc({492, 304}, half, 0, 180) + Points{{492 - half, 220}, {492 + half, 220}}); };
+  const auto arch = [](double half) {
+    return polygon(arc({492, 304}, half, 0, 180) + Points{{492 - half, 220}, {492 + half, 220}});
+  };
   c.solid(arch(43), kCream, 3, outlineOf(kMillStone));
   c.solid(arch(34), kTeal, 3);
   for (int x : {475, 492, 509}) c.line({x, 225}, {x, 286}, darker(kTeal, 0.12), 2.5);
@@ -61,22 +63,24 @@ void topRoof(Canvas& c) {
   weathervane(c, {226, 650});
   tiled(c, {{112, 530}, {462, 530}, {392, 654}, {182, 654}});
   c.solid(capsule({182, 654}, {392, 654}, 12), darker(kTiles, 0.1), 3);
-  c.solid(polygon({{238, 530}, {334, 530}, {334, 588}, {286, 632}, {238, 588}}, 3), kCream, 3.5, outlineOf(kBeam));
+  c.solid(polygon({{238, 530}, {334, 530}, {334, 588}, {286, 632}, {238, 588}}, 3), kCream, 3.5,
+          outlineOf(kBeam));
   c.tube({{226, 580}, {286, 636}, {346, 580}}, kBeam, 12, 2.5);
   c.solid(circle(kWindows[2], kAtticRadius - 3), kOpening, 3, kBeam);
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      constexpr Point kRoofs[] = {{36, 402}, {289, 342}, {510, 396}, {287, 599}};
-                      for (int n = 1; n <= 4; ++n) {
-                        pack.cut(numbered("V8_HWall%d.png", n), {278, 387}, [n](Canvas& c) { wall(c, n); });
-                        pack.cut(numbered("V8Roof%d.png", n), kRoofs[n - 1], [n](Canvas& c) { roof(c, n); });
-                      }
-                      for (int n = 1; n <= 3; ++n)
-                        pack.cut(numbered("V8_Window%d.png", n), kWindows[n - 1], [n](Canvas& c) { millWindow(c, n); });
-                      pack.cut("Garden Stone 1.png", {}, [](Canvas& c) { fieldStone(c, around({}, 54, 32), 1); });
-                      pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 40, 36)); });
-                    }};
+const Recipe recipe{
+    "waterpark", [](Pack& pack) {
+      constexpr Point kRoofs[] = {{36, 402}, {289, 342}, {510, 396}, {287, 599}};
+      for (int n = 1; n <= 4; ++n) {
+        pack.cut(numbered("V8_HWall%d.png", n), {278, 387}, [n](Canvas& c) { wall(c, n); });
+        pack.cut(numbered("V8Roof%d.png", n), kRoofs[n - 1], [n](Canvas& c) { roof(c, n); });
+      }
+      for (int n = 1; n <= 3; ++n)
+        pack.cut(numbered("V8_Window%d.png", n), kWindows[n - 1], [n](Canvas& c) { millWindow(c, n); });
+      pack.cut("Garden Stone 1.png", {}, [](Canvas& c) { fieldStone(c, around({}, 54, 32), 1); });
+      pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 40, 36)); });
+    }};
 
 }  // namespace
 
@@ -84,9 +88,7 @@ void wall(Canvas& c, int number) {
   switch (number) {
     case 1: return masonry(c, {6, 218, 140, 167}, darker(kMillStone, 0.04));
     case 2: return rightWing(c);
-    case 3:
-      masonry(c, {140, 218, 292, 152}, kMillStone);
-      return lifebuoy(c, {396, 278});
+    case 3: masonry(c, {140, 218, 292, 152}, kMillStone); return lifebuoy(c, {396, 278});
     default: return upperStorey(c);
   }
 }
@@ -119,7 +121,8 @@ void fieldStone(Canvas& c, Box box, int number) {
 }
 
 void roofTile(Canvas& c, Box box) {
-  c.solid(polygon(arc(box.at(0.5, 0.5), box.w / 2 - 1, box.h / 2, 180, 360) + Points{box.at(0.98, 1), box.at(0.02, 1)}),
+  c.solid(polygon(arc(box.at(0.5, 0.5), box.w / 2 - 1, box.h / 2, 180, 360) +
+                  Points{box.at(0.98, 1), box.at(0.02, 1)}),
           kTiles, 3);
   c.highlight({box.at(0.24, 0.78), box.at(0.24, 0.45)}, 3.5);
 }

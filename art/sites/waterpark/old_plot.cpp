@@ -19,9 +19,11 @@ void boardedUp(Canvas& c, Box box) {
 
 void saggingRoof(Canvas& c) {
   c.place([](Canvas& c) { chimney(c, {-17, 0, 34, 70}); }, {338, 452}, 1, -9);
-  const Shape slates = Path({88, 388}).bend({264, 372}, {440, 384}).to({378, 494}).bend({264, 476}, {152, 500}).close();
+  const Shape slates =
+      Path({88, 388}).bend({264, 372}, {440, 384}).to({378, 494}).bend({264, 476}, {152, 500}).close();
   tiledRoof(c, slates, kSlates, {32, 22});
-  c.solid(polygon({{178, 420}, {170, 446}, {192, 444}, {204, 464}, {232, 448}, {226, 420}, {204, 428}}, 3), kGloom, 3);
+  c.solid(polygon({{178, 420}, {170, 446}, {192, 444}, {204, 464}, {232, 448}, {226, 420}, {204, 428}}, 3),
+          kGloom, 3);
   for (int x : {194, 214}) c.line({x - 2, 426}, {x + 2, 450}, kWood, 5);
   plank(c, {296, 416}, {366, 428}, 17);
   plank(c, {300, 436}, {358, 446}, 15, lighter(kWood, 0.15));
@@ -51,7 +53,8 @@ void oldHouse(Canvas& c) {
 }
 
 void oldFoundation(Canvas& c) {
-  const Points broken{{100, 182}, {428, 182}, {428, 222}, {412, 222}, {412, 240}, {116, 240}, {116, 214}, {100, 214}};
+  const Points broken{{100, 182}, {428, 182}, {428, 222}, {412, 222},
+                      {412, 240}, {116, 240}, {116, 214}, {100, 214}};
   stoneWall(c, polygon(broken, 4), 0xb4b2ae, {48, 29});
   c.line({{176, 238}, {186, 222}, {178, 210}, {190, 196}}, kSteel, 3);
   for (int step : {0, 1}) c.solid(rect(222 - 12 * step, 196 - 20 * step, 86 + 24 * step, 20, 4), kSilver, 3);
@@ -63,11 +66,11 @@ void oldFoundation(Canvas& c) {
 void oldTree(Canvas& c) {
   constexpr Color kDeadWood = 0x9c7a58;
   const auto scope = c.at({512, 176});
-  const Shape tree = polygon({{-32, 0}, {-15, 24}, {15, 24}, {34, 0}}, 4) + capsule({0, 20}, {-4, 110}, 36, 26) +
-                     capsule({-4, 110}, {10, 206}, 24, 9) + capsule({-4, 96}, {-46, 146}, 19, 11) +
-                     capsule({-46, 146}, {-50, 190}, 11, 6) + capsule({2, 122}, {52, 160}, 16, 10) +
-                     capsule({52, 160}, {60, 196}, 10, 6) + capsule({5, 172}, {-18, 204}, 9, 5) +
-                     capsule({4, 64}, {38, 84}, 15, 11);
+  const Shape tree = polygon({{-32, 0}, {-15, 24}, {15, 24}, {34, 0}}, 4) +
+                     capsule({0, 20}, {-4, 110}, 36, 26) + capsule({-4, 110}, {10, 206}, 24, 9) +
+                     capsule({-4, 96}, {-46, 146}, 19, 11) + capsule({-46, 146}, {-50, 190}, 11, 6) +
+                     capsule({2, 122}, {52, 160}, 16, 10) + capsule({52, 160}, {60, 196}, 10, 6) +
+                     capsule({5, 172}, {-18, 204}, 9, 5) + capsule({4, 64}, {38, 84}, 15, 11);
   c.solid(tree, kDeadWood, 3.5);
   c.solid(ellipse({-3, 72}, 7, 11), kGloom, 2.5);
   c.line({-8, 14}, {-9, 46}, darker(kDeadWood), 2.5);
@@ -88,7 +91,12 @@ void waterfallRock(Canvas& c) {
 }
 
 void waterfall(Canvas& c, int frame) {
-  const Shape fall = Path({-78, 284}).bend({-56, 272}, {-36, 286}).bend({-10, 250}, {-8, 56}).to({-76, 56}).bend({-66, 230}, {-78, 284}).close();
+  const Shape fall = Path({-78, 284})
+                         .bend({-56, 272}, {-36, 286})
+                         .bend({-10, 250}, {-8, 56})
+                         .to({-76, 56})
+                         .bend({-66, 230}, {-78, 284})
+                         .close();
   c.solid(fall, lighter(kWater, 0.25), 3, darker(kWater, 0.12));
   {
     const auto inside = c.clip(fall);

@@ -14,7 +14,15 @@ constexpr Point kRiverCentre{379, 95}, kCurrentOrigin{219, -41};
 constexpr Box kInSight{-129, -1, 1000, 200};
 
 Points farShore() {
-  return curve({{-140, 142}, {60, 138}, {300, 140}, {470, 136}, {530, 108}, {585, 76}, {690, 68}, {752, 46}, {790, -12}});
+  return curve({{-140, 142},
+                {60, 138},
+                {300, 140},
+                {470, 136},
+                {530, 108},
+                {585, 76},
+                {690, 68},
+                {752, 46},
+                {790, -12}});
 }
 
 Points nearShore() {
@@ -60,7 +68,9 @@ void riverStones(Canvas& c) {
 void ripple(Canvas& c) { c.line(wave({-20, 0}, {20, 0}, 2, 3.5), alpha(kWhite, 0.85), 3); }
 
 // Where each ripple starts.
-Points ripples() { return scatter({-110, 42, 560, 74}, 20, 5) + Points{{520, 52}, {590, 50}, {650, 30}, {668, 12}}; }
+Points ripples() {
+  return scatter({-110, 42, 560, 74}, 20, 5) + Points{{520, 52}, {590, 50}, {650, 30}, {668, 12}};
+}
 
 void swimmer(Canvas& c, int number) {
   const Point foot = Points{{428, 70}, {474, 64}, {508, 58}}[number];
@@ -112,7 +122,10 @@ void reeds(Canvas& c, Point foot, double scale) {
     c.solid(capsule(tip * 0.7, tip * 0.93, 10), kBark, 2);
   }
   for (Point tip : Points{{-36, 44}, {36, 40}, {-12, 50}, {14, 46}})
-    c.solid(Path({-6, 0}).bend({tip.x * 0.2 - 6, tip.y * 0.8}, tip).bend({tip.x * 0.2 + 6, tip.y * 0.5}, {6, 0}).close(),
+    c.solid(Path({-6, 0})
+                .bend({tip.x * 0.2 - 6, tip.y * 0.8}, tip)
+                .bend({tip.x * 0.2 + 6, tip.y * 0.5}, {6, 0})
+                .close(),
             kLeaf, 2);
 }
 
@@ -142,7 +155,8 @@ void addDrifting(Rig& rig, Animation& animation, const std::string& name, Drawin
   for (int key = 0; key <= kKeys; ++key) {
     const double time = animation.seconds() * key / kKeys, share = (key + phase) % kKeys / (kKeys - 1.0);
     const double along = share * double(way.size() - 1);
-    places.push_back({time, lerp(way[size_t(along)], way[size_t(std::ceil(along))], along - std::floor(along))});
+    places.push_back(
+        {time, lerp(way[size_t(along)], way[size_t(std::ceil(along))], along - std::floor(along))});
     opacities.push_back({time, std::min(1.0, 5 * std::min(share, 1 - share))});
   }
   animation.move(name, places, Ease::Linear).fade(name, opacities);

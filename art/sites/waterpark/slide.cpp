@@ -12,7 +12,16 @@ constexpr double kDeck = 312;
 
 // The middle of the chute, from the top down.
 Points course() {
-  return curve({{76, 326}, {26, 316}, {-32, 290}, {-82, 262}, {-94, 230}, {-58, 204}, {-8, 184}, {18, 154}, {28, 122}, {48, 98}});
+  return curve({{76, 326},
+                {26, 316},
+                {-32, 290},
+                {-82, 262},
+                {-94, 230},
+                {-58, 204},
+                {-8, 184},
+                {18, 154},
+                {28, 122},
+                {48, 98}});
 }
 
 Points stretch(double from, double to) {
@@ -37,7 +46,8 @@ void post(Canvas& c, Point foot, double height) {
 }
 
 void ladder(Canvas& c, Point foot, double height) {
-  for (double y = 20; y < height - 8; y += 24) c.tube({foot + Point{-19, y}, foot + Point{19, y}}, kYellow, 7, 2.5);
+  for (double y = 20; y < height - 8; y += 24)
+    c.tube({foot + Point{-19, y}, foot + Point{19, y}}, kYellow, 7, 2.5);
   for (int side : {-19, 19}) c.tube({foot + Point{side, 0}, foot + Point{side, height}}, kBlue, 9, 3);
 }
 
@@ -61,7 +71,9 @@ void top(Canvas& c) {
   c.shaded(rect(30, kDeck - 12, 120, 17, 7), kPurple, 3);
 }
 
-void shade(Canvas& c) { c.fill(ellipse({-30, 112}, 92, 13) + ellipse({112, 118}, 36, 7), alpha(0x14507a, 0.22)); }
+void shade(Canvas& c) {
+  c.fill(ellipse({-30, 112}, 92, 13) + ellipse({112, 118}, 36, 7), alpha(0x14507a, 0.22));
+}
 
 void stream(Canvas& c) { c.tube(course(), kWater, 20, 1.5); }
 
@@ -69,7 +81,8 @@ void splash(Canvas& c, int frame) {
   Shape foam;
   for (int i = 0; i < 5; ++i) foam += circle(kSplash + Point{13 * i - 26, 0}, (i + frame) % 2 ? 13 : 9);
   c.solid(foam, kWhite, 2, kGlass);
-  for (int side : {-1, 1}) c.fill(circle(kSplash + Point{side * (26 + 9 * frame), 12 + 7 * frame}, 6 - frame), kWhite);
+  for (int side : {-1, 1})
+    c.fill(circle(kSplash + Point{side * (26 + 9 * frame), 12 + 7 * frame}, 6 - frame), kWhite);
 }
 
 // A duckling in a swimming ring.
@@ -94,7 +107,8 @@ void rigWater(Rig& rig) {
   }
   addDrifting(rig, idle, "Rider", rider, way, 0);
   rig.slot("Splash", "root",
-           {{"Splash_1", onRig([](Canvas& c) { splash(c, 1); })}, {"Splash_2", onRig([](Canvas& c) { splash(c, 2); })}});
+           {{"Splash_1", onRig([](Canvas& c) { splash(c, 1); })},
+            {"Splash_2", onRig([](Canvas& c) { splash(c, 2); })}});
   idle.cycle("Splash", {"Splash_1", "Splash_2"}, 6);
 }
 
@@ -102,7 +116,8 @@ const Recipe recipe{"waterpark", [](Pack& pack) {
                       constexpr Point kParts[] = {{-101, 226}, {8, 213},  {109, 208}, {-4, 72},
                                                   {-44, 224},  {64, 225}, {64, 359}};
                       for (int n = 1; n <= 7; ++n)
-                        pack.cut(numbered("V8_WaterSlideImg%d.png", n), kParts[n - 1], [n](Canvas& c) { slidePart(c, n); });
+                        pack.cut(numbered("V8_WaterSlideImg%d.png", n), kParts[n - 1],
+                                 [n](Canvas& c) { slidePart(c, n); });
                       for (int n = 1; n <= 9; ++n)
                         pack.cut(numbered("Water Slide %d.png", n), {}, [n](Canvas& c) { slidePiece(c, n); });
                       pack.cut("V8_WaterSlideImgShade.png", {-57, 148}, shade);
@@ -130,7 +145,8 @@ void slidePiece(Canvas& c, int number) {
     case 2: return c.place([](Canvas& c) { post(c, {0, -70}, 140); }, {}, 1, 90);
     case 3: return ladder(c, {0, -70}, 140);
     case 5: return c.place(top, {-80, -350});
-    default: return chute(c, curve({{-44, -8}, {0, -2}, {44, 16}}), number == 6 || number == 8 ? kYellow : kOrange);
+    default:
+      return chute(c, curve({{-44, -8}, {0, -2}, {44, 16}}), number == 6 || number == 8 ? kYellow : kOrange);
   }
 }
 

@@ -55,8 +55,10 @@ void rigWheel(Rig& rig) {
   rig.slot("Wheel", "wheel", wheel);
   Animation& turning = rig.animation("Idle2", 6).spin("wheel", 360);
   for (int i = 0; i < 4; ++i) {
-    addDrifting(rig, turning, numbered("Spray_%d", i + 1), [](Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); },
-                curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}}), 4 * i);
+    addDrifting(
+        rig, turning, numbered("Spray_%d", i + 1),
+        [](Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); },
+        curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}}), 4 * i);
   }
   rig.slot("Foam", "root",
            {{"Foam_1", [](Canvas& c) { churn(c, 1); }}, {"Foam_2", [](Canvas& c) { churn(c, 2); }}});
@@ -82,16 +84,16 @@ void popupPanel(Canvas& c) {
 }
 
 void outlineOfWheel(Canvas& c) {
-  c.haloed(kWhite, 4, [](Canvas& c) {
-    c.tinted(0xa9c6dc, [](Canvas& c) { c.place(wheel, {}, kPopupScale); });
-  });
+  c.haloed(kWhite, 4,
+           [](Canvas& c) { c.tinted(0xa9c6dc, [](Canvas& c) { c.place(wheel, {}, kPopupScale); }); });
 }
 
 // The picture is the touch area, so it is as large as the row allows.
 void addThumbnail(Pack& pack, int number) {
   const Size size{number <= kSpokes ? 64 : 132, 140};
   pack.centred(numbered("V8_PopThumb%d.png", number), size, [=](Canvas& c) {
-    if (number > kSpokes) return c.place([=](Canvas& c) { wheelPart(c, number); }, {}, number == kHub ? 0.95 : 0.68);
+    if (number > kSpokes)
+      return c.place([=](Canvas& c) { wheelPart(c, number); }, {}, number == kHub ? 0.95 : 0.68);
     const auto stout = c.scale(1.05, 0.57);
     spoke(c, number);
   });

@@ -26,9 +26,9 @@ Action workRoad(Site& site, Skeleton* vehicle, Action drive, Action surfacing) {
 
 void pourRoad(Site& site) {
   auto* tipper = backUpRoad(site, {736, 149}, kBrakesInReverse, {"Concrete"});
-  const Action surfacing =
-      sequence(delay(0.5), appear(site.find("V8_RoadUGrass.png"), 0, 3),
-               underLoop("Sand Fall.wav", on(site.find("V8_Road1.png"), fadeIn(3))), hideCargo(tipper, {"Concrete"}));
+  const Action surfacing = sequence(delay(0.5), appear(site.find("V8_RoadUGrass.png"), 0, 3),
+                                    underLoop("Sand Fall.wav", on(site.find("V8_Road1.png"), fadeIn(3))),
+                                    hideCargo(tipper, {"Concrete"}));
   const auto pour = [=, &site] {
     tipper->setTimeScale(0.4);
     auto* concreteDust = tipper->make<ParticleSystem>("ConcerPar.plist");
@@ -41,10 +41,11 @@ void pourRoad(Site& site) {
 
 void rollRoad(Site& site) {
   auto* roller = backUpRoad(site, {623, 148}, kIdles);
-  site.onTap(roller, {
-                         loopAnimation("Run_Front"),
-                         workRoad(site, roller, moveBy(kWayOut, 2.5), on(site.find("V8_Road2.png"), fadeIn(2.6))),
-                     });
+  site.onTap(roller,
+             {
+                 loopAnimation("Run_Front"),
+                 workRoad(site, roller, moveBy(kWayOut, 2.5), on(site.find("V8_Road2.png"), fadeIn(2.6))),
+             });
 }
 
 void setBridge(Site& site) {

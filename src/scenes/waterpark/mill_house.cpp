@@ -39,9 +39,12 @@ void assembleMill(Site& site) {
 void raiseFrame(Site& site) {
   const Slots timbers{"H_W_%d", 23};
   auto* truck = site.driveIn(arrivingAt({895, 104}, {.scale = 1, .cargo = {timbers}, .shown = true}));
-  const Action WoodA = toss(
-      site, truck,
-      {.picture = "H_W_1.png", .count = 23, .from = {{692, 875}, 344}, .slots = {timbers}, .to = kHouseFront});
+  const Action WoodA = toss(site, truck,
+                            {.picture = "H_W_1.png",
+                             .count = 23,
+                             .from = {{692, 875}, 344},
+                             .slots = {timbers},
+                             .to = kHouseFront});
   site.onTap(truck, {
                         hammering(site, 3.3),
                         appear(site.findAll(numbered("V8_Wood%d.png", 1, 4)), 0.8, 3.3),

@@ -19,26 +19,25 @@ void liftOldHouse(Site& site) {
   const auto backsOut = [](float wait) {
     return Exit{.wait = wait, .animation = "Run_Back", .by = kWayOut, .seconds = 2};
   };
-  site.onTap(crane,
-             {
-                 playAnimation("Idle_To_Tap"),
-                 sequence(showCargo(crane, {"rop-with-house"}), on(site.find("V8_House.png"), hide())),
-                 sequence(delay(crane->duration("Idle_To_Tap")), knock(), moveTo({1202, 219}, 2)),
-                 sequence(playAnimation("Tap_To_Idle"), queueLoop("Idle")),
-                 delay(crane->duration("Tap_To_Idle") - 0.3f),
-                 sequence(hideCargo(crane, {"rop-with-house"}), showCargo(truck, {"house"})),
-                 delay(2),
-                 meanwhile(truck, site.departure(backsOut(0.8))),
-                 site.driveOff(backsOut(0)),
-             });
+  site.onTap(crane, {
+                        playAnimation("Idle_To_Tap"),
+                        sequence(showCargo(crane, {"rop-with-house"}), on(site.find("V8_House.png"), hide())),
+                        sequence(delay(crane->duration("Idle_To_Tap")), knock(), moveTo({1202, 219}, 2)),
+                        sequence(playAnimation("Tap_To_Idle"), queueLoop("Idle")),
+                        delay(crane->duration("Tap_To_Idle") - 0.3f),
+                        sequence(hideCargo(crane, {"rop-with-house"}), showCargo(truck, {"house"})),
+                        delay(2),
+                        meanwhile(truck, site.departure(backsOut(0.8))),
+                        site.driveOff(backsOut(0)),
+                    });
 }
 
 // The old foundation jumps into the waste truck, and the old tree after it.
 void clearDebris(Site& site) {
   auto* truck = site.driveIn(arrivingAt({888, 88}, {.scale = 0.8, .animation = "Run_Back"}));
   const auto load = [&](const char* picture, Slots slots) {
-    return on(site.find(picture), together(jumpTo({841, 346}, 250, 0.5), scaleTo(0.7, 0.5)), sound("Place.mp3"),
-              hide(), showCargo(truck, {std::move(slots)}));
+    return on(site.find(picture), together(jumpTo({841, 346}, 250, 0.5), scaleTo(0.7, 0.5)),
+              sound("Place.mp3"), hide(), showCargo(truck, {std::move(slots)}));
   };
   site.onTap(truck, {
                         load("V8_Base.png", {"House Stone %d", 7}),

@@ -18,7 +18,9 @@ void overCurrent(Sprite& riverFront, int step) {
   addBehind(riverFront, "River", step <= 4 ? Vec2{184, -94} : Vec2{219, -41}, "Idle");
 }
 
-void falling(Sprite& waterfall, int) { waterfall.run(forever(animate(numbered("V8_WFWaterA%d.png", 1, 2), 0.3))); }
+void falling(Sprite& waterfall, int) {
+  waterfall.run(forever(animate(numbered("V8_WFWaterA%d.png", 1, 2), 0.3)));
+}
 
 // The wheel and its pillar stand further right in step 11, and in front of the vehicle after that.
 void placeInRiver(Sprite& sprite, int step) {
@@ -47,7 +49,9 @@ Skeleton* addWaterWheel(const Sprite& pillar) {
   return addBehind(pillar, "Wheel", pillar.position() + Vec2{2, 56}, "Idle2");
 }
 
-Skeleton* addSlideWater(const Sprite& riverBank) { return addBehind(riverBank, "River Water", {178, 169}, "Idle"); }
+Skeleton* addSlideWater(const Sprite& riverBank) {
+  return addBehind(riverBank, "River Water", {178, 169}, "Idle");
+}
 
 const SceneryTable& scenery() {
   // clang-format off

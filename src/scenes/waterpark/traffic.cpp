@@ -11,7 +11,8 @@ Entry arrivingAt(Vec2 stop, Entry entry) {
 }
 
 Skeleton* deliver(Site& site, SlotList cargo, const Node* behind) {
-  return site.driveIn(arrivingAt({850, 102}, {.vehicle = Flatbed, .cargo = std::move(cargo), .behind = behind}));
+  return site.driveIn(
+      arrivingAt({850, 102}, {.vehicle = Flatbed, .cargo = std::move(cargo), .behind = behind}));
 }
 
 Skeleton* deliverInOrange(Site& site, SlotList cargo) {

@@ -10,7 +10,8 @@ DragTray* addWheelPuzzle(Site& site) {
   constexpr Vec2 kWheel{506, 466};
   constexpr Vec2 kThumbnails[] = {{242, 166}, {308, 166}, {383, 164}, {451, 163}, {562, 167}, {702, 166}};
   auto* tray = site.make<DragTray>(
-      site, DragTray::Rules{.target = {504, 462}, .afterOpening = 0.01, .afterLanding = 0.1, .afterRelease = 0.51});
+      site,
+      DragTray::Rules{.target = {504, 462}, .afterOpening = 0.01, .afterLanding = 0.1, .afterRelease = 0.51});
   tray->add("V8_Popup.png", kScreenCentre);
   tray->add("V8_PopBckImg.png", kWheel);
 
@@ -47,7 +48,8 @@ void mountWheel(Site& site) {
   auto* crane = bringCrane(site, {701, 71}, "wheel");
   DragTray* puzzle = addWheelPuzzle(site);
 
-  const Exit backsOut{.wait = 0.8, .animation = "Run_Back", .by = kWayOut, .seconds = 2, .voice = Voice::None};
+  const Exit backsOut{
+      .wait = 0.8, .animation = "Run_Back", .by = kWayOut, .seconds = 2, .voice = Voice::None};
   site.onTap(crane, {
                         playAnimation("Tap_To_Idle"),
                         sequence(delay(crane->duration("Tap_To_Idle")), hideCargo(crane, {"wheel"})),

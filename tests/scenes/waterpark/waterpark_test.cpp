@@ -119,7 +119,8 @@ TEST_F(WaterPark, TheSlidesTopComesLastAndTurnsTheWaterOn) {
 
 TEST_F(WaterPark, LaterVehiclesGoInBetweenTheLayers) {
   const std::pair<int, Names> kBackToFront[] = {
-      {12, {"River", "V8_RiverU.png", "River Water", "V8_StoneGrass.png", "Vehicle_9", "Wheel", "V8_Piller.png"}},
+      {12,
+       {"River", "V8_RiverU.png", "River Water", "V8_StoneGrass.png", "Vehicle_9", "Wheel", "V8_Piller.png"}},
       {16, {"V8_Road1.png", "Vehicle_13", "V8_RoadUGrass.png", "V8_HWall2.png"}},
       {19, {"V8_Window3.png", "Vehicle_9", "V8_Bridge.png"}},
   };
