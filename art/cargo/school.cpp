@@ -39,10 +39,10 @@ void addBuilding(Loads& loads) {
 
 void addYard(Loads& loads) {
   const auto plant = [](int kind) { return [=](Canvas& c) { pottedPlant(c, kind); }; };
-  loads.add(kFlatbed, "Tree", stood(plant(5), -10, {160, 240}));
-  loads.add(kFlatbed, "Tree_Plant_1", stood(plant(3), -100, {70, 130}));
-  loads.add(kFlatbed, "Tree_Plant_2", stood(plant(4), 130, {84, 110}));
-  loads.add(kFlatbed, "Tree_Plant_6", stood(plant(1), 30, {140, 100}));
+  loads.add(kFlatbed, "Tree", stood(plant(5), -90, {160, 240}));
+  loads.add(kFlatbed, "Tree_Plant_1", stood(plant(3), 8, {70, 130}));
+  loads.add(kFlatbed, "Tree_Plant_2", stood(plant(4), 140, {84, 110}));
+  loads.add(kFlatbed, "Tree_Plant_6", stood(plant(1), -84, {126, 100}));
   loads.add(kFlatbed, "Stile_%d", 12, [](Canvas& c, int n) {
     c.place([=](Canvas& c) { pathTile(c, n); }, stacked({-330, kBed + 22, 190, 0}, {56, 43}, 13 - n), 1.18);
   });

@@ -4,6 +4,11 @@
 
 namespace lf {
 
+inline Names operator+(Names first, const Names& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // What one step of a site comes to.
 struct StepCase {
   int step;

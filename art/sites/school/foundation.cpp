@@ -25,7 +25,9 @@ Shape footprint(Box box, double radius) {
 
 Points spots(int count, unsigned seed) { return scatter({130, 296, 730, 88}, count, seed); }
 
+// Its flag flies away from the site.
 void peg(Canvas& c, Point foot) {
+  const auto outwards = c.scale(foot.x < kCentre.x ? -1 : 1, 1, foot);
   c.solid(polygon({foot + Point{3, 38}, foot + Point{27, 30}, foot + Point{3, 21}}, 2), kRed, 2);
   c.solid(rect(foot.x - 3, foot.y, 6, 40, 2), kCream, 2, kBark);
 }
@@ -56,8 +58,8 @@ void stakes(Canvas& c, double back) {
 }
 
 void spoil(Canvas& c) {
-  for (int side : {-1, 1}) heap(c, {20 * side, -3}, 52, 17, darker(kFill, 0.14));
-  for (Point p : Points{{-52, 8}, {53, 10}, {-4, -9}}) c.solid(circle(p, 3.5), darker(kFill, 0.14), 1.5);
+  for (int side : {-1, 1}) heap(c, {20 * side, -3}, 52, 17, lighter(kEarth, 0.15));
+  for (Point p : Points{{-52, 8}, {53, 10}, {-4, -9}}) c.solid(circle(p, 3.5), kEarth, 1.5);
 }
 
 // The game squeezes a pile's picture, and holds it by a point above its foot.
@@ -71,7 +73,7 @@ Drawing unsqueezed(double heldAt, double height) {
 
 const Recipe recipe{"school", [](Pack& pack) {
                       // The bars that uncover these keep in step only if they are equally wide.
-                      constexpr Size kBar{900, 210};
+                      constexpr Size kBar{930, 210};
                       pack.cut("SV_Hall1.png", kCentre, kBar, pit);
                       pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
                       pack.cut("SV_Sand.png", kCentre, kBar, looseSand);

@@ -34,15 +34,15 @@ void belfry(Canvas& c) {
 }
 
 void gable(Canvas& c) {
-  const Points verge{{kMiddle - 108, 596}, {kMiddle, 656}, {kMiddle + 108, 596}};
+  const Points verge{{kMiddle - 108, 592}, {kMiddle, 644}, {kMiddle + 108, 592}};
   c.solid(polygon({{kMiddle - 90, kEaves},
                    {kMiddle + 90, kEaves},
-                   {kMiddle + 90, 604},
+                   {kMiddle + 90, 600},
                    verge[1],
-                   {kMiddle - 90, 604}}),
+                   {kMiddle - 90, 600}}),
           kCream, 3, darker(kCream, 0.4));
   c.tube(verge, kRed, 13);
-  clockFace(c, {kMiddle, 592});
+  clockFace(c, {kMiddle, 588});
 }
 
 void dormer(Canvas& c, double x) {

@@ -12,7 +12,7 @@ namespace art::school {
 namespace {
 
 // The edges of the five bays: a wing, a classroom, the entrance, a classroom and a wing.
-constexpr std::array<double, 6> kBays{kFacade.x, 268, 405, 581, 718, kFacade.right()};
+constexpr std::array<double, 6> kBays{kFacade.x, 268, 402, 584, 718, kFacade.right()};
 constexpr double kUpperFloor = 384;
 constexpr Color kBeam = 0xe6b070, kPlaster = 0xf4f2ee, kCoral = 0xff917a, kButter = 0xfff0c2,
                 kMint = 0x8fdfd2;

@@ -4,6 +4,7 @@
 #include "kit/pack.h"
 #include "props/plants.h"
 #include "props/street.h"
+#include "sites/park/park.h"
 
 namespace art::school {
 namespace {
@@ -27,10 +28,8 @@ void tulipTrough(Canvas& c) {
   c.solid(rect(-56, -28, 112, 10, 4), lighter(kBlue, 0.2), 3, outlineOf(kBlue));
 }
 
-void bloomingShrub(Canvas& c) {
-  floweringBush(c, {0, -4}, 0.62);
-  pot(c, {0, -32}, 0.85);
-}
+// The flatbed carries the park's tub for this one.
+void roseTub(Canvas& c) { c.place(park::roseTub, {0, -32}, 0.72); }
 
 void sunflower(Canvas& c) {
   c.line({0, 0}, {0, 50}, kGreen, 4);
@@ -97,7 +96,7 @@ void pathTile(Canvas& c, int number) {
 void pottedPlant(Canvas& c, int kind) {
   // The game places the third kind at the very edge of the screen, so its ink lies inwards.
   const auto inwards = c.at({kind == 3 ? 18 : 0, 0});
-  constexpr void (*kPlants[])(Canvas&){tulipTrough, bloomingShrub, sunflower, potOfFlowers, autumnTree};
+  constexpr void (*kPlants[])(Canvas&){tulipTrough, roseTub, sunflower, potOfFlowers, autumnTree};
   kPlants[kind - 1](c);
 }
 

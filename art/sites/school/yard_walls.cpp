@@ -38,6 +38,16 @@ void cat(Canvas& c, Point seat) {
   }
 }
 
+void bluebird(Canvas& c, Point feet) {
+  const auto scope = c.at(feet);
+  for (int x : {-2, 3}) c.line({x, 0}, {x, 6}, kBark, 1.5);
+  c.solid(polygon({{11, 22}, {19, 19}, {11, 16}}), kYellow, 1.2);
+  c.solid(ellipse({0, 12}, 11, 8) + circle({6, 19}, 7) + polygon({{-6, 9}, {-20, 20}, {-6, 17}}, 1), kBlue,
+          1.8);
+  c.fill(ellipse({4, 10}, 6, 4.5), kOrange);
+  c.fill(circle({8, 21}, 1.5), kCharcoal);
+}
+
 const Recipe recipe{
     "school", [](Pack& pack) {
       pack.cut("SV_BckWall.png", {510, 454}, backWall);
@@ -64,7 +74,7 @@ void backWall(Canvas& c) {
   c.fill(rect(kWall.x, kWall.y - 9, kWall.w, 12), alpha(kCharcoal, 0.12));
   cappedWall(c, kWall, {30, 14});
   for (int i = 0; i < 8; ++i) pier(c, {-104 + 176 * i, kWall.y - 3}, 86, playColor(i + 1));
-  cat(c, {905, kWall.top() + 7});
+  bluebird(c, {910, kWall.top() + 7});
   for (int x : {40, 900, 990}) flowerBed(c, {x - 20, kWall.y - 12, 56, 8}, 3, x, 0.6);
 }
 
@@ -73,6 +83,7 @@ void frontWall(Canvas& c, int half) {
   const double post = kGateCentre.x + side * kPostOffset, far = kGateCentre.x + side * 646;
   cappedWall(c, {std::min(post, far), -4, std::abs(far - post), 62}, {40, 19});
   for (int i = 1; i <= 2; ++i) pier(c, {post + side * 215 * i, -4}, 78, playColor(half + 2 * i));
+  if (half == 2) cat(c, {post + 320, 67});
   for (int row = 0; row < 3; ++row)
     c.place([=](Canvas& c) { toyBlock(c, 3 * half - row); }, {post, kBlock * (row + 0.5)});
 }

@@ -6,11 +6,6 @@
 namespace lf {
 namespace {
 
-Names operator+(Names first, const Names& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 const Names kBoards = numbered("HV_Wood%d.png", 1, 4), kRods = numbered("HV_Road%d.png", 1, 6);
 
 // clang-format off
