@@ -43,7 +43,7 @@ void addHouse(Loads& loads) {
   addPile(loads, kTimberTruck, "H_W_%d", 23, kTimberTruckLoad, {126, 21},
           [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
   addPile(loads, kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
-  addPile(loads, kFlatbed, "Roof Brick %d", 18, bed, {55, 48},
+  addPile(loads, kFlatbed, "Roof Brick %d", 18, bed, {82, 42},
           [](Canvas& c, Box box, int) { roofTile(c, box); });
   loads.add(kCrane, "Roof 2", [](Canvas& c) { roof(c, 4); });
   addEach(loads, "Window Wall %d", millWindow,

@@ -5,7 +5,7 @@
 // The mill house, its wheel and its slide, in layer coordinates. Families count from 1.
 namespace art::waterpark {
 
-inline constexpr Color kTiles = 0xe8604a, kMillStone = 0xd8cfc0;
+inline constexpr Color kTiles = 0xe8604a, kMillStone = 0xecd3ac;
 
 void quay(Canvas& c);                     // what the house stands on
 void machinePart(Canvas& c, int number);  // three cogs and their stand

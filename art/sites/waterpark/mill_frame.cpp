@@ -83,9 +83,9 @@ const Recipe recipe{
 }  // namespace
 
 void quay(Canvas& c) {
-  stoneWall(c, rect(0, 132, 562, 76, 6), 0xe9c39b, {51, 25});
-  c.solid(rect(-8, 202, 578, 18, 7), kCream, 3.5, outlineOf(0xe9c39b));
-  for (int x = 50; x < 560; x += 58) c.line({x, 205}, {x, 217}, darker(kCream, 0.15), 2);
+  stoneWall(c, rect(0, 132, 562, 76, 6), 0xb9c1cc, {51, 25});
+  c.solid(rect(-8, 202, 578, 18, 7), lighter(kSilver, 0.5), 3.5, outlineOf(kSilver));
+  for (int x = 50; x < 560; x += 58) c.line({x, 205}, {x, 217}, kSilver, 2);
 }
 
 void machinePart(Canvas& c, int number) { number == 4 ? stand(c) : cog(c, kCogs[number - 1]); }

@@ -79,7 +79,7 @@ const Recipe recipe{
       for (int n = 1; n <= 3; ++n)
         pack.cut(numbered("V8_Window%d.png", n), kWindows[n - 1], [n](Canvas& c) { millWindow(c, n); });
       pack.cut("Garden Stone 1.png", {}, [](Canvas& c) { fieldStone(c, around({}, 54, 32), 1); });
-      pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 40, 36)); });
+      pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 56, 34)); });
     }};
 
 }  // namespace
@@ -121,10 +121,11 @@ void fieldStone(Canvas& c, Box box, int number) {
 }
 
 void roofTile(Canvas& c, Box box) {
-  c.solid(polygon(arc(box.at(0.5, 0.5), box.w / 2 - 1, box.h / 2, 180, 360) +
-                  Points{box.at(0.98, 1), box.at(0.02, 1)}),
-          kTiles, 3);
-  c.highlight({box.at(0.24, 0.78), box.at(0.24, 0.45)}, 3.5);
+  const double radius = box.w / 6;
+  Shape sheet = rect(box.x, box.y + radius, box.w, box.h - radius, 3);
+  for (int i : {1, 3, 5}) sheet += circle({box.x + i * radius, box.y + radius + 1}, radius);
+  c.solid(sheet, kTiles, 3);
+  for (int i : {1, 3, 5}) c.line(arc({box.x + i * radius, box.at(0, 0.76).y}, radius, 195, 345), darker(kTiles, 0.2), 2.5);
 }
 
 }  // namespace art::waterpark

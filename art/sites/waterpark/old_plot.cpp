@@ -80,7 +80,6 @@ void oldTree(Canvas& c) {
 }
 
 void waterfallRock(Canvas& c) {
-  const auto inSight = c.clip(rect(kScreen));
   rock(c, {-84, 150}, 170, 170, 4);
   rock(c, {-14, 120}, 100, 130, 8, 0x99a2af);
   bush(c, {-104, 292}, 0.6);

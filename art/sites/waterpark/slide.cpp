@@ -38,6 +38,17 @@ void chute(Canvas& c, const Points& along, Color color) {
   c.line(along, lighter(color, 0.55), 26);
 }
 
+// A length of chute as it is delivered, with a collar at each end.
+void chuteLength(Canvas& c, Color color) {
+  const Points along = curve({{-70, -14}, {-24, -10}, {24, 10}, {70, 14}});
+  {
+    const auto cutOff = c.clip(rect(-60, -60, 120, 120));
+    chute(c, along, color);
+    c.line(along, lighter(kWater, 0.3), 16);
+  }
+  for (int side : {-1, 1}) c.solid(rect(around({58 * side, 13 * side - 4}, 13, 58), 5), darker(color, 0.06), 3);
+}
+
 void post(Canvas& c, Point foot, double height) {
   const Shape pole = rect(foot.x - 8, foot.y, 16, height, 6);
   stripes(c, pole, kWhite, kBlue, 12);
@@ -63,8 +74,8 @@ void pool(Canvas& c) {
 }
 
 void top(Canvas& c) {
-  c.line({140, kDeck + 40}, {140, kDeck + 104}, kSteel, 4);
-  c.solid(polygon({{140, kDeck + 104}, {104, kDeck + 91}, {140, kDeck + 78}}, 2), kYellow, 2.5);
+  c.line({118, kDeck + 44}, {118, kDeck + 122}, kSteel, 4);
+  c.solid(polygon({{118, kDeck + 122}, {78, kDeck + 107}, {118, kDeck + 92}}, 2), kYellow, 2.5);
   railing(c, {92, kDeck, 52, 48}, kBlue);
   c.tube(arc({66, kDeck + 6}, 32, 58, 0, 180), kPurple, 7, 2);
   c.tube(arc({66, kDeck + 6}, 24, 50, 0, 180), kPink, 7, 2);
@@ -144,9 +155,9 @@ void slidePiece(Canvas& c, int number) {
     case 1:
     case 2: return c.place([](Canvas& c) { post(c, {0, -70}, 140); }, {}, 1, 90);
     case 3: return ladder(c, {0, -70}, 140);
-    case 5: return c.place(top, {-80, -350});
+    case 5: return c.place(top, {-88, -360});
     default:
-      return chute(c, curve({{-44, -8}, {0, -2}, {44, 16}}), number == 6 || number == 8 ? kYellow : kOrange);
+      return chuteLength(c, number == 6 || number == 8 ? kYellow : kOrange);
   }
 }
 

@@ -91,7 +91,7 @@ const Recipe recipe{"waterpark", [](Pack& pack) { pack.screen("V8_BG.png", valle
 void valley(Canvas& c) {
   sky(c, kHorizon);
   sun(c, {1060, 690}, 0.9);
-  rainbow(c, {730, 380}, 350);
+  rainbow(c, {730, 335}, 385);
   mountains(c);
   cloud(c, {110, 650}, 0.8);
   cloud(c, {520, 672}, 0.7);

@@ -118,10 +118,10 @@ const Recipe recipe{"waterpark", [](Pack& pack) {
 void pillar(Canvas& c) {
   const auto scope = c.at({kAxle.x, 0});
   c.fill(ellipse({0, 60}, 48, 8), alpha(kWhite, 0.7));
-  stoneWall(c, polygon({{-27, 72}, {27, 72}, {16, 168}, {-16, 168}}, 3), kSilver, {28, 19});
-  c.shaded(rect(-35, 58, 70, 18, 5), kSilver, 3);
+  brickWall(c, polygon({{-28, 72}, {28, 72}, {18, 168}, {-18, 168}}, 3), kBrick, {28, 16});
+  c.shaded(rect(-35, 58, 70, 18, 5), kMillStone, 3);
   c.solid(rect(-14, 170, 28, 20) + circle({0, kAxle.y}, 14), kSteel, 3);
-  c.shaded(rect(-23, 162, 46, 12, 4), kSilver, 3);
+  c.shaded(rect(-23, 162, 46, 12, 4), kMillStone, 3);
   c.solid(circle({0, kAxle.y}, 7), kYellow, 2);
 }
 
