@@ -9,7 +9,7 @@ namespace {
 
 constexpr Box kRoad{486, 120, 668, 92};
 
-Shape lawnArea() { return rect(480, -1, 674, 120); }
+Shape lawnArea() { return rect(480, -1, 674, 108); }
 
 // The bridge's deck, or a line that follows it at some height.
 Point onBridge(double across, double above = 0) {

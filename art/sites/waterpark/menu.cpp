@@ -36,9 +36,9 @@ Drawing mill(int step) {
 Drawing site(int step) {
   return [step](Canvas& c) {
     const std::pair<int, Drawing> layers[] = {
-        {5, valley}, {15, freshRoad},      {16, rolledRoad}, {18, youngLawn}, {19, floweringLawn},
-        {15, verge}, {19, steppingStones}, {5, river},       {5, mill(step)}, {10, waterWheel},
-        {9, pillar}, {11, runningSlide},   {5, stonyBank},   {17, bridge}};
+        {5, valley},         {15, freshRoad},      {16, rolledRoad}, {15, verge},     {18, youngLawn},
+        {19, floweringLawn}, {19, steppingStones}, {5, river},       {5, mill(step)}, {10, waterWheel},
+        {9, pillar},         {11, runningSlide},   {5, stonyBank},   {17, bridge}};
     for (const auto& [builtIn, layer] : layers) {
       if (step >= builtIn) layer(c);
     }

@@ -125,7 +125,8 @@ void roofTile(Canvas& c, Box box) {
   Shape sheet = rect(box.x, box.y + radius, box.w, box.h - radius, 3);
   for (int i : {1, 3, 5}) sheet += circle({box.x + i * radius, box.y + radius + 1}, radius);
   c.solid(sheet, kTiles, 3);
-  for (int i : {1, 3, 5}) c.line(arc({box.x + i * radius, box.at(0, 0.76).y}, radius, 195, 345), darker(kTiles, 0.2), 2.5);
+  for (int i : {1, 3, 5})
+    c.line(arc({box.x + i * radius, box.at(0, 0.76).y}, radius, 195, 345), darker(kTiles, 0.2), 2.5);
 }
 
 }  // namespace art::waterpark

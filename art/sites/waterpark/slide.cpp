@@ -7,7 +7,7 @@
 namespace art::waterpark {
 namespace {
 
-constexpr Point kWaterOrigin{178, 169}, kPool{34, 90}, kSplash{50, 92};
+constexpr Point kWaterOrigin{178, 169}, kPool{34, 90}, kSplash{47, 90};
 constexpr double kDeck = 312;
 
 // The middle of the chute, from the top down.
@@ -46,7 +46,8 @@ void chuteLength(Canvas& c, Color color) {
     chute(c, along, color);
     c.line(along, lighter(kWater, 0.3), 16);
   }
-  for (int side : {-1, 1}) c.solid(rect(around({58 * side, 13 * side - 4}, 13, 58), 5), darker(color, 0.06), 3);
+  for (int side : {-1, 1})
+    c.solid(rect(around({58 * side, 13 * side - 4}, 13, 58), 5), darker(color, 0.06), 3);
 }
 
 void post(Canvas& c, Point foot, double height) {
@@ -156,8 +157,7 @@ void slidePiece(Canvas& c, int number) {
     case 2: return c.place([](Canvas& c) { post(c, {0, -70}, 140); }, {}, 1, 90);
     case 3: return ladder(c, {0, -70}, 140);
     case 5: return c.place(top, {-88, -360});
-    default:
-      return chuteLength(c, number == 6 || number == 8 ? kYellow : kOrange);
+    default: return chuteLength(c, number == 6 || number == 8 ? kYellow : kOrange);
   }
 }
 
