@@ -20,8 +20,8 @@ Points course() {
                 {-58, 204},
                 {-8, 184},
                 {18, 154},
-                {28, 122},
-                {48, 98}});
+                {28, 128},
+                {44, 110}});
 }
 
 Points stretch(double from, double to) {
