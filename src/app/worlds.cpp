@@ -1,6 +1,5 @@
 #include "app/worlds.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/game_state.h"
@@ -30,7 +29,7 @@ const World& world(int number) {
        {15, 12, 3, 4, 16, 6, 7, 8, 17, 10, 9, 9, 17, 9, 11, 17, 9, 16, 16, 13, 9, 9}},
   }};
   // clang-format on
-  return kWorlds[std::clamp(number, 1, kWorldCount) - 1];
+  return number >= 1 && number <= kWorldCount ? kWorlds[number - 1] : kWorlds.back();
 }
 
 }  // namespace lf

@@ -24,7 +24,7 @@ struct World {
   int vehicle(int subLevel) const { return vehicles.at(subLevel - 1); }
 };
 
-// Counted from 1; a number out of range gives the nearest world.
+// Counted from 1; any other number gives the last world.
 const World& world(int number);
 
 }  // namespace lf

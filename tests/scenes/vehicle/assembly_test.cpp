@@ -127,5 +127,11 @@ TEST_F(Assembly, BackAnswersAtOnceAndWinsOverTheDriveOff) {
   EXPECT_EQ(RSCENENO, 5);
 }
 
+TEST_F(Assembly, BackFromAnUnknownWorldLeadsToTheLastGrid) {
+  MainLOpen = 0;
+  tap(kBackButton);
+  EXPECT_EQ(request().name, "SubLevel6");
+}
+
 }  // namespace
 }  // namespace lf
