@@ -52,11 +52,11 @@ void rollOutTurf(Site& site) {
 }
 
 Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const std::string& deeper,
-              const std::string& deepest) {
+              const std::string& deepest, float fadeSeconds) {
   const Action scoop = sound("Floor Flat.wav");
   return sequence({
       loopAnimation("Tap"),
-      sequence(delay(0.5), scoop, appear(first, 0, 0.3)),
+      sequence(delay(0.5), scoop, appear(first, 0, fadeSeconds)),
       sequence(delay(1), scoop, on(pit, changePicture(deeper))),
       sequence(delay(1), scoop, on(pit, changePicture(deepest))),
       sequence(playAnimation("Idle"), queueLoop("Run_Back")),

@@ -15,7 +15,7 @@ void rollOutTurf(Site& site);
 
 // The excavator opens the pit, fading `first` in, and deepens `pit` through two more pictures.
 Action digPit(Site& site, const std::vector<Sprite*>& first, Sprite* pit, const std::string& deeper,
-              const std::string& deepest);
+              const std::string& deepest, float fadeSeconds = 0.3);
 
 // The tipper pours its "Truck_Sand" out and pulls away to the left.
 Action tipSand(Site& site, Skeleton* tipper, Node* heap, const char* afterwards = "Idle");
