@@ -9,6 +9,7 @@
 #include "scenes/house/view4.h"
 #include "scenes/park/view5.h"
 #include "scenes/school/view7.h"
+#include "scenes/town/view9.h"
 #include "scenes/vehicle/view1.h"
 #include "scenes/vehicle/view2.h"
 #include "scenes/vehicle/view3.h"
@@ -37,6 +38,7 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View5: return std::make_unique<View5>();
     case ScreenId::View7: return std::make_unique<View7>();
     case ScreenId::View8: return std::make_unique<View8>();
+    case ScreenId::View9: return std::make_unique<View9>();
     default: return std::make_unique<Screen>(id);
   }
 }

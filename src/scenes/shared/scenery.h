@@ -12,6 +12,7 @@ namespace lf {
 // One point, {3, 4}, or several, {{3, 4}, {5, 6}}.
 struct Places : std::vector<Vec2> {
   Places(int x, int y) : vector{Vec2{x, y}} {}
+  Places(Vec2 point) : vector{point} {}
   Places(std::initializer_list<Vec2> points) : vector(points) {}
   Places(std::vector<Vec2> points) : vector(std::move(points)) {}
 };

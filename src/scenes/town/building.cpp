@@ -1,0 +1,156 @@
+#include "scenes/shared/rub_tool.h"
+#include "scenes/shared/unloading.h"
+#include "scenes/town/steps.h"
+
+namespace lf::town {
+namespace {
+
+constexpr Vec2 kInFront{701, 6};  // where the flatbed stops once the house is in its way
+
+Action throwAtWall(Site& site, Skeleton* truck, const char* picture, int count, Area from, Slots slots) {
+  return thrower(site, truck, {.picture = picture, .count = count, .from = from, .slots = {std::move(slots)}, .to = {{100, 921}, {320, 556}}, .turn = quarterTurn()});
+}
+
+// The seven pieces that crown the wall.
+Action throwParapet(Site& site, Skeleton* truck) {
+  constexpr Vec2 kTargets[]{{129, 509}, {852, 506}, {460, 525}, {471, 570}, {476, 596}, {482, 622}, {482, 593}};
+  std::vector<Flight> pbPieces;
+  for (int number = 1; Vec2 target : kTargets) {
+    pbPieces.push_back({.wait = 0.6f + 0.2f * static_cast<float>(number),
+                        .picture = numbered("V9_PB%d.png", number),
+                        .from = {580, 253},
+                        .slots = {numbered("PB%d", number)},
+                        .to = target,
+                        .seconds = 0.5,
+                        .turn = rotateTo(30, 0.5)});
+    ++number;
+  }
+  return flights(site, truck, pbPieces);
+}
+
+// The two parts of a window fly together.
+Action throwWindow(Site& site, Skeleton* truck, int number, Vec2 middle, Vec2 upper) {
+  return flights(site, truck,
+                 {{.picture = numbered("V9_MWindow%d.png", number),
+                   .from = {757, 253},
+                   .slots = {numbered("M Window%d", number)},
+                   .becomes = site.find(numbered("V9_Window%d.png", number)),
+                   .to = middle,
+                   .height = 200,
+                   .landing = sound("Place.mp3")},
+                  {.picture = "V9_Window_up1.png",
+                   .from = {468, 234},
+                   .slots = {numbered("Window_up%d", number)},
+                   .to = upper,
+                   .height = 200,
+                   .turn = rotateBy(-30, 0.8)}});
+}
+
+Action throwLadderPart(Site& site, Skeleton* truck, const char* slot) {
+  return flight(site, truck, {.picture = "V9_Ladder1.png", .from = {472, 268}, .slots = {slot}, .to = Vec2{621, 244}, .height = 200, .landing = sound("Place.mp3")});
+}
+
+}  // namespace
+
+void raiseFrame(Site& site) {
+  const Slots beams{"House_Wood_%d", 12};
+  auto* houseFrame = site.find("V9_SHouse.png");
+  auto* truck = deliver(site, {366, 364}, {beams});
+  truck->drawBehind(houseFrame);
+  const Action WoodA = thrower(site, truck,
+                               {.picture = "HV_HouseWood%d.png",
+                                .count = 12,
+                                .from = {311, 636},
+                                .slots = {beams},
+                                .to = {{179, 845}, {350, 390}},
+                                .turn = quarterTurn()});
+  site.onTap(truck, {site.after(0.9, sound("Wood.wav")), appear(houseFrame, 0.8, 1.7), WoodA, site.driveOff(kDrivesOn)});
+}
+
+// The wall first, then its top. Only half of the bricks are seen to fly.
+void buildWalls(Site& site) {
+  const Slots bricks{"Brick_%d", 16}, wallBricks{"WB%d", 14};
+  auto* truck = deliver(site, kInFront, {bricks, wallBricks, {"PB%d", 7}});
+  const Action BrickA = throwAtWall(site, truck, "HV_Brick.png", 8, {757, 253}, bricks);
+  const Action WallBA = throwAtWall(site, truck, "V9_WB1.png", 14, {580, 253}, wallBricks);
+  const Action parapet = throwParapet(site, truck);
+  const auto rise = [&site](const char* wall) {
+    return sequence(site.after(0.5, sound("Door Wood Metal.mp3")), appear(site.find(wall), 0.8, 1.3));
+  };
+  site.onTap(truck, {
+                        sequence(rise("V9_HouseWall.png"), BrickA, delay(0.1)),
+                        sequence(rise("V9_HouseWallU.png"), meanwhile(truck, parapet), WallBA),
+                        site.driveOff(kDrivesOn),
+                    });
+}
+
+// Four windows and the ladder. When the truck has gone, the player rubs the first coat onto the wall.
+void fitWindows(Site& site) {
+  auto* truck = deliverInOrange(site, kInFront, {{"M Window%d", 4}, {"Window_up%d", 4}, {"Ladder%d", 2}});
+  site.onTap(truck, {
+                        throwWindow(site, truck, 1, {856, 385}, {856, 452}),
+                        throwWindow(site, truck, 2, {159, 376}, {152, 452}),
+                        throwWindow(site, truck, 3, {394, 405}, {406, 333}),
+                        throwWindow(site, truck, 4, {628, 370}, {633, 483}),
+                        appear(site.find("V9_Ladder.png"), 0.8, 1),
+                        throwLadderPart(site, truck, "Ladder1"),
+                        throwLadderPart(site, truck, "Ladder2"),
+                        site.departure({.wait = 0.8, .by = {1400, 0}, .voice = Voice::None}),
+                        offerCoat(site, {.tool = site.add("SV_Tool2.png", {-514, 162}, Start::Hidden),
+                                         .area = addLargeHitBox(site, kHouse),
+                                         .coat = site.find("V9_HouseWall2.png"),
+                                         .covered = site.find("V9_HouseWall.png"),
+                                         .sound = "ointment_rubbing.mp3"}),
+                    });
+}
+
+// The brush leaves the truck, zigzags along the house and goes back.
+void paintWalls(Site& site) {
+  constexpr Vec2 kOnTruck{716, 230};
+  auto* paintBrush = site.add("V9_PaintBrush.png", kOnTruck, Start::Hidden);
+  paintBrush->setFlippedX(true);
+  auto* truck = deliver(site, kInFront, {"Paint_2_2", "Paint_3_2", "Paint_1", "Paint_4"});
+
+  const Action strokes = sequence(moveTo({286, 251}, 0.7), flipX(false), moveTo({524, 500}, 0.7), flipX(true),
+                                  moveTo({767, 255}, 0.7), flipX(false), moveTo({990, 428}, 0.7));
+  site.onTap(truck, {
+                        appear(site.find("V9_HouseWall3.png"), 0.5, 2.8),
+                        hideCargo(truck, {"Paint_2_2"}),
+                        on(paintBrush, show(), moveTo({122, 438}, 0.5), underLoop("Paint.wav", strokes), moveTo(kOnTruck, 0.5), hide()),
+                        showCargo(truck, {"Paint_2_2"}),
+                        site.driveOff(kDrivesOn),
+                    });
+}
+
+void setTitleBoard(Site& site) {
+  auto* titleBoard = site.find("V9_TitleBoard.png");
+  auto* crane = site.driveIn({.cargo = {"Taital-copy"}, .wait = 0.85, .from = {-843, 171}, .to = {157, 171}});
+  site.onTap(crane, {
+                        sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
+                        delay(crane->duration("Idle_To_Tap")),
+                        sequence(sound("Wood Roof.wav"), hideCargo(crane, {"Taital-copy"}), reveal(titleBoard)),
+                        delay(2),
+                        site.driveOff(reversesOut(0.2)),
+                    });
+}
+
+// Two patches jump off the truck. As the first lands, the turf and the dug ground give way to what is beneath.
+void layGarden(Site& site) {
+  auto* truck = deliverInOrange(site, kInFront, {{"Garden_Part_%d", 21, 22}});
+  const auto patch = [&](const char* slot, Vec2 from, Vec2 to) {
+    return flight(site, truck, {.picture = "HV_GrassP.png", .from = from, .slots = {slot}, .to = to, .height = 100, .seconds = 0.5});
+  };
+  Actions groundFades;
+  for (Sprite* ground : site.findAll({"GrassRollA18.png", "V9_Hall3.png", "V9_Hall1.png"})) {
+    groundFades.push_back(on(ground, fadeOut(1)));
+  }
+  site.onTap(truck, {
+                        sequence(patch("Garden_Part_21", {668, 268}, {117, 200}), sound("Place.mp3")),
+                        together({together(groundFades),
+                                  sequence(sound("Place.mp3"), patch("Garden_Part_22", {547, 264}, {-7, 62})),
+                                  delay(1.2)}),
+                        site.driveOff({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
+                    });
+}
+
+}  // namespace lf::town
