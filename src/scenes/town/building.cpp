@@ -55,8 +55,7 @@ Action throwLadderPart(Site& site, Skeleton* truck, const char* slot) {
 void raiseFrame(Site& site) {
   const Slots beams{"House_Wood_%d", 12};
   auto* houseFrame = site.find("V9_SHouse.png");
-  auto* truck = deliver(site, {366, 364}, {beams});
-  truck->drawBehind(houseFrame);
+  auto* truck = deliver(site, {366, 364}, {beams}, houseFrame);
   const Action WoodA = thrower(site, truck,
                                {.picture = "HV_HouseWood%d.png",
                                 .count = 12,
@@ -123,15 +122,8 @@ void paintWalls(Site& site) {
 }
 
 void setTitleBoard(Site& site) {
-  auto* titleBoard = site.find("V9_TitleBoard.png");
   auto* crane = site.driveIn({.cargo = {"Taital-copy"}, .wait = 0.85, .from = {-843, 171}, .to = {157, 171}});
-  site.onTap(crane, {
-                        sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
-                        delay(crane->duration("Idle_To_Tap")),
-                        sequence(sound("Wood Roof.wav"), hideCargo(crane, {"Taital-copy"}), reveal(titleBoard)),
-                        delay(2),
-                        site.driveOff(reversesOut(0.2)),
-                    });
+  site.onTap(crane, {lowerRoof(site, crane, "Taital-copy", site.find("V9_TitleBoard.png"))});
 }
 
 // Two patches jump off the truck. As the first lands, the turf and the dug ground give way to what is beneath.

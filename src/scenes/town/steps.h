@@ -43,9 +43,7 @@ void rollRoad(Site& site);
 void fitOutShop(Site& site);
 void furnishStreet(Site& site);
 
-// Brings in a loaded flatbed, which drives 900 to the right to stop at `stop`.
-Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo);
-// The same truck stands in for the orange flatbed, in that one's colours.
+// Like `deliver`, for the orange flatbed's steps: here the plain flatbed stands in for it, in its colours.
 Skeleton* deliverInOrange(Site& site, Vec2 stop, SlotList cargo);
 
 }  // namespace lf::town

@@ -15,12 +15,8 @@ View9::View9()
                       fitWindows, paintWalls, setTitleBoard, layGarden, setDividers, pourRoadSand,
                       pourRoadConcrete, rollRoad, fitOutShop, furnishStreet}}) {}
 
-Skeleton* town::deliver(Site& site, Vec2 stop, SlotList cargo) {
-  return site.driveIn({.vehicle = Flatbed, .cargo = std::move(cargo), .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
-}
-
 Skeleton* town::deliverInOrange(Site& site, Vec2 stop, SlotList cargo) {
-  Skeleton* truck = deliver(site, stop, std::move(cargo));
+  Skeleton* truck = site.driveIn({.vehicle = Flatbed, .cargo = std::move(cargo), .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
   hideSlots(truck, {"Body", "Bucket"});
   showSlots(truck, {"Body_Orange", "Bucket_Blue"});
   return truck;

@@ -144,7 +144,7 @@ TEST_F(Town, ATouchAfterTheRollerHasGoneDoesNothing) {
 
 TEST_F(Town, TheCheerComesWhereEachStepHasIt) {
   // The celebration has a cheer of its own, and so has the burst that ends the painting.
-  for (const auto [step, cheers] : {std::pair{1, 1}, {2, 2}, {13, 3}, {18, 1}, {19, 1}, {20, 2}}) {
+  for (const auto& [step, cheers] : {std::pair{1, 1}, {2, 2}, {13, 3}, {18, 1}, {19, 1}, {20, 2}}) {
     openSite(kTown, step);
     log.clear();
     play();
