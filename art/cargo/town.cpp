@@ -1,0 +1,108 @@
+// What the trucks bring to the town, and what the waste truck takes away. Loads are added from back to front.
+#include "props/materials.h"
+#include "sites/house/pieces.h"
+#include "sites/town/plot.h"
+#include "sites/town/shop.h"
+#include "sites/town/street.h"
+#include "vehicles/cargo.h"
+
+namespace art::town {
+namespace {
+
+constexpr int kFlatbed = 9, kCrane = 11, kWasteTruck = 12;
+constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
+// The flatbed is drawn at 0.7, so a load this much larger is as large as the piece that flies off.
+constexpr double kLifeSize = 1 / 0.7;
+
+Drawing placed(Drawing piece, Point centre, double scale = kLifeSize, double degrees = 0) {
+  return [=](Canvas& c) { c.place(piece, centre, scale, degrees); };
+}
+
+// Stands a piece on the bed.
+Drawing stood(Drawing piece, double x, double scale = kLifeSize) {
+  return [=](Canvas& c) {
+    const Point foot = inkBounds(piece).at(0.5, 0);
+    c.place(piece, Point{x, kBed} - foot * scale, scale);
+  };
+}
+
+// A family in rows, its first piece on top.
+void addStack(Loads& loads, const char* pattern, int count, Drawing piece, double left, int columns, Size cell) {
+  loads.add(kFlatbed, pattern, count, [=](Canvas& c, int n) {
+    const Box room{left, kBed + 2, columns * cell.w, 0};
+    const Point foot = stacked(room, cell, count + 1 - n);
+    c.fit(piece, {foot.x - cell.w / 2.0 - 1, foot.y - 1, cell.w + 2, cell.h + 2}, {0.5, 0});
+  });
+}
+
+void addDebris(Loads& loads) {
+  loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-230, kSkip - 40}, 1, 38));
+  loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) { scrub(c, {n == 1 ? 80 : -310, kSkip + 14}); });
+  loads.add(kWasteTruck, "Wall", [](Canvas& c) {
+    oldWall(c, polygon({{-210, kSkip}, {0, kSkip}, {-14, kSkip + 116}, {-70, kSkip + 110}, {-76, kSkip + 132}, {-130, kSkip + 124}, {-134, kSkip + 92}, {-200, kSkip + 84}}));
+  });
+  loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) { plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor); });
+  loads.add(kWasteTruck, "W%d", 5, [](Canvas& c, int n) { rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick); });
+  loads.add(kWasteTruck, "C B %d", 7, [](Canvas& c, int n) {
+    const Point centre{n <= 3 ? -372 + 62 * n : -310 + 58 * n, kSkip + 36 + n % 2 * 8};
+    c.place([](Canvas& c) { chimneyPiece(c, around({}, 62, 44)); }, centre, 1, n * 37 % 60 - 30);
+  });
+  loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) { rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar); });
+}
+
+void addBuilding(Loads& loads) {
+  addStack(loads, "WB%d", 14, wallBlock, -196, 3, {44, 26});
+  loads.add(kFlatbed, "PB%d", 7, [](Canvas& c, int n) {
+    c.place([=](Canvas& c) { roofPiece(c, n); }, {-262, kBed + 20 * n - 8}, 1.1);
+  });
+
+  for (int n = 4; n >= 1; --n) {
+    const Drawing frame = [=](Canvas& c) { windowFrame(c, n); };
+    constexpr double kAcross[]{105, 40, 20, -90};
+    loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
+  }
+  loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) { c.place(stepsPart, {-240, kBed + 146 - 42 * n}, 1.25); });
+  for (int n = 4; n >= 1; --n) {
+    loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) { fanlight(c, {-288 + 24 * n, kBed + 2}, 58); });
+  }
+
+  loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { house::paintTin(c, {-160, kBed - 2}, kYellow); });
+  loads.add(kFlatbed, "Paint_2_2", placed(house::paintBrush, {60, 385}, 1.5, 20));
+  loads.add(kCrane, "Taital-copy", titleBoard);
+  loads.add(kFlatbed, "Garden_Part_21", stood(house::sod, -47));
+  loads.add(kFlatbed, "Garden_Part_22", stood(house::sod, -220));
+}
+
+void addStreet(Loads& loads) {
+  addStack(loads, "A%d", 9, pavingSlab, 14, 2, {76, 29});
+  addStack(loads, "B%d", 9, edgingBlock, -324, 2, {78, 22});
+  addStack(loads, "C%d", 8, kerbStone, -164, 2, {88, 33});
+
+  const auto part = [](int number) { return [=](Canvas& c) { fitting(c, number); }; };
+  loads.add(kFlatbed, "Saja", stood(part(1), -190, 1.15));
+  loads.add(kFlatbed, "AC1", stood(part(2), 14));
+  loads.add(kFlatbed, "AC2", stood(part(3), 118));
+  loads.add(kFlatbed, "Board", stood(part(4), -110));
+}
+
+void addFurniture(Loads& loads) {
+  for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), stood(maple, -385 + 110 * n, 1.3));
+  loads.add(kFlatbed, "Lamp%d", 5, [](Canvas& c, int n) { c.place(lamp, {-140 + 36 * n, kBed + 60}, 1.2); });
+  loads.add(kFlatbed, "Back Flower1", stood(roseBush, 90, 1.05));
+  loads.add(kFlatbed, "Support%d", 4, [](Canvas& c, int n) {
+    c.place(n % 2 ? barrierLegs : barrierBoard, {n <= 2 ? 10 : -165, kBed + 36}, 1.3);
+  });
+  loads.add(kFlatbed, "Flower%d", 4, [](Canvas& c, int n) {
+    c.place(n % 2 ? potFlowers : potTub, {n <= 2 ? -270 : -76, kBed + 40}, 1.3);
+  });
+}
+
+const Cargo cargo{6, [](Loads& loads) {
+  addDebris(loads);
+  addBuilding(loads);
+  addStreet(loads);
+  addFurniture(loads);
+}};
+
+}  // namespace
+}  // namespace art::town

@@ -1,0 +1,114 @@
+// From the pit to the slab. The drilled holes and the piles are the house's.
+#include "kit/pack.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "props/street.h"
+#include "sites/house/plot.h"
+#include "sites/town/plot.h"
+
+namespace art::town {
+namespace {
+
+constexpr Point kPitCentre{512, 315}, kSlabCentre{510, 318};
+constexpr Box kPlot{52, 240, 918, 160}, kSlabTop{70, 278, 882, 120};
+constexpr double kSlabDepth = 22;
+constexpr Color kFill = 0xf3cf7e, kSoil = 0xdfb777;
+
+// A point of a rectangle that lies on the ground, so that its far edge is the shorter.
+Point onGround(Box box, double across, double back) {
+  return box.at(across, back) + Point{(1 - 2 * across) * back * 26, 0};
+}
+
+Shape lying(Box box, double radius) {
+  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)}, radius);
+}
+
+void trench(Canvas& c, Box box, double depth) {
+  const Shape mouth = lying(box, 22);
+  c.fill(mouth, darker(kEarth, 0.26));
+  {
+    const auto inside = c.clip(mouth);
+    c.line(wave(box.at(0, 1) - Point{0, depth / 2}, box.at(1, 1) - Point{0, depth / 2}, 9, 3), darker(kEarth, 0.36), 3);
+    earthGround(c, lying(box.grown(-6).moved({0, 6 - depth}), 26), 3);
+    for (Point foot : scatter({box.x + 60, box.y + 12, box.w - 120, box.h - depth - 30}, int(box.w / 170), 2)) rock(c, foot, 28, 18, unsigned(foot.x));
+  }
+  c.stroke(mouth, outlineOf(kEarth), 4);
+}
+
+void boardRun(Canvas& c, Point from, Point to, double width, Color color) {
+  for (int i = 0; i < 4; ++i) plank(c, lerp(from, to, i / 4.0), lerp(from, to, (i + 1) / 4.0), width, color);
+}
+
+void backBoards(Canvas& c) {
+  boardRun(c, onGround(kSlabTop, 0, 0.92), onGround(kSlabTop, 1, 0.92), 24, darker(kWood, 0.07));
+}
+
+void frontBoards(Canvas& c) {
+  for (int side : {0, 1}) plank(c, onGround(kSlabTop, side, -0.1), onGround(kSlabTop, side, 1.02), 15, lighter(kWood, 0.12));
+  const Point left{kSlabTop.x - 9, 265}, right{kSlabTop.right() + 9, 265};
+  boardRun(c, left, right, 26, kWood);
+  for (int i = 0; i <= 4; ++i) plank(c, around(lerp(left, right, i / 4.0), 12, 40), darker(kWood, 0.12));
+}
+
+void rodGrid(Canvas& c) {
+  for (int i = 1; i < 16; ++i) rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, house::kRust);
+  for (double back : {0.16, 0.44, 0.72}) rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, house::kRust);
+}
+
+// The game stretches these pictures upwards by a quarter.
+void addSquashed(Pack& pack, const char* name, Point centre, Drawing drawing) {
+  pack.cut(name, centre, [=](Canvas& c) {
+    const auto squashed = c.scale(1, 0.8, centre);
+    drawing(c);
+  });
+}
+
+const Recipe recipe{"town", [](Pack& pack) {
+  for (int stage = 1; stage <= 3; ++stage) pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre, [=](Canvas& c) { pit(c, stage); });
+  pack.cut("V9_Hall4.png", kPitCentre, cones);
+  pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
+  addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
+  addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
+  addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
+  addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
+}};
+
+}  // namespace
+
+// The excavator works from right to left.
+void pit(Canvas& c, int stage) {
+  const Shape stripped = lying(kPlot, 30);
+  speckled(c, stripped, kSoil, 4);
+  c.stroke(stripped, outlineOf(kSoil), 4);
+  if (stage == 2) trench(c, {410, kPlot.y + 12, 544, kPlot.h - 24}, 34);
+  if (stage == 3) trench(c, kPlot.grown(-12), 54);
+}
+
+void cones(Canvas& c) {
+  for (Point foot : Points{{48, 392}, {974, 392}, {14, 228}, {1008, 228}}) {
+    c.shadow(foot, 30);
+    cone(c, foot, foot.y > 300 ? 0.6 : 0.72);
+  }
+}
+
+// The nearest heap lies under the tipper's tail.
+void sandHeaps(Canvas& c) {
+  for (int x : {250, 520, 790}) heap(c, {x, 296}, 290, 104 + x % 3 * 12, kFill);
+  for (int x : {200, 410, 640, 830}) heap(c, {x, 258}, 240, 84 + x % 3 * 10, kFill);
+  c.shadow({745, 128}, 160, 13);
+  heap(c, {745, 128}, 290, 150, kFill);
+}
+
+void formwork(Canvas& c) {
+  for (auto* part : {backBoards, rodGrid, frontBoards}) part(c);
+}
+
+void slab(Canvas& c) {
+  const Shape top = lying(kSlabTop, 5);
+  c.solid(rect(kSlabTop.x, kSlabTop.y - kSlabDepth, kSlabTop.w, kSlabDepth + 6, 5), darker(kConcrete, 0.13), 3.5, outlineOf(kConcrete));
+  speckled(c, top, kConcrete, 6);
+  for (int i = 1; i < 6; ++i) c.line(onGround(kSlabTop, i / 6.0, -0.17), onGround(kSlabTop, i / 6.0, 1), alpha(kSteel, 0.3), 2.5);
+  c.stroke(top, outlineOf(kConcrete), 3.5);
+}
+
+}  // namespace art::town

@@ -1,0 +1,97 @@
+// The town on the carousel, and its twenty-two steps on the grid.
+#include "props/cards.h"
+#include "props/materials.h"
+#include "sites/house/pieces.h"
+#include "sites/house/plot.h"
+#include "sites/town/plot.h"
+#include "sites/town/shop.h"
+#include "sites/town/street.h"
+#include "vehicles/standing.h"
+
+namespace art::town {
+namespace {
+
+constexpr int kWorld = 6;
+
+Drawing copies(Drawing thing, Points places, double scale = 1) {
+  return [=](Canvas& c) {
+    for (Point place : places) c.place(thing, place, scale);
+  };
+}
+
+void windows(Canvas& c) {
+  for (int number = 1; number <= 4; ++number) fittedWindow(c, number);
+  entranceSteps(c);
+}
+
+void fittings(Canvas& c) {
+  for (int n = 1; n <= 5; ++n) c.place([=](Canvas& c) { fitting(c, n); }, kFittingPlaces[n - 1]);
+}
+
+void shop(Canvas& c) { layered({slab, paintedWalls, roof, windows, titleBoard})(c); }
+
+void finishedSite(Canvas& c) {
+  layered({backdrop, copies(maple, {{-71, 494}, {57, 501}, {960, 505}, {1098, 504}}),
+          copies(roseBush, {{-19, 327}, {1033, 321}}), rolledRoad, farPavement, shop, kerbStones,
+          copies(flowerTub, {{137, 270}, {871, 265}}), fittings,
+          copies(lamp, {{-109, 342}, {-48, 342}, {8, 342}, {1032, 342}, {1118, 342}}),
+          copies(streetBarrier, {{432, 237}, {817, 237}}), nearPavement})(c);
+}
+
+// The right-hand end of the plot.
+Drawing onTheTurf(std::vector<Drawing> work) {
+  return closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, house::kTurfLaid); }, layered(work)}), {610, 150, 420, 390});
+}
+
+Drawing onTheStreet(Drawing road) {
+  return closeUp(layered({backdrop, road, farPavement, shop, kerbStones, nearPavement}), {340, 10, 420, 390});
+}
+
+Drawing dug(int stage) {
+  return [=](Canvas& c) { pit(c, stage); };
+}
+
+struct Step {
+  int vehicle;
+  Drawing work;
+};
+
+std::vector<Step> steps() {
+  const Points holes{{690, 352}, {850, 352}, {690, 280}, {870, 280}};
+  const Box leftHalf{60, 240, 500, 480};
+  const auto ofTheShop = [=](std::vector<Drawing> parts) { return closeUp(layered({backdrop, slab, layered(parts)}), leftHalf); };
+  return {
+      {15, factory},
+      {12, ruinedYard},
+      {3, closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, 900); }}), {520, 10, 600, 560})},
+      {4, onTheTurf({dug(3), cones})},
+      {16, onTheTurf({dug(3), sandHeaps})},
+      {6, onTheTurf({dug(1)})},
+      {7, onTheTurf({dug(1), copies(house::drilledHole, holes, 1.6)})},
+      {8, onTheTurf({dug(1), copies([](Canvas& c) { house::pile(c, 56); }, holes, 1.4)})},
+      {17, onTheTurf({dug(1), formwork})},
+      {10, onTheTurf({dug(1), slab})},
+      {9, ofTheShop({timberFrame})},
+      {9, ofTheShop({brickWalls, roof})},
+      {17, ofTheShop({plasteredWalls, roof, windows})},
+      {9, ofTheShop({paintedWalls, roof, windows, copies(brush, {{450, 370}}, 2)})},
+      {11, closeUp(layered({backdrop, shop}), {331, 420, 360, 330})},
+      {17, closeUp(layered({backdrop, shop}), {-100, 20, 400, 370})},
+      {9, closeUp(layered({backdrop, farPavement, shop, kerbStones, nearPavement}), {20, 10, 360, 335})},
+      {16, onTheStreet(roadSand)},
+      {16, onTheStreet(roadConcrete)},
+      {13, onTheStreet(rolledRoad)},
+      {9, closeUp(finishedSite, {205, 222, 330, 305})},
+      {9, layered({maple, copies(lamp, {{110, -24}}), copies(flowerTub, {{-76, -88}}, 1.1)})},
+  };
+}
+
+const Recipe recipe{"town", [](Pack& pack) {
+  addCard(pack, kWorld, finishedSite, {-70, 0, 1162, 768});
+  for (int number = 0; const Step& step : steps()) {
+    addGridButton(pack, kWorld, ++number, [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
+  }
+}};
+
+}  // namespace
+}  // namespace art::town

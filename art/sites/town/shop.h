@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+// The cake shop, layer by layer, in layer coordinates unless a drawing is said to be about its own centre.
+namespace art::town {
+
+inline constexpr Point kShopCentre{511, 466};
+inline constexpr double kFloor = 290;
+inline constexpr Color kTrim = 0xfffaf0, kTrimLine = 0xb9a58a, kSlate = 0x8272c9, kJoinery = 0x2f9f9a;
+
+void timberFrame(Canvas& c);
+void brickWalls(Canvas& c);
+void plasteredWalls(Canvas& c);
+void paintedWalls(Canvas& c);
+void roof(Canvas& c);
+
+// Windows 1 to 4: the right wing's, the left wing's, the shop window and the glazed door.
+Box windowBox(int number);
+Shape windowHole(int number);  // with its fanlight
+void windowFrame(Canvas& c, int number);  // without it
+void fittedWindow(Canvas& c, int number);
+void fanlight(Canvas& c, Point foot, double radius);
+void entranceSteps(Canvas& c);
+void titleBoard(Canvas& c);
+
+// About their own centres.
+void stepsPart(Canvas& c);
+void wallBlock(Canvas& c);
+void roofPiece(Canvas& c, int number);  // 1 to 7
+void brush(Canvas& c);
+
+// Fittings 1 to 5: the awning, two air conditioners, the pavement board and the cakes in the window.
+void fitting(Canvas& c, int number);  // about its centre
+inline constexpr Point kFittingPlaces[]{{403, 468}, {907, 537}, {147, 538}, {259, 265}, {403, 406}};
+
+}  // namespace art::town

@@ -1,0 +1,110 @@
+// The shop's windows, its door and the steps up to it.
+#include "kit/pack.h"
+#include "props/buildings.h"
+#include "props/plants.h"
+#include "sites/town/shop.h"
+
+namespace art::town {
+namespace {
+
+constexpr int kShopWindow = 3, kDoor = 4;
+constexpr Color kTread = 0xf2d9b8;
+
+void sill(Canvas& c, Box window) {
+  c.solid(rect(window.x - 8, window.y - 8, window.w + 16, 11, 4), kTrim, 2.5, kTrimLine);
+}
+
+void curtains(Canvas& c, Box glass) {
+  const Shape left = Path(glass.at(0, 1)).to(glass.at(0.42, 1)).bend(glass.at(0.34, 0.5), glass.at(0, 0.3)).close();
+  c.fill(left + left.mirrored(glass.centre().x), alpha(kPink, 0.75));
+}
+
+void windowBoxOfFlowers(Canvas& c, Box window) {
+  constexpr Color kBlooms[]{kRed, kYellow, kWhite, kPink};
+  for (int i = 0; i < 4; ++i) {
+    const Point head = window.at(0.14 + 0.24 * i, 0) + Point{0, 8 + i % 2 * 4};
+    c.fill(ellipse(head - Point{0, 5}, 14, 8), kGreen);
+    blossom(c, head, 9, kBlooms[i]);
+  }
+  c.shaded(rect(window.x - 5, window.y - 17, window.w + 10, 18, 4), kWood, 2.5);
+}
+
+void doubleDoor(Canvas& c, Box box) {
+  const Box leaf{box.x, box.y, box.w / 2, box.h};
+  door(c, leaf, kJoinery);
+  const auto mirrored = c.mirror(box.centre().x);
+  door(c, leaf, kJoinery);
+}
+
+// The tiled panel under the shop window.
+void stallRiser(Canvas& c, Box window) {
+  for (int i = 0; i < 8; ++i) c.solid(rect(window.x + window.w * i / 8, window.y - 34, window.w / 8, 30, 2), i % 2 ? kTrim : kPink, 2, darker(kPink, 0.25));
+  sill(c, window);
+}
+
+void tread(Canvas& c, Point centre, double width) {
+  c.solid(rect(around(centre, width, 17), 3), darker(kTread, 0.09), 2.5, outlineOf(kTread));
+  c.fill(rect(around(centre + Point{0, 4}, width - 4, 6), 2), lighter(kTread, 0.4));
+}
+
+const Recipe recipe{"town", [](Pack& pack) {
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(numbered("V9_Window%d.png", n), kShopCentre, [=](Canvas& c) { fittedWindow(c, n); });
+    pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), [=](Canvas& c) { windowFrame(c, n); });
+  }
+  pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
+  pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
+  pack.cut("V9_Ladder1.png", {}, stepsPart);
+}};
+
+}  // namespace
+
+Box windowBox(int number) {
+  constexpr Box kBoxes[]{{819, 340, 84, 92}, {119, 340, 84, 92}, {300, 346, 206, 116}, {573, kFloor + 1, 110, 148}};
+  return kBoxes[number - 1];
+}
+
+Shape windowHole(int number) {
+  const Box box = windowBox(number).grown(-1);
+  const Shape hole = rect(box, 5);
+  return number == kShopWindow ? hole : hole + pie(box.at(0.5, 1) - Point{0, 3}, box.w / 2, 0, 180) + rect(box.x, box.top() - 8, box.w, 6);
+}
+
+void windowFrame(Canvas& c, int number) {
+  const Box box = windowBox(number);
+  if (number == kDoor) return doubleDoor(c, box);
+  if (number == kShopWindow) return window(c, box, kJoinery, 1, 1);
+  window(c, box, kTrim);
+  curtains(c, box.grown(-8));
+}
+
+void fanlight(Canvas& c, Point foot, double radius) {
+  c.solid(pie(foot, radius, 0, 180), kTrim, 3);
+  pane(c, pie(foot + Point{0, 4}, radius - 11, 0, 180));
+  for (int degrees : {45, 90, 135}) c.line(foot + Point{0, 4}, foot + polar(radius - 6, degrees), kTrim, 4);
+  c.fill(pie(foot + Point{0, 3}, 11, 0, 180), kYellow);
+}
+
+void fittedWindow(Canvas& c, int number) {
+  const Box box = windowBox(number);
+  if (number != kShopWindow) fanlight(c, box.at(0.5, 1) - Point{0, 1}, box.w / 2);
+  windowFrame(c, number);
+  if (number == kShopWindow) stallRiser(c, box);
+  if (number < kShopWindow) windowBoxOfFlowers(c, box);
+}
+
+void entranceSteps(Canvas& c) {
+  constexpr double kMiddle = 628;
+  for (int i = 0; i < 4; ++i) tread(c, {kMiddle, kFloor - 9 - 16 * i}, 128 + 12 * i);
+  for (int side : {-1, 1}) {
+    const Point top{kMiddle + 62 * side, kFloor - 4}, bottom{kMiddle + 80 * side, kFloor - 56}, rise{0, 42};
+    c.tube({top, top + rise, bottom + rise, bottom}, kRed, 4, 2);
+    c.solid(circle(bottom + rise, 6), kYellow, 2);
+  }
+}
+
+void stepsPart(Canvas& c) {
+  for (int i = 0; i < 2; ++i) tread(c, {0, 8 - 16 * i}, 116 + 12 * i);
+}
+
+}  // namespace art::town
