@@ -27,7 +27,8 @@ Drawing stood(Drawing piece, double x, double scale = kLifeSize) {
 }
 
 // A family in rows, its first piece on top.
-void addStack(Loads& loads, const char* pattern, int count, Drawing piece, double left, int columns, Size cell) {
+void addStack(Loads& loads, const char* pattern, int count, Drawing piece, double left, int columns,
+              Size cell) {
   loads.add(kFlatbed, pattern, count, [=](Canvas& c, int n) {
     const Box room{left, kBed + 2, columns * cell.w, 0};
     const Point foot = stacked(room, cell, count + 1 - n);
@@ -37,17 +38,32 @@ void addStack(Loads& loads, const char* pattern, int count, Drawing piece, doubl
 
 void addDebris(Loads& loads) {
   loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-230, kSkip - 40}, 1, 38));
-  loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) { scrub(c, {n == 1 ? 80 : -310, kSkip + 14}); });
-  loads.add(kWasteTruck, "Wall", [](Canvas& c) {
-    oldWall(c, polygon({{-210, kSkip}, {0, kSkip}, {-14, kSkip + 116}, {-70, kSkip + 110}, {-76, kSkip + 132}, {-130, kSkip + 124}, {-134, kSkip + 92}, {-200, kSkip + 84}}));
+  loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) {
+    scrub(c, {n == 1 ? 80 : -310, kSkip + 14});
   });
-  loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) { plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor); });
-  loads.add(kWasteTruck, "W%d", 5, [](Canvas& c, int n) { rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick); });
+  loads.add(kWasteTruck, "Wall", [](Canvas& c) {
+    oldWall(c, polygon({{-210, kSkip},
+                        {0, kSkip},
+                        {-14, kSkip + 116},
+                        {-70, kSkip + 110},
+                        {-76, kSkip + 132},
+                        {-130, kSkip + 124},
+                        {-134, kSkip + 92},
+                        {-200, kSkip + 84}}));
+  });
+  loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) {
+    plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor);
+  });
+  loads.add(kWasteTruck, "W%d", 5, [](Canvas& c, int n) {
+    rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick);
+  });
   loads.add(kWasteTruck, "C B %d", 7, [](Canvas& c, int n) {
     const Point centre{n <= 3 ? -372 + 62 * n : -310 + 58 * n, kSkip + 36 + n % 2 * 8};
     c.place([](Canvas& c) { chimneyPiece(c, around({}, 62, 44)); }, centre, 1, n * 37 % 60 - 30);
   });
-  loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) { rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar); });
+  loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) {
+    rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar);
+  });
 }
 
 void addBuilding(Loads& loads) {
@@ -61,9 +77,13 @@ void addBuilding(Loads& loads) {
     constexpr double kAcross[]{105, 40, 20, -90};
     loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
   }
-  loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) { c.place(stepsPart, {-240, kBed + 146 - 42 * n}, 1.25); });
+  loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) {
+    c.place(stepsPart, {-240, kBed + 146 - 42 * n}, 1.25);
+  });
   for (int n = 4; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) { fanlight(c, {-288 + 24 * n, kBed + 2}, 58); });
+    loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) {
+      fanlight(c, {-288 + 24 * n, kBed + 2}, 58);
+    });
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { house::paintTin(c, {-160, kBed - 2}, kYellow); });
@@ -98,11 +118,11 @@ void addFurniture(Loads& loads) {
 }
 
 const Cargo cargo{6, [](Loads& loads) {
-  addDebris(loads);
-  addBuilding(loads);
-  addStreet(loads);
-  addFurniture(loads);
-}};
+                    addDebris(loads);
+                    addBuilding(loads);
+                    addStreet(loads);
+                    addFurniture(loads);
+                  }};
 
 }  // namespace
 }  // namespace art::town

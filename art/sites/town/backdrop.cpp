@@ -42,7 +42,10 @@ void terraceHouse(Canvas& c, double left, int number) {
   c.fill(rect(box.x + 44, box.top(), 9, 27), tiles);
   c.fill(rect(box), wall);
   const double inset = number % 2 ? 0.5 : 0.18, rise = number % 2 ? 34 : 21;
-  c.fill(polygon({box.at(-0.05, 1), box.at(inset, 1) + Point{-1, rise}, box.at(1 - inset, 1) + Point{1, rise}, box.at(1.05, 1)}, 2), tiles);
+  c.fill(polygon({box.at(-0.05, 1), box.at(inset, 1) + Point{-1, rise}, box.at(1 - inset, 1) + Point{1, rise},
+                  box.at(1.05, 1)},
+                 2),
+         tiles);
   for (double y = box.top() - 27; y > box.y + 16; y -= 28) {
     for (int x : {9, 27, 45}) c.fill(rect(left + x, y, 12, 17, 3), kLitWindow);
   }
@@ -62,7 +65,8 @@ void train(Canvas& c, Point nose) {
 void viaduct(Canvas& c, Box box) {
   constexpr Color kStone = 0xecc9a6;
   Shape arches = rect(box);
-  for (double x = box.x + 40; x < box.right(); x += 76) arches = arches - rect(x - 27, box.y - 40, 54, box.h + 20, 27);
+  for (double x = box.x + 40; x < box.right(); x += 76)
+    arches = arches - rect(x - 27, box.y - 40, 54, box.h + 20, 27);
   c.fill(arches, kStone);
   c.fill(rect(box.x, box.top() - 7, box.w, 9), darker(kStone, 0.09));
 }
@@ -93,14 +97,26 @@ void fallenLeaf(Canvas& c, Point centre, int number) {
 
 // Where the factory stood and the slab will lie.
 void barePatch(Canvas& c) {
-  const Shape patch = blob({{112, 312}, {170, 272}, {330, 276}, {480, 264}, {660, 274}, {840, 266}, {912, 306}, {880, 366}, {730, 388}, {560, 376}, {380, 390}, {180, 372}});
+  const Shape patch = blob({{112, 312},
+                            {170, 272},
+                            {330, 276},
+                            {480, 264},
+                            {660, 274},
+                            {840, 266},
+                            {912, 306},
+                            {880, 366},
+                            {730, 388},
+                            {560, 376},
+                            {380, 390},
+                            {180, 372}});
   c.fill(patch.scaled(1.03, 1.12, patch.bounds().centre()), mix(kGreenSward, kSand, 0.55));
   speckled(c, patch, mix(kSand, kEarth, 0.25), 5);
 }
 
 // Two of the flower beds lie where the garden's patches land.
 void green(Canvas& c) {
-  c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 6), darker(kGreenSward, 0.05), lighter(kGreenSward, 0.16));
+  c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 6), darker(kGreenSward, 0.05),
+             lighter(kGreenSward, 0.16));
   const Box field{kScreen.x, 6, kScreen.w, kHorizon - 36};
   for (Point p : scatter(field, 12, 3)) c.fill(ellipse(p, 74, 9), alpha(kCream, 0.14));
   for (Point p : scatter(field, 40, 7)) tuft(c, p, 1, 0x6aab3e);

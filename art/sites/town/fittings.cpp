@@ -33,13 +33,13 @@ void cakes(Canvas& c) {
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  pack.cut("V9_TitleBoard.png", kShopCentre, titleBoard);
-  for (int n = 1; n <= 5; ++n) {
-    const Drawing drawing = [=](Canvas& c) { fitting(c, n); };
-    pack.cut(numbered("V9_Obj%d.png", n), {}, drawing);
-    if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, drawing);
-  }
-}};
+                      pack.cut("V9_TitleBoard.png", kShopCentre, titleBoard);
+                      for (int n = 1; n <= 5; ++n) {
+                        const Drawing drawing = [=](Canvas& c) { fitting(c, n); };
+                        pack.cut(numbered("V9_Obj%d.png", n), {}, drawing);
+                        if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, drawing);
+                      }
+                    }};
 
 }  // namespace
 
@@ -48,7 +48,8 @@ void titleBoard(Canvas& c) {
   c.solid(rect(board, 30), kRed, 4);
   c.solid(rect(board.grown(-13), 19), kTrim, 2, outlineOf(kRed));
   for (int i = 0; i <= 9; ++i) {
-    for (double y : {board.y + 6.5, board.top() - 6.5}) c.fill(circle({board.x + 35 + 26 * i, y}, 3.6), 0xffeb99);
+    for (double y : {board.y + 6.5, board.top() - 6.5})
+      c.fill(circle({board.x + 35 + 26 * i, y}, 3.6), 0xffeb99);
   }
   iceCream(c, {424, 555}, 0.7);
   cupcake(c, {511, 555}, 0.72);

@@ -20,7 +20,8 @@ Point onGround(Box box, double across, double back) {
 }
 
 Shape lying(Box box, double radius) {
-  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)}, radius);
+  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)},
+                 radius);
 }
 
 void trench(Canvas& c, Box box, double depth) {
@@ -28,9 +29,11 @@ void trench(Canvas& c, Box box, double depth) {
   c.fill(mouth, darker(kEarth, 0.26));
   {
     const auto inside = c.clip(mouth);
-    c.line(wave(box.at(0, 1) - Point{0, depth / 2}, box.at(1, 1) - Point{0, depth / 2}, 9, 3), darker(kEarth, 0.36), 3);
+    c.line(wave(box.at(0, 1) - Point{0, depth / 2}, box.at(1, 1) - Point{0, depth / 2}, 9, 3),
+           darker(kEarth, 0.36), 3);
     earthGround(c, lying(box.grown(-6).moved({0, 6 - depth}), 26), 3);
-    for (Point foot : scatter({box.x + 60, box.y + 12, box.w - 120, box.h - depth - 30}, int(box.w / 170), 2)) rock(c, foot, 28, 18, unsigned(foot.x));
+    for (Point foot : scatter({box.x + 60, box.y + 12, box.w - 120, box.h - depth - 30}, int(box.w / 170), 2))
+      rock(c, foot, 28, 18, unsigned(foot.x));
   }
   c.stroke(mouth, outlineOf(kEarth), 4);
 }
@@ -44,15 +47,18 @@ void backBoards(Canvas& c) {
 }
 
 void frontBoards(Canvas& c) {
-  for (int side : {0, 1}) plank(c, onGround(kSlabTop, side, -0.1), onGround(kSlabTop, side, 1.02), 15, lighter(kWood, 0.12));
+  for (int side : {0, 1})
+    plank(c, onGround(kSlabTop, side, -0.1), onGround(kSlabTop, side, 1.02), 15, lighter(kWood, 0.12));
   const Point left{kSlabTop.x - 9, 265}, right{kSlabTop.right() + 9, 265};
   boardRun(c, left, right, 26, kWood);
   for (int i = 0; i <= 4; ++i) plank(c, around(lerp(left, right, i / 4.0), 12, 40), darker(kWood, 0.12));
 }
 
 void rodGrid(Canvas& c) {
-  for (int i = 1; i < 16; ++i) rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, house::kRust);
-  for (double back : {0.16, 0.44, 0.72}) rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, house::kRust);
+  for (int i = 1; i < 16; ++i)
+    rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, house::kRust);
+  for (double back : {0.16, 0.44, 0.72})
+    rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, house::kRust);
 }
 
 // The game stretches these pictures upwards by a quarter.
@@ -64,14 +70,16 @@ void addSquashed(Pack& pack, const char* name, Point centre, Drawing drawing) {
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  for (int stage = 1; stage <= 3; ++stage) pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre, [=](Canvas& c) { pit(c, stage); });
-  pack.cut("V9_Hall4.png", kPitCentre, cones);
-  pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
-  addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
-  addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
-  addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
-  addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
-}};
+                      for (int stage = 1; stage <= 3; ++stage)
+                        pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre,
+                                 [=](Canvas& c) { pit(c, stage); });
+                      pack.cut("V9_Hall4.png", kPitCentre, cones);
+                      pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
+                      addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
+                      addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
+                      addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
+                      addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
+                    }};
 
 }  // namespace
 
@@ -105,9 +113,11 @@ void formwork(Canvas& c) {
 
 void slab(Canvas& c) {
   const Shape top = lying(kSlabTop, 5);
-  c.solid(rect(kSlabTop.x, kSlabTop.y - kSlabDepth, kSlabTop.w, kSlabDepth + 6, 5), darker(kConcrete, 0.13), 3.5, outlineOf(kConcrete));
+  c.solid(rect(kSlabTop.x, kSlabTop.y - kSlabDepth, kSlabTop.w, kSlabDepth + 6, 5), darker(kConcrete, 0.13),
+          3.5, outlineOf(kConcrete));
   speckled(c, top, kConcrete, 6);
-  for (int i = 1; i < 6; ++i) c.line(onGround(kSlabTop, i / 6.0, -0.17), onGround(kSlabTop, i / 6.0, 1), alpha(kSteel, 0.3), 2.5);
+  for (int i = 1; i < 6; ++i)
+    c.line(onGround(kSlabTop, i / 6.0, -0.17), onGround(kSlabTop, i / 6.0, 1), alpha(kSteel, 0.3), 2.5);
   c.stroke(top, outlineOf(kConcrete), 3.5);
 }
 

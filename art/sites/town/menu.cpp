@@ -32,15 +32,16 @@ void shop(Canvas& c) { layered({slab, paintedWalls, roof, windows, titleBoard})(
 
 void finishedSite(Canvas& c) {
   layered({backdrop, copies(maple, {{-71, 494}, {57, 501}, {960, 505}, {1098, 504}}),
-          copies(roseBush, {{-19, 327}, {1033, 321}}), rolledRoad, farPavement, shop, kerbStones,
-          copies(flowerTub, {{137, 270}, {871, 265}}), fittings,
-          copies(lamp, {{-109, 342}, {-48, 342}, {8, 342}, {1032, 342}, {1118, 342}}),
-          copies(streetBarrier, {{432, 237}, {817, 237}}), nearPavement})(c);
+           copies(roseBush, {{-19, 327}, {1033, 321}}), rolledRoad, farPavement, shop, kerbStones,
+           copies(flowerTub, {{137, 270}, {871, 265}}), fittings,
+           copies(lamp, {{-109, 342}, {-48, 342}, {8, 342}, {1032, 342}, {1118, 342}}),
+           copies(streetBarrier, {{432, 237}, {817, 237}}), nearPavement})(c);
 }
 
 // The right-hand end of the plot.
 Drawing onTheTurf(std::vector<Drawing> work) {
-  return closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, house::kTurfLaid); }, layered(work)}), {610, 150, 420, 390});
+  return closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, house::kTurfLaid); }, layered(work)}),
+                 {610, 150, 420, 390});
 }
 
 Drawing onTheStreet(Drawing road) {
@@ -59,7 +60,9 @@ struct Step {
 std::vector<Step> steps() {
   const Points holes{{690, 352}, {850, 352}, {690, 280}, {870, 280}};
   const Box leftHalf{60, 240, 500, 480};
-  const auto ofTheShop = [=](std::vector<Drawing> parts) { return closeUp(layered({backdrop, slab, layered(parts)}), leftHalf); };
+  const auto ofTheShop = [=](std::vector<Drawing> parts) {
+    return closeUp(layered({backdrop, slab, layered(parts)}), leftHalf);
+  };
   return {
       {15, factory},
       {12, ruinedYard},
@@ -87,11 +90,13 @@ std::vector<Step> steps() {
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  addCard(pack, kWorld, finishedSite, {-70, 0, 1162, 768});
-  for (int number = 0; const Step& step : steps()) {
-    addGridButton(pack, kWorld, ++number, [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
-  }
-}};
+                      addCard(pack, kWorld, finishedSite, {-70, 0, 1162, 768});
+                      for (int number = 0; const Step& step : steps()) {
+                        addGridButton(
+                            pack, kWorld, ++number,
+                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
+                      }
+                    }};
 
 }  // namespace
 }  // namespace art::town

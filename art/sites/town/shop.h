@@ -17,7 +17,7 @@ void roof(Canvas& c);
 
 // Windows 1 to 4: the right wing's, the left wing's, the shop window and the glazed door.
 Box windowBox(int number);
-Shape windowHole(int number);  // with its fanlight
+Shape windowHole(int number);             // with its fanlight
 void windowFrame(Canvas& c, int number);  // without it
 void fittedWindow(Canvas& c, int number);
 void fanlight(Canvas& c, Point foot, double radius);

@@ -28,27 +28,28 @@ void pigeon(Canvas& c, Point foot, double facing) {
   const auto turned = c.scale(facing, 1);
   for (int x : {-2, 4}) c.line({x, 0}, {x, 8}, kRed, 2);
   c.fill(polygon({{16, 27}, {24, 24}, {16, 21}}), kOrange);
-  c.solid(ellipse({0, 14}, 14, 9) + circle({11, 24}, 7) + polygon({{-8, 10}, {-24, 21}, {-6, 20}}, 2), kFeathers, 1.6);
+  c.solid(ellipse({0, 14}, 14, 9) + circle({11, 24}, 7) + polygon({{-8, 10}, {-24, 21}, {-6, 20}}, 2),
+          kFeathers, 1.6);
   c.fill(ellipse({-3, 15}, 8, 4.5), darker(kFeathers, 0.15));
   c.fill(circle({13, 26}, 1.6), kCharcoal);
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  pack.cut("V9_Divider1.png", {502, 247}, farPavement);
-  pack.cut("V9_Divider2.png", {500, 52}, nearPavement);
-  pack.cut("V9_RoadSand.png", kRoadCentre, roadSand);
-  pack.cut("V9_Road1N.png", kRoadCentre, roadConcrete);
-  pack.cut("V9_Road2N.png", kRoadCentre, rolledRoad);
-  pack.cut("V9_A1.png", {}, pavingSlab);
-  pack.cut("V9_B1.png", {}, edgingBlock);
-  pack.cut("V9_C1.png", {}, kerbStone);
-  pack.cut("V9_DividerStone.png", {}, kerbStone);
-  pack.cut("V9_Tree2.png", {}, maple);
-  pack.cut("V9_BTree.png", {}, roseBush);
-  pack.cut("V9_Lamp.png", {}, lamp);
-  pack.cut("V9_Pot.png", {}, flowerTub);
-  pack.cut("V9_Cellobstacle.png", {}, streetBarrier);
-}};
+                      pack.cut("V9_Divider1.png", {502, 247}, farPavement);
+                      pack.cut("V9_Divider2.png", {500, 52}, nearPavement);
+                      pack.cut("V9_RoadSand.png", kRoadCentre, roadSand);
+                      pack.cut("V9_Road1N.png", kRoadCentre, roadConcrete);
+                      pack.cut("V9_Road2N.png", kRoadCentre, rolledRoad);
+                      pack.cut("V9_A1.png", {}, pavingSlab);
+                      pack.cut("V9_B1.png", {}, edgingBlock);
+                      pack.cut("V9_C1.png", {}, kerbStone);
+                      pack.cut("V9_DividerStone.png", {}, kerbStone);
+                      pack.cut("V9_Tree2.png", {}, maple);
+                      pack.cut("V9_BTree.png", {}, roseBush);
+                      pack.cut("V9_Lamp.png", {}, lamp);
+                      pack.cut("V9_Pot.png", {}, flowerTub);
+                      pack.cut("V9_Cellobstacle.png", {}, streetBarrier);
+                    }};
 
 }  // namespace
 
@@ -75,7 +76,8 @@ void roadSand(Canvas& c) { sandGround(c, rect(kRoad), 8); }
 void roadConcrete(Canvas& c) {
   constexpr Color kWet = 0xaeb2b6;
   speckled(c, rect(kRoad), kWet, 3);
-  for (int i = 0; Point p : scatter(kRoad.grown(-8), 150, 4)) c.fill(ellipse(p, 4.5, 3), ++i % 2 ? darker(kWet, 0.16) : lighter(kWet, 0.4));
+  for (int i = 0; Point p : scatter(kRoad.grown(-8), 150, 4))
+    c.fill(ellipse(p, 4.5, 3), ++i % 2 ? darker(kWet, 0.16) : lighter(kWet, 0.4));
 }
 
 // The crossing leads to the shop's steps.
@@ -95,10 +97,11 @@ void edgingBlock(Canvas& c) { c.shaded(rect(around({}, 56, 15), 3), kKerb, 2); }
 void kerbStone(Canvas& c) {
   constexpr Color kBand = 0x5aaef0;
   const Shape stone = polygon({{-33, -10}, {33, -10}, {28, 14}, {-28, 14}}, 8);
-  c.over([&](Canvas& c) { c.fill(stone, kWhite); }, [&](Canvas& c) {
-    for (int x : {-19, 7}) c.fill(rect(x, -10, 12, 24), kBand);
-    c.fill(rect(-33, -10, 66, 7), alpha(kSteel, 0.25));
-  });
+  c.over([&](Canvas& c) { c.fill(stone, kWhite); },
+         [&](Canvas& c) {
+           for (int x : {-19, 7}) c.fill(rect(x, -10, 12, 24), kBand);
+           c.fill(rect(-33, -10, 66, 7), alpha(kSteel, 0.25));
+         });
   c.stroke(stone, kSteel, 2.5);
 }
 

@@ -36,7 +36,8 @@ void iceCream(Canvas& c, Point foot, double scale) {
     c.line({-13 * side, 33}, {6 * side, 48}, darker(0xefb868, 0.2), 2);
   }
   c.solid(circle({0, 82}, 19), kPink, 3);
-  c.solid(ellipse({0, 61}, 24, 16) + circle({-17, 51}, 8) + circle({0, 49}, 8) + circle({17, 51}, 8), 0x9be3c0, 2);
+  c.solid(ellipse({0, 61}, 24, 16) + circle({-17, 51}, 8) + circle({0, 49}, 8) + circle({17, 51}, 8),
+          0x9be3c0, 2);
   c.highlight(arc({0, 82}, 11, 100, 160), 4);
 }
 

@@ -8,7 +8,8 @@
 namespace art::town {
 namespace {
 
-constexpr Box kLeftWing{86, kFloor, 150, 214}, kMiddle{236, kFloor, 550, 250}, kRightWing{786, kFloor, 150, 214};
+constexpr Box kLeftWing{86, kFloor, 150, 214}, kMiddle{236, kFloor, 550, 250},
+    kRightWing{786, kFloor, 150, 214};
 constexpr Box kBays[]{kLeftWing, kRightWing, kMiddle};
 constexpr Box kMansard{226, 540, 570, 92};
 constexpr Color kBeam = 0xe6b070, kPlaster = 0xf7f3ea, kIndoors = 0x6b5a66;
@@ -24,19 +25,22 @@ void framedBay(Canvas& c, Box bay, int panels) {
     plank(c, box.at(from / panels, 0.02), box.at(to / panels, 0.98), 11, darker(kBeam, 0.08));
   }
   for (double i = 0; i <= panels; ++i) plank(c, box.at(i / panels, 0), box.at(i / panels, 1), 16, kBeam);
-  for (int up : {0, 1}) plank(c, box.at(0, up) - Point{8, 0}, box.at(1, up) + Point{8, 0}, 16, lighter(kBeam, 0.12));
+  for (int up : {0, 1})
+    plank(c, box.at(0, up) - Point{8, 0}, box.at(1, up) + Point{8, 0}, 16, lighter(kBeam, 0.12));
 }
 
 void paintedBay(Canvas& c, Box bay, Color paint) {
   c.solid(rect(bay), paint, 4);
-  for (double y = bay.y + 58; y < bay.top() - 10; y += 26) c.line({bay.x + 4, y}, {bay.right() - 4, y}, darker(paint, 0.05), 2.5);
+  for (double y = bay.y + 58; y < bay.top() - 10; y += 26)
+    c.line({bay.x + 4, y}, {bay.right() - 4, y}, darker(paint, 0.05), 2.5);
   c.solid(rect(bay.x, bay.y, bay.w, 30), darker(paint, 0.13), 4, outlineOf(paint));
 }
 
 void cornerStones(Canvas& c, double x, double inwards) {
   for (int row = 0; row < 10; ++row) {
     const double width = row % 2 ? 18 : 28;
-    c.solid(rect(around({x + inwards * (width / 2 - 2), kFloor + 12 + 24 * row}, width, 24), 3), kTrim, 2, kTrimLine);
+    c.solid(rect(around({x + inwards * (width / 2 - 2), kFloor + 12 + 24 * row}, width, 24), 3), kTrim, 2,
+            kTrimLine);
   }
 }
 
@@ -48,20 +52,23 @@ void wallLantern(Canvas& c, Point centre) {
 }
 
 void cornice(Canvas& c, Box bay) {
-  for (double x = bay.x + 9; x < bay.right() - 10; x += 24) c.solid(rect(x, bay.top() - 17, 12, 12, 2), kTrim, 2, kTrimLine);
+  for (double x = bay.x + 9; x < bay.right() - 10; x += 24)
+    c.solid(rect(x, bay.top() - 17, 12, 12, 2), kTrim, 2, kTrimLine);
   c.solid(rect(bay.x - 12, bay.top() - 8, bay.w + 24, 16, 5), kTrim, 3, kTrimLine);
 }
 
 void clock(Canvas& c, Point centre) {
   c.solid(circle(centre, 27), kYellow, 3);
   c.fill(circle(centre, 21), kWhite);
-  for (int degrees = 0; degrees < 360; degrees += 90) c.fill(circle(centre + polar(16, degrees), 1.8), kSteel);
+  for (int degrees = 0; degrees < 360; degrees += 90)
+    c.fill(circle(centre + polar(16, degrees), 1.8), kSteel);
   c.line({centre + polar(15, 90), centre, centre + polar(11, -30)}, kCharcoal, 3);
 }
 
 // The title board will hang on it, below the clock.
 void gable(Canvas& c) {
-  const Shape face = polygon(Points{{376, 544}, {646, 544}} + arc({610, 616}, 36, 0, 90) + arc({511, 662}, 56, -8, 188) + arc({412, 616}, 36, 90, 180));
+  const Shape face = polygon(Points{{376, 544}, {646, 544}} + arc({610, 616}, 36, 0, 90) +
+                             arc({511, 662}, 56, -8, 188) + arc({412, 616}, 36, 90, 180));
   c.stroke(face, kTrimLine, 17);
   c.solid(face, 0xffd9c4, 11, kTrim);
   clock(c, {511, 678});
@@ -70,22 +77,25 @@ void gable(Canvas& c) {
 void cat(Canvas& c, Point foot) {
   const auto scope = c.at(foot);
   c.tube(curve({{10, 5}, {25, 7}, {29, 20}, {24, 29}}), kOrange, 5, 2);
-  c.solid(ellipse({0, 15}, 15, 16) + ellipse({-2, 36}, 14, 12) + polygon({{-15, 38}, {-14, 54}, {-3, 45}}, 2) + polygon({{11, 38}, {10, 54}, {-1, 45}}, 2), kOrange, 2);
+  c.solid(ellipse({0, 15}, 15, 16) + ellipse({-2, 36}, 14, 12) +
+              polygon({{-15, 38}, {-14, 54}, {-3, 45}}, 2) + polygon({{11, 38}, {10, 54}, {-1, 45}}, 2),
+          kOrange, 2);
   c.fill(ellipse({-2, 13}, 7, 10), kCream);
   for (int x : {-8, 4}) c.fill(circle({x, 38}, 2), kCharcoal);
   c.fill(circle({-2, 33}, 2), kRed);
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  pack.cut("V9_SHouse.png", kShopCentre, timberFrame);
-  pack.cut("V9_HouseWall.png", kShopCentre, brickWalls);
-  pack.cut("V9_HouseWall2.png", kShopCentre, plasteredWalls);
-  pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
-  pack.cut("V9_HouseWallU.png", kShopCentre, roof);
-  pack.cut("V9_WB1.png", {}, wallBlock);
-  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, [=](Canvas& c) { roofPiece(c, n); });
-  pack.cut("V9_PaintBrush.png", {}, brush);
-}};
+                      pack.cut("V9_SHouse.png", kShopCentre, timberFrame);
+                      pack.cut("V9_HouseWall.png", kShopCentre, brickWalls);
+                      pack.cut("V9_HouseWall2.png", kShopCentre, plasteredWalls);
+                      pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
+                      pack.cut("V9_HouseWallU.png", kShopCentre, roof);
+                      pack.cut("V9_WB1.png", {}, wallBlock);
+                      for (int n = 1; n <= 7; ++n)
+                        pack.cut(numbered("V9_PB%d.png", n), {}, [=](Canvas& c) { roofPiece(c, n); });
+                      pack.cut("V9_PaintBrush.png", {}, brush);
+                    }};
 
 }  // namespace
 
@@ -104,7 +114,8 @@ void brickWalls(Canvas& c) {
 void plasteredWalls(Canvas& c) {
   for (Box bay : kBays) {
     c.solid(rect(bay), kPlaster, 4, kTrimLine);
-    for (Point p : scatter(bay.grown(-24), int(bay.w / 22), 3)) c.line(arc(p, 13, 30, 130), darker(kPlaster, 0.06), 2.5);
+    for (Point p : scatter(bay.grown(-24), int(bay.w / 22), 3))
+      c.line(arc(p, 13, 30, 130), darker(kPlaster, 0.06), 2.5);
   }
   windowHoles(c);
 }
@@ -122,7 +133,8 @@ void paintedWalls(Canvas& c) {
 void roof(Canvas& c) {
   for (int x : {300, 694}) chimney(c, {x, 620, 30, 46});
   tiledRoof(c, hippedRoof(kMansard, 46), kSlate, {28, 19});
-  c.solid(rect(kMansard.x + 38, kMansard.top() - 5, kMansard.w - 76, 11, 5), lighter(kSlate, 0.3), 3, outlineOf(kSlate));
+  c.solid(rect(kMansard.x + 38, kMansard.top() - 5, kMansard.w - 76, 11, 5), lighter(kSlate, 0.3), 3,
+          outlineOf(kSlate));
   for (int x : {310, 712}) roundWindow(c, {x, 587}, 22, kTrim);
   gable(c);
   for (Box bay : kBays) cornice(c, bay);

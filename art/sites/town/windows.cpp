@@ -15,7 +15,8 @@ void sill(Canvas& c, Box window) {
 }
 
 void curtains(Canvas& c, Box glass) {
-  const Shape left = Path(glass.at(0, 1)).to(glass.at(0.42, 1)).bend(glass.at(0.34, 0.5), glass.at(0, 0.3)).close();
+  const Shape left =
+      Path(glass.at(0, 1)).to(glass.at(0.42, 1)).bend(glass.at(0.34, 0.5), glass.at(0, 0.3)).close();
   c.fill(left + left.mirrored(glass.centre().x), alpha(kPink, 0.75));
 }
 
@@ -38,7 +39,9 @@ void doubleDoor(Canvas& c, Box box) {
 
 // The tiled panel under the shop window.
 void stallRiser(Canvas& c, Box window) {
-  for (int i = 0; i < 8; ++i) c.solid(rect(window.x + window.w * i / 8, window.y - 34, window.w / 8, 30, 2), i % 2 ? kTrim : kPink, 2, darker(kPink, 0.25));
+  for (int i = 0; i < 8; ++i)
+    c.solid(rect(window.x + window.w * i / 8, window.y - 34, window.w / 8, 30, 2), i % 2 ? kTrim : kPink, 2,
+            darker(kPink, 0.25));
   sill(c, window);
 }
 
@@ -48,26 +51,31 @@ void tread(Canvas& c, Point centre, double width) {
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  for (int n = 1; n <= 4; ++n) {
-    pack.cut(numbered("V9_Window%d.png", n), kShopCentre, [=](Canvas& c) { fittedWindow(c, n); });
-    pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), [=](Canvas& c) { windowFrame(c, n); });
-  }
-  pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
-  pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
-  pack.cut("V9_Ladder1.png", {}, stepsPart);
-}};
+                      for (int n = 1; n <= 4; ++n) {
+                        pack.cut(numbered("V9_Window%d.png", n), kShopCentre,
+                                 [=](Canvas& c) { fittedWindow(c, n); });
+                        pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(),
+                                 [=](Canvas& c) { windowFrame(c, n); });
+                      }
+                      pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
+                      pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
+                      pack.cut("V9_Ladder1.png", {}, stepsPart);
+                    }};
 
 }  // namespace
 
 Box windowBox(int number) {
-  constexpr Box kBoxes[]{{819, 340, 84, 92}, {119, 340, 84, 92}, {300, 346, 206, 116}, {573, kFloor + 1, 110, 148}};
+  constexpr Box kBoxes[]{
+      {819, 340, 84, 92}, {119, 340, 84, 92}, {300, 346, 206, 116}, {573, kFloor + 1, 110, 148}};
   return kBoxes[number - 1];
 }
 
 Shape windowHole(int number) {
   const Box box = windowBox(number).grown(-1);
   const Shape hole = rect(box, 5);
-  return number == kShopWindow ? hole : hole + pie(box.at(0.5, 1) - Point{0, 3}, box.w / 2, 0, 180) + rect(box.x, box.top() - 8, box.w, 6);
+  return number == kShopWindow ? hole
+                               : hole + pie(box.at(0.5, 1) - Point{0, 3}, box.w / 2, 0, 180) +
+                                     rect(box.x, box.top() - 8, box.w, 6);
 }
 
 void windowFrame(Canvas& c, int number) {

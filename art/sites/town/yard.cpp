@@ -33,7 +33,8 @@ void tinSheet(Canvas& c, const Shape& sheet, Color color) {
   {
     const auto inside = c.clip(sheet);
     const Box box = sheet.bounds();
-    for (double x = box.x + 9; x < box.right(); x += 14) c.line({x, box.y}, {x, box.top()}, darker(color, 0.12), 3);
+    for (double x = box.x + 9; x < box.right(); x += 14)
+      c.line({x, box.y}, {x, box.top()}, darker(color, 0.12), 3);
     for (Point p : scatter(box, 3, 2)) c.fill(ellipse(p, 15, 8), alpha(0xc9793f, 0.55));
   }
   c.stroke(sheet, outlineOf(color), 3.5);
@@ -41,7 +42,8 @@ void tinSheet(Canvas& c, const Shape& sheet, Color color) {
 
 void cog(Canvas& c, Point centre) {
   Shape wheel = circle(centre, 24);
-  for (int degrees = 0; degrees < 180; degrees += 45) wheel += rect(around(centre, 64, 13), 3).turned(degrees + 10, centre);
+  for (int degrees = 0; degrees < 180; degrees += 45)
+    wheel += rect(around(centre, 64, 13), 3).turned(degrees + 10, centre);
   c.solid(wheel, 0xe0b552, 2);
   c.solid(circle(centre, 9), kGloom, 2.5, outlineOf(0xe0b552));
 }
@@ -82,7 +84,8 @@ void shed(Canvas& c) {
 void chimneyStack(Canvas& c) {
   const Shape stack = polygon({{278, 450}, {350, 450}, {339, 690}, {289, 690}});
   oldWall(c, stack);
-  for (int y : {580, 636}) c.solid(rect(around({314, y}, 120 - y * 0.098, 17), 2), kCream, 3, outlineOf(kOldBrick));
+  for (int y : {580, 636})
+    c.solid(rect(around({314, y}, 120 - y * 0.098, 17), 2), kCream, 3, outlineOf(kOldBrick));
   c.solid(rect(281, 682, 66, 18, 4), kGloom, 3);
 }
 
@@ -101,8 +104,23 @@ void fallenFoot(Canvas& c) {
 }
 
 void ruin(Canvas& c) {
-  oldWall(c, polygon({{396, kGround}, {700, kGround}, {700, 402}, {672, 402}, {672, 380}, {636, 380}, {636, 398}, {590, 398}, {590, 362},
-                      {552, 362}, {552, 336}, {510, 336}, {510, 310}, {440, 310}, {440, 328}, {396, 328}}, 2));
+  oldWall(c, polygon({{396, kGround},
+                      {700, kGround},
+                      {700, 402},
+                      {672, 402},
+                      {672, 380},
+                      {636, 380},
+                      {636, 398},
+                      {590, 398},
+                      {590, 362},
+                      {552, 362},
+                      {552, 336},
+                      {510, 336},
+                      {510, 310},
+                      {440, 310},
+                      {440, 328},
+                      {396, 328}},
+                     2));
   c.place([](Canvas& c) { tinSheet(c, rect(0, 0, 58, 104, 3), kOldDoor); }, {622, kGround - 8}, 1, 14);
   cog(c, {560, 300});
   plank(c, {420, 272}, {520, 322}, 15, kOldWood);
@@ -120,28 +138,39 @@ void strewnPaving(Canvas& c) {
 }
 
 const Recipe recipe{"town", [](Pack& pack) {
-  pack.cut("V9_Road1.png", {512, 275}, oldPaving);
-  pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
-  pack.cut("V9_Factory1.png", {538, 451}, hall);
-  pack.cut("V9_Factory2.png", {538, 325}, ruin);
-  pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
-  pack.cut("V9_FactoryP2.png", {767, 367}, shed);
-  pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
-  pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
-  pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
-  pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
-  pack.cut("V9_Tree.png", {}, [](Canvas& c) { deadTree(c, kTreeFoot); });
-}};
+                      pack.cut("V9_Road1.png", {512, 275}, oldPaving);
+                      pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
+                      pack.cut("V9_Factory1.png", {538, 451}, hall);
+                      pack.cut("V9_Factory2.png", {538, 325}, ruin);
+                      pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
+                      pack.cut("V9_FactoryP2.png", {767, 367}, shed);
+                      pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
+                      pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
+                      pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
+                      pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
+                      pack.cut("V9_Tree.png", {}, [](Canvas& c) { deadTree(c, kTreeFoot); });
+                    }};
 
 }  // namespace
 
 void oldWall(Canvas& c, const Shape& wall) { brickWall(c, wall, kOldBrick, {36, 17}); }
 
 void oldPaving(Canvas& c) {
-  const Shape yard = polygon({{176, 232}, {330, 218}, {420, 226}, {640, 216}, {720, 226}, {858, 222}, {884, 270}, {856, 326}, {210, 326}, {186, 290}}, 12);
+  const Shape yard = polygon({{176, 232},
+                              {330, 218},
+                              {420, 226},
+                              {640, 216},
+                              {720, 226},
+                              {858, 222},
+                              {884, 270},
+                              {856, 326},
+                              {210, 326},
+                              {186, 290}},
+                             12);
   speckled(c, yard, kOldTar, 2);
   c.stroke(yard, outlineOf(kOldTar), 3);
-  for (Point from : Points{{200, 250}, {390, 242}, {610, 240}, {770, 246}}) crack(c, from, 1, 0, darker(kOldTar, 0.3));
+  for (Point from : Points{{200, 250}, {390, 242}, {610, 240}, {770, 246}})
+    crack(c, from, 1, 0, darker(kOldTar, 0.3));
   for (Point foot : Points{{300, 236}, {530, 230}, {850, 246}}) tuft(c, foot, 1.1, 0x6aab3e);
 }
 
@@ -154,32 +183,41 @@ void ruinedYard(Canvas& c) {
 }
 
 void chimneyPiece(Canvas& c, Box box) {
-  oldWall(c, polygon({box.at(0, 0), box.at(1, 0.06), box.at(1, 0.94), box.at(0, 1), box.at(0.08, 0.7), box.at(-0.03, 0.5), box.at(0.07, 0.25)}));
+  oldWall(c, polygon({box.at(0, 0), box.at(1, 0.06), box.at(1, 0.94), box.at(0, 1), box.at(0.08, 0.7),
+                      box.at(-0.03, 0.5), box.at(0.07, 0.25)}));
   c.solid(rect(around(box.at(0.55, 0.5), box.w * 0.14, box.h * 0.96), 2), kCream, 3, outlineOf(kOldBrick));
   c.solid(ellipse(box.at(1, 0.5), box.h * 0.2, box.h * 0.46), kGloom, 5, darker(kOldBrick, 0.2));
 }
 
 void scrub(Canvas& c, Point foot) {
   const auto scope = c.at(foot);
-  for (const auto& [color, height] : {std::pair{darker(kWithered, 0.14), 104.0}, std::pair{kWithered, 68.0}}) {
+  for (const auto& [color, height] :
+       {std::pair{darker(kWithered, 0.14), 104.0}, std::pair{kWithered, 68.0}}) {
     Shape blades = rect(-40, 0, 80, 14, 7);
     for (int i = -3; i <= 3; ++i) {
       const Point root{10 * i, 4}, tip{i * (33 - height / 9), height - 4.5 * i * i + i % 2 * 6};
-      blades += Path(root - Point{11, 0}).bend({root.x - 10, tip.y * 0.7}, tip).bend({root.x + 10, tip.y * 0.6}, root + Point{11, 0}).close();
+      blades += Path(root - Point{11, 0})
+                    .bend({root.x - 10, tip.y * 0.7}, tip)
+                    .bend({root.x + 10, tip.y * 0.6}, root + Point{11, 0})
+                    .close();
     }
     c.solid(blades, color, 1.8);
   }
-  for (Point p : Points{{-24, 44}, {6, 66}, {30, 36}}) c.solid(star(p, 11, 6, 9), lighter(kPurple, 0.25), 1.5);
+  for (Point p : Points{{-24, 44}, {6, 66}, {30, 36}})
+    c.solid(star(p, 11, 6, 9), lighter(kPurple, 0.25), 1.5);
 }
 
 void deadTree(Canvas& c, Point foot) {
   const auto scope = c.at(foot);
-  const Shape wood = polygon({{-24, 0}, {24, 0}, {11, 26}, {-11, 26}}, 3) + capsule({0, 16}, {4, 110}, 28, 19) + capsule({4, 110}, {-12, 200}, 18, 7) +
+  const Shape wood = polygon({{-24, 0}, {24, 0}, {11, 26}, {-11, 26}}, 3) +
+                     capsule({0, 16}, {4, 110}, 28, 19) + capsule({4, 110}, {-12, 200}, 18, 7) +
                      capsule({2, 84}, {-48, 132}, 15, 10) + capsule({-48, 132}, {-56, 174}, 10, 6) +
-                     capsule({4, 108}, {48, 150}, 14, 9) + capsule({48, 150}, {50, 192}, 9, 5) + capsule({38, 140}, {74, 150}, 7, 5) + capsule({-5, 160}, {18, 188}, 7, 5);
+                     capsule({4, 108}, {48, 150}, 14, 9) + capsule({48, 150}, {50, 192}, 9, 5) +
+                     capsule({38, 140}, {74, 150}, 7, 5) + capsule({-5, 160}, {18, 188}, 7, 5);
   c.solid(wood, 0xa58468, 2.5);
   c.solid(ellipse({2, 60}, 6, 10), darker(kBark, 0.4), 2);
-  for (Point p : Points{{-64, 178}, {80, 144}, {24, 195}}) c.solid(ellipse(p, 10, 6).turned(p.x, p), kOrange, 1.5);
+  for (Point p : Points{{-64, 178}, {80, 144}, {24, 195}})
+    c.solid(ellipse(p, 10, 6).turned(p.x, p), kOrange, 1.5);
 }
 
 }  // namespace art::town

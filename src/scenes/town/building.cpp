@@ -8,12 +8,19 @@ namespace {
 constexpr Vec2 kInFront{701, 6};  // where the flatbed stops once the house is in its way
 
 Action throwAtWall(Site& site, Skeleton* truck, const char* picture, int count, Area from, Slots slots) {
-  return thrower(site, truck, {.picture = picture, .count = count, .from = from, .slots = {std::move(slots)}, .to = {{100, 921}, {320, 556}}, .turn = quarterTurn()});
+  return thrower(site, truck,
+                 {.picture = picture,
+                  .count = count,
+                  .from = from,
+                  .slots = {std::move(slots)},
+                  .to = {{100, 921}, {320, 556}},
+                  .turn = quarterTurn()});
 }
 
 // The seven pieces that crown the wall.
 Action throwParapet(Site& site, Skeleton* truck) {
-  constexpr Vec2 kTargets[]{{129, 509}, {852, 506}, {460, 525}, {471, 570}, {476, 596}, {482, 622}, {482, 593}};
+  constexpr Vec2 kTargets[]{{129, 509}, {852, 506}, {460, 525}, {471, 570},
+                            {476, 596}, {482, 622}, {482, 593}};
   std::vector<Flight> pbPieces;
   for (int number = 1; Vec2 target : kTargets) {
     pbPieces.push_back({.wait = 0.6f + 0.2f * static_cast<float>(number),
@@ -47,7 +54,13 @@ Action throwWindow(Site& site, Skeleton* truck, int number, Vec2 middle, Vec2 up
 }
 
 Action throwLadderPart(Site& site, Skeleton* truck, const char* slot) {
-  return flight(site, truck, {.picture = "V9_Ladder1.png", .from = {472, 268}, .slots = {slot}, .to = Vec2{621, 244}, .height = 200, .landing = sound("Place.mp3")});
+  return flight(site, truck,
+                {.picture = "V9_Ladder1.png",
+                 .from = {472, 268},
+                 .slots = {slot},
+                 .to = Vec2{621, 244},
+                 .height = 200,
+                 .landing = sound("Place.mp3")});
 }
 
 }  // namespace
@@ -63,7 +76,8 @@ void raiseFrame(Site& site) {
                                 .slots = {beams},
                                 .to = {{179, 845}, {350, 390}},
                                 .turn = quarterTurn()});
-  site.onTap(truck, {site.after(0.9, sound("Wood.wav")), appear(houseFrame, 0.8, 1.7), WoodA, site.driveOff(kDrivesOn)});
+  site.onTap(truck, {site.after(0.9, sound("Wood.wav")), appear(houseFrame, 0.8, 1.7), WoodA,
+                     site.driveOff(kDrivesOn)});
 }
 
 // The wall first, then its top. Only half of the bricks are seen to fly.
@@ -115,7 +129,8 @@ void paintWalls(Site& site) {
   site.onTap(truck, {
                         appear(site.find("V9_HouseWall3.png"), 0.5, 2.8),
                         hideCargo(truck, {"Paint_2_2"}),
-                        on(paintBrush, show(), moveTo({122, 438}, 0.5), underLoop("Paint.wav", strokes), moveTo(kOnTruck, 0.5), hide()),
+                        on(paintBrush, show(), moveTo({122, 438}, 0.5), underLoop("Paint.wav", strokes),
+                           moveTo(kOnTruck, 0.5), hide()),
                         showCargo(truck, {"Paint_2_2"}),
                         site.driveOff(kDrivesOn),
                     });
@@ -126,11 +141,14 @@ void setTitleBoard(Site& site) {
   site.onTap(crane, {lowerRoof(site, crane, "Taital-copy", site.find("V9_TitleBoard.png"))});
 }
 
-// Two patches jump off the truck. As the first lands, the turf and the dug ground give way to what is beneath.
+// Two patches jump off the truck. As the first lands, the turf and the dug ground give way to what is
+// beneath.
 void layGarden(Site& site) {
   auto* truck = deliverInOrange(site, kInFront, {{"Garden_Part_%d", 21, 22}});
   const auto patch = [&](const char* slot, Vec2 from, Vec2 to) {
-    return flight(site, truck, {.picture = "HV_GrassP.png", .from = from, .slots = {slot}, .to = to, .height = 100, .seconds = 0.5});
+    return flight(
+        site, truck,
+        {.picture = "HV_GrassP.png", .from = from, .slots = {slot}, .to = to, .height = 100, .seconds = 0.5});
   };
   Actions groundFades;
   for (Sprite* ground : site.findAll({"GrassRollA18.png", "V9_Hall3.png", "V9_Hall1.png"})) {

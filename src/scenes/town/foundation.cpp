@@ -9,7 +9,8 @@ void digHole(Site& site) {
   auto* excavator = site.driveIn({.from = {-519, 226}, .to = {381, 226}});
   site.onTap(excavator, {
                             meanwhile(excavator, delay(0.5), moveBy({-500, 0}, 2.3)),
-                            digPit(site, {holeSprite, site.find("V9_Hall4.png")}, holeSprite, "V9_Hall2.png", "V9_Hall3.png", 2),
+                            digPit(site, {holeSprite, site.find("V9_Hall4.png")}, holeSprite, "V9_Hall2.png",
+                                   "V9_Hall3.png", 2),
                         });
 }
 
@@ -52,10 +53,8 @@ void drivePillars(Site& site) {
     return Pile{site.find(numbered("HV_Piller%d.png", number)), number, driver};
   };
   const std::vector<PileColumn> columns{
-      {pillar(1, {564, 251}), pillar(6, {544, 316})},
-      {pillar(2, {382, 252}), pillar(7, {374, 316})},
-      {pillar(3, {187, 245}), pillar(8, {186, 323})},
-      {pillar(4, {13, 251}), pillar(9, {26, 310})},
+      {pillar(1, {564, 251}), pillar(6, {544, 316})},    {pillar(2, {382, 252}), pillar(7, {374, 316})},
+      {pillar(3, {187, 245}), pillar(8, {186, 323})},    {pillar(4, {13, 251}), pillar(9, {26, 310})},
       {pillar(5, {-148, 225}), pillar(10, {-107, 315})},
   };
   auto* driver = site.driveIn({.from = {-413, 224}, .to = {564, 251}});

@@ -6,7 +6,8 @@ namespace {
 
 // Brings a loaded flatbed down the street, at height `y`.
 Skeleton* deliverByRoad(Site& site, float y, SlotList cargo) {
-  return site.driveIn({.cargo = std::move(cargo), .shown = true, .wait = 0.85, .from = {-564.f, y}, .to = {636.f, y}});
+  return site.driveIn(
+      {.cargo = std::move(cargo), .shown = true, .wait = 0.85, .from = {-564.f, y}, .to = {636.f, y}});
 }
 
 // A piece that tumbles from the load to its place. `twin` has no flight of its own and is shown with it.
@@ -29,16 +30,24 @@ Action oneByOne(Site& site, Skeleton* truck, const std::vector<Flight>& pieces) 
 
 // The tipper backs down the street and pours its load on the way out again.
 void pourRoad(Site& site, const char* load, const char* layer) {
-  auto* tipper = site.driveIn({.mirrored = true, .cargo = {load}, .animation = "Run_Back", .from = {-198, 71}, .to = {702, 71}, .seconds = 2.2, .rolls = true, .arrival = kIdles});
+  auto* tipper = site.driveIn({.mirrored = true,
+                               .cargo = {load},
+                               .animation = "Run_Back",
+                               .from = {-198, 71},
+                               .to = {702, 71},
+                               .seconds = 2.2,
+                               .rolls = true,
+                               .arrival = kIdles});
   site.add(nearDivider());
   const float pouring = tipper->duration("Sand_Eject");
-  site.onTap(tipper, {
-                         loopAnimation("Sand_Eject"),
-                         meanwhile(site.find(layer), delay(0.2), fadeIn(pouring - 0.4f), hideCargo(tipper, {load})),
-                         underLoop("Sand Fall.wav", moveTo({-51, 71}, pouring)),
-                         sequence(playAnimation("Idle"), queueLoop("Run_Front")),
-                         site.driveOff({.animation = nullptr, .by = {-900, 0}, .voice = Voice::None}),
-                     });
+  site.onTap(tipper,
+             {
+                 loopAnimation("Sand_Eject"),
+                 meanwhile(site.find(layer), delay(0.2), fadeIn(pouring - 0.4f), hideCargo(tipper, {load})),
+                 underLoop("Sand Fall.wav", moveTo({-51, 71}, pouring)),
+                 sequence(playAnimation("Idle"), queueLoop("Run_Front")),
+                 site.driveOff({.animation = nullptr, .by = {-900, 0}, .voice = Voice::None}),
+             });
 }
 
 }  // namespace
@@ -51,7 +60,14 @@ void setDividers(Site& site) {
   auto* truck = deliverByRoad(site, -10, {rowA, rowB, rowC});
 
   const auto row = [&](const char* picture, Area from, const Slots& slots, std::vector<Vec2> targets = {}) {
-    return thrower(site, truck, {.picture = picture, .count = static_cast<int>(slots.names.size()), .from = from, .slots = {slots}, .to = {{100, 921}, {205, 292}}, .targets = std::move(targets), .turn = quarterTurn()});
+    return thrower(site, truck,
+                   {.picture = picture,
+                    .count = static_cast<int>(slots.names.size()),
+                    .from = from,
+                    .slots = {slots},
+                    .to = {{100, 921}, {205, 292}},
+                    .targets = std::move(targets),
+                    .turn = quarterTurn()});
   };
   std::vector<Vec2> stonePlaces;
   for (const Sprite* stone : dividerStones) stonePlaces.push_back(stone->position());
@@ -74,7 +90,8 @@ void pourRoadConcrete(Site& site) { pourRoad(site, "Concrete", "V9_Road1N.png");
 
 // One pass, from the left edge out at the right.
 void rollRoad(Site& site) {
-  auto* roller = site.driveIn({.animation = "Run_Back", .from = {-886, 75}, .to = {14, 75}, .seconds = 2.2, .arrival = kIdles});
+  auto* roller = site.driveIn(
+      {.animation = "Run_Back", .from = {-886, 75}, .to = {14, 75}, .seconds = 2.2, .arrival = kIdles});
   site.add(nearDivider());
   site.onTap(roller, {
                          sequence(loopAnimation("Run_Front"), site.startEngine()),
@@ -102,9 +119,12 @@ void fitOutShop(Site& site) {
 
 // Trees, bushes, lamps, pots and barriers.
 void furnishStreet(Site& site) {
-  constexpr const char *kTree = "V9_Tree2.png", *kBush = "V9_BTree.png", *kLamp = "V9_Lamp.png", *kPot = "V9_Pot.png", *kBarrier = "V9_Cellobstacle.png";
-  const auto trees = site.findAll({kTree}), bushes = site.findAll({kBush}), lamps = site.findAll({kLamp}), pots = site.findAll({kPot}), barriers = site.findAll({kBarrier});
-  auto* truck = deliverByRoad(site, 71, {{"Tree%d", 4}, "Back Flower1", {"Lamp%d", 5}, {"Flower%d", 4}, {"Support%d", 4}});
+  constexpr const char *kTree = "V9_Tree2.png", *kBush = "V9_BTree.png", *kLamp = "V9_Lamp.png",
+                       *kPot = "V9_Pot.png", *kBarrier = "V9_Cellobstacle.png";
+  const auto trees = site.findAll({kTree}), bushes = site.findAll({kBush}), lamps = site.findAll({kLamp}),
+             pots = site.findAll({kPot}), barriers = site.findAll({kBarrier});
+  auto* truck = deliverByRoad(
+      site, 71, {{"Tree%d", 4}, "Back Flower1", {"Lamp%d", 5}, {"Flower%d", 4}, {"Support%d", 4}});
   site.add(nearDivider());
   const Action furniture = oneByOne(site, truck,
                                     {

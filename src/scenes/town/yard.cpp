@@ -6,7 +6,9 @@ namespace {
 
 // In a cloud of dust the factory turns into its ruin.
 Action collapse(Site& site) {
-  Actions script{[&site] { SH.PlayParticle(&site, "GV_DstPar.plist", {593, 265}, 1, 0, 1); },
+  Actions script{[&site] {
+                   SH.PlayParticle(&site, "GV_DstPar.plist", {593, 265}, 1, 0, 1);
+                 },
                  on(site.find("V9_Factory1.png"), place({538, 325}), changePicture("V9_Factory2.png")),
                  on(site.find("V9_Road1.png"), changePicture("V9_Road2.png"))};
   for (Sprite* part : site.findAll({"V9_Chimni1.png", "V9_FactoryP1.png", "V9_FactoryP2.png"})) {
@@ -20,7 +22,8 @@ Action collapse(Site& site) {
 
 void knockDownFactory(Site& site) {
   auto* digger = site.driveIn({.scale = 1, .from = {-832, 27}, .to = {68, 27}, .arrival = kIdles});
-  const Exit backsOut{.wait = digger->duration("Idle2"), .animation = nullptr, .by = {-900, 0}, .voice = Voice::None};
+  const Exit backsOut{
+      .wait = digger->duration("Idle2"), .animation = nullptr, .by = {-900, 0}, .voice = Voice::None};
   site.onTap(digger, {
                          loopAnimation("Tap_1"),
                          site.after(0.3, sound("Metal hit.wav")),
@@ -34,10 +37,16 @@ void knockDownFactory(Site& site) {
 void loadDebris(Site& site) {
   Sprite* roadSprite = site.find("V9_Road2.png");
   const auto yardTreeSprites = site.findAll({"V9_BckTree.png"});
-  auto* truck = site.driveIn({.scale = 0.8, .behind = roadSprite, .animation = "Run_Back", .from = {-464, 309}, .to = {736, 309}, .arrival = kIdles});
+  auto* truck = site.driveIn({.scale = 0.8,
+                              .behind = roadSprite,
+                              .animation = "Run_Back",
+                              .from = {-464, 309},
+                              .to = {736, 309},
+                              .arrival = kIdles});
 
   const auto load = [truck](Sprite* piece, SlotList slots) {
-    return on(piece, sound("Metal hit.wav"), jumpTo({623, 556}, 200, 0.8), hide(), showCargo(truck, std::move(slots)));
+    return on(piece, sound("Metal hit.wav"), jumpTo({623, 556}, 200, 0.8), hide(),
+              showCargo(truck, std::move(slots)));
   };
   site.onTap(truck, {
                         load(roadSprite, {{"RB%d", 5}}),

@@ -81,7 +81,11 @@ TEST_F(Town, EachVehicleBringsItsOwnLoadAndLeavesWithWhatItDidNotUse) {
     int step, vehicle;
     SlotList unloaded, kept, loaded;
   } cases[]{
-      {2, WasteTruck, {}, {}, {{"RB%d", 5}, {"C B %d", 7}, {"Back Tree%d", 2}, {"Door%d", 4}, {"W%d", 5}, "Wall", "tree"}},
+      {2,
+       WasteTruck,
+       {},
+       {},
+       {{"RB%d", 5}, {"C B %d", 7}, {"Back Tree%d", 2}, {"Door%d", 4}, {"W%d", 5}, "Wall", "tree"}},
       {9, Flatbed, {{"Wood_%d", 4}, {"Rod_%d", 6}}, orange},
       {12, Flatbed, {{"Brick_%d", 16}, {"WB%d", 14}, {"PB%d", 7}}},
       {13, Flatbed, {{"M Window%d", 4}, {"Window_up%d", 4}, {"Ladder%d", 2}}, orange},
