@@ -69,7 +69,7 @@ void addDebris(Loads& loads) {
 void addBuilding(Loads& loads) {
   addStack(loads, "WB%d", 14, wallBlock, -196, 3, {44, 26});
   loads.add(kFlatbed, "PB%d", 7, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { roofPiece(c, n); }, {-262, kBed + 20 * n - 8}, 1.1);
+    c.place([=](Canvas& c) { roofPiece(c, n); }, {-334 + 18 * n, kBed + 44}, 1, 90);
   });
 
   for (int n = 4; n >= 1; --n) {
@@ -78,7 +78,7 @@ void addBuilding(Loads& loads) {
     loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
   }
   loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) {
-    c.place(stepsPart, {-240, kBed + 146 - 42 * n}, 1.25);
+    c.place(stepsPart, {-240, kBed + 104 - 41 * n}, 1.25);
   });
   for (int n = 4; n >= 1; --n) {
     loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) {

@@ -1,7 +1,6 @@
 // The town on the carousel, and its twenty-two steps on the grid.
 #include "props/cards.h"
-#include "props/materials.h"
-#include "sites/house/pieces.h"
+#include "props/plants.h"
 #include "sites/house/plot.h"
 #include "sites/town/plot.h"
 #include "sites/town/shop.h"
@@ -52,6 +51,11 @@ Drawing dug(int stage) {
   return [=](Canvas& c) { pit(c, stage); };
 }
 
+void garden(Canvas& c) {
+  c.solid(ellipse({}, 78, 22), kGrass, 2, kGreen);
+  flowerBed(c, around({}, 110, 22), 7, 3, 1.4);
+}
+
 struct Step {
   int vehicle;
   Drawing work;
@@ -76,15 +80,15 @@ std::vector<Step> steps() {
       {10, onTheTurf({dug(1), slab})},
       {9, ofTheShop({timberFrame})},
       {9, ofTheShop({brickWalls, roof})},
-      {17, ofTheShop({plasteredWalls, roof, windows})},
+      {17, closeUp(layered({backdrop, slab, plasteredWalls, roof, windows}), {520, 205, 410, 380})},
       {9, ofTheShop({paintedWalls, roof, windows, copies(brush, {{450, 370}}, 2)})},
       {11, closeUp(layered({backdrop, shop}), {331, 420, 360, 330})},
-      {17, closeUp(layered({backdrop, shop}), {-100, 20, 400, 370})},
-      {9, closeUp(layered({backdrop, farPavement, shop, kerbStones, nearPavement}), {20, 10, 360, 335})},
+      {17, garden},
+      {9, closeUp(layered({backdrop, farPavement, shop, kerbStones, nearPavement}), {20, 150, 240, 222})},
       {16, onTheStreet(roadSand)},
       {16, onTheStreet(roadConcrete)},
       {13, onTheStreet(rolledRoad)},
-      {9, closeUp(finishedSite, {205, 222, 330, 305})},
+      {9, closeUp(layered({farPavement, shop, fittings}), {205, 222, 330, 305})},
       {9, layered({maple, copies(lamp, {{110, -24}}), copies(flowerTub, {{-76, -88}}, 1.1)})},
   };
 }
