@@ -23,12 +23,13 @@ void Rig::startEngine(const std::string& assetFolder) {
   log.clear();
   speakers = {};
   seedRandom(1);
-  engine_.emplace(Backends{fakeDisplay, pictures_, speakers, fakeHost, assetFolder, settingsFile, platform},
+  engine_.emplace(Backends{fakeDisplay, *pictureStore, *audioDevice, fakeHost, assetFolder, settingsFile, platform},
                   &log);
 }
 
 void Rig::step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
     director().step();
     if (afterFrame) afterFrame();
     if (breakOff_ && breakOff_()) throw BrokenOff{};

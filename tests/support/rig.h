@@ -59,15 +59,17 @@ class Rig {
   FakeHost fakeHost{log};
   HeadlessDisplay fakeDisplay;
   HeadlessAudio speakers;
-  // These two hold from the next start.
+  HeadlessPictures fakePictures;
+  // These four hold from the next start.
   Platform platform = Platform::Desktop;
   std::string settingsFile;
-  // If set, is called after each frame.
-  std::function<void()> afterFrame;
+  PictureStore* pictureStore = &fakePictures;
+  AudioDevice* audioDevice = &speakers;
+  // If set, are called around each frame.
+  std::function<void()> beforeFrame, afterFrame;
 
  private:
   std::function<bool()> breakOff_;
-  HeadlessPictures pictures_;
   std::optional<Engine> engine_;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/renderer.h"
+#include "support/game_rig.h"
+
+namespace lf::bench {
+
+// The game on its real window, textures and mixer, but on a clock that is turned by hand.
+struct Desktop {
+  Desktop() {
+    window.open("Lanternfold");
+    game.pictureStore = &textures;
+    game.audioDevice = &mixer;
+  }
+
+  sdl::Window window{sdl::Window::Kind::OnScreen};
+  sdl::TextureCache textures{window};
+  sdl::Renderer renderer{window, textures};
+  sdl::Mixer mixer{builtAssetFolder()};
+  GameRig game;
+};
+
+}  // namespace lf::bench

@@ -1,0 +1,74 @@
+#include "frame_meter.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "round.h"
+
+namespace lf::bench {
+namespace {
+
+double areaCovered(const DrawList& list) {
+  double area = 0;
+  for (const Quad& quad : list.quads()) {
+    const Vec2 origin = quad.corners[0];
+    const Transform placed{quad.corners[1] - origin, quad.corners[3] - origin, origin};
+    const Size seen = placed.bounds(kWholePicture).overlap(quad.clip.value_or(Rect{{}, list.designSize()})).size;
+    area += seen.width * seen.height;
+  }
+  return area;
+}
+
+}  // namespace
+
+FrameMeter::FrameMeter(Desktop& desktop) : desktop_(desktop) {
+  // The effects are decoded while the title shows, which here would be over in no time.
+  do sleep(1);
+  while (!opened_.take().empty());
+  desktop_.game.beforeFrame = [this] { beginFrame(); };
+  desktop_.game.afterFrame = [this] { endFrame(); };
+}
+
+FrameMeter::~FrameMeter() { desktop_.game.beforeFrame = desktop_.game.afterFrame = nullptr; }
+
+void FrameMeter::beginFrame() {
+  SDL_PumpEvents();
+  opened_.take();
+  wasInTransition_ = director().inTransition();
+  watch_ = Stopwatch();
+}
+
+void FrameMeter::endFrame() {
+  director().draw(list_);
+  const double update = watch_.milliseconds();
+  const bool builtScreen = director().inTransition() && !wasInTransition_;
+  if (builtScreen) shown_.clear();
+  if (isWorthDrawing()) {
+    desktop_.renderer.draw(list_);
+    desktop_.renderer.present();
+    ++framesDrawn;
+  }
+  const double frame = watch_.milliseconds();
+  updates.push_back(static_cast<float>(update));
+  if (builtScreen) return;
+
+  const std::string place = placeName(desktop_.game.scene().name());
+  worstUpdate.offer(update, place);
+  worstFrame.offer(frame, place);
+  for (const std::string& file : opened_.take()) lateFiles.emplace(file, place);
+  const auto offer = [&](Heavy& heaviest, double weight) {
+    if (weight > heaviest.weight) heaviest = {weight, place, list_, update};
+  };
+  offer(mostPixels, areaCovered(list_));
+  offer(mostQuads, static_cast<double>(list_.quads().size()));
+}
+
+bool FrameMeter::isWorthDrawing() {
+  constexpr std::size_t kFramesPerSecond = 60;
+  const std::size_t known = shown_.size();
+  for (const Quad& quad : list_.quads()) shown_.insert(quad.picture);
+  return shown_.size() > known || updates.size() % kFramesPerSecond == 0;
+}
+
+}  // namespace lf::bench
