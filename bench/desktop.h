@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture_ledger.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/renderer.h"
 #include "support/game_rig.h"
@@ -10,12 +11,13 @@ namespace lf::bench {
 struct Desktop {
   Desktop() {
     window.open("Lanternfold");
-    game.pictureStore = &textures;
+    game.pictureStore = &ledger;
     game.audioDevice = &mixer;
   }
 
   sdl::Window window{sdl::Window::Kind::OnScreen};
   sdl::TextureCache textures{window};
+  PictureLedger ledger{textures};
   sdl::Renderer renderer{window, textures};
   sdl::Mixer mixer{builtAssetFolder()};
   GameRig game;

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cmath>
-
 #include "round.h"
 
 namespace lf::bench {
@@ -35,28 +33,47 @@ FrameMeter::~FrameMeter() { desktop_.game.beforeFrame = desktop_.game.afterFrame
 void FrameMeter::beginFrame() {
   SDL_PumpEvents();
   opened_.take();
+  ready_.merge(desktop_.ledger.take());  // a screen may be opened between frames
   wasInTransition_ = director().inTransition();
+  if (!wasInTransition_) readyOnOutgoing_.clear();
+  threadWatch_ = Stopwatch(CLOCK_THREAD_CPUTIME_ID);
   watch_ = Stopwatch();
 }
 
 void FrameMeter::endFrame() {
   director().draw(list_);
   const double update = watch_.milliseconds();
-  const bool builtScreen = director().inTransition() && !wasInTransition_;
-  if (builtScreen) shown_.clear();
   if (isWorthDrawing()) {
     desktop_.renderer.draw(list_);
     desktop_.renderer.present();
     ++framesDrawn;
   }
-  const double frame = watch_.milliseconds();
+  const double frame = watch_.milliseconds(), onThread = threadWatch_.milliseconds();
   updates.push_back(static_cast<float>(update));
-  if (builtScreen) return;
+  if (director().inTransition() && !wasInTransition_) return noteNewScreen();
 
   const std::string place = placeName(desktop_.game.scene().name());
   worstUpdate.offer(update, place);
   worstFrame.offer(frame, place);
+  worstOnThread.offer(onThread, place);
+  if (frame > kSlowMilliseconds) ++slowFrames;
+  noteLateFiles(place);
+  noteWeight(place, update);
+}
+
+void FrameMeter::noteNewScreen() {
+  shown_.clear();
+  readyOnOutgoing_ = std::exchange(ready_, desktop_.ledger.take());
+}
+
+void FrameMeter::noteLateFiles(const std::string& place) {
   for (const std::string& file : opened_.take()) lateFiles.emplace(file, place);
+  for (const Picture* picture : desktop_.ledger.take()) {
+    if (!ready_.contains(picture) && !readyOnOutgoing_.contains(picture)) lateFiles.emplace(picture->name, place);
+  }
+}
+
+void FrameMeter::noteWeight(const std::string& place, double update) {
   const auto offer = [&](Heavy& heaviest, double weight) {
     if (weight > heaviest.weight) heaviest = {weight, place, list_, update};
   };

@@ -21,6 +21,8 @@ class FrameMeter {
     double updateMilliseconds = 0;
   };
 
+  static constexpr double kSlowMilliseconds = 16;
+
   explicit FrameMeter(Desktop& desktop);
   ~FrameMeter();
 
@@ -28,20 +30,25 @@ class FrameMeter {
   int framesDrawn = 0;
   Heavy mostPixels, mostQuads;
   // The rest leaves out the frames that build a screen.
-  Worst worstFrame, worstUpdate;
-  std::map<std::string, std::string> lateFiles;  // where each was first opened
+  Worst worstFrame, worstUpdate, worstOnThread;
+  int slowFrames = 0;
+  // Files that were opened, and pictures that only an earlier screen had left in the cache; each with a place.
+  std::map<std::string, std::string> lateFiles;
 
  private:
   void beginFrame();
   void endFrame();
   bool isWorthDrawing();
+  void noteNewScreen();
+  void noteLateFiles(const std::string& place);
+  void noteWeight(const std::string& place, double update);
 
   Desktop& desktop_;
   OpenedFiles opened_{builtAssetFolder()};
-  Stopwatch watch_;
+  Stopwatch watch_, threadWatch_;
   bool wasInTransition_ = false;
   DrawList list_;
-  std::set<const Picture*> shown_;
+  std::set<const Picture*> shown_, ready_, readyOnOutgoing_;
 };
 
 }  // namespace lf::bench

@@ -8,6 +8,10 @@
 namespace lf {
 namespace {
 
+constexpr const char* kHand = "Indication.png";
+constexpr const char* kBurst = "EventParticle%d.plist";
+constexpr int kBurstCount = 2;
+
 template <class Kind>
 Kind* placed(Kind* node, float scale, Vec2 position) {
   node->setScale(scale);
@@ -20,6 +24,11 @@ Action dragGesture(Vec2 from, Action way) {
 }
 
 }  // namespace
+
+void SpriteHelper::preload() {
+  Sprite::preload({kHand});
+  for (const std::string& file : numbered(kBurst, 1, kBurstCount)) ParticleSystem::preload(file);
+}
 
 Sprite* SpriteHelper::GetSprite(Node* parent) { return parent->make<Sprite>(); }
 
@@ -49,7 +58,7 @@ Sprite* SpriteHelper::setMoveIndication(Node* parent, Vec2 from, Vec2 via, Vec2 
 }
 
 Sprite* SpriteHelper::addHint(Node* parent, Vec2 position, float wait, Action gesture) {
-  Sprite* hint = GetSprite(parent, 1, "Indication.png", position, 100);
+  Sprite* hint = GetSprite(parent, 1, kHand, position, 100);
   hint->setTag(kHintTag);
   hint->setAnchor({0.1, 0.9});
   hint->run(delay(wait), repeat(10000, std::move(gesture)));
@@ -82,7 +91,7 @@ ParticleSystem* SpriteHelper::PlayParticle(Node* parent, const std::string& file
 
 ParticleSystem* SpriteHelper::PlayParticleComp(Node* parent, Vec2 position, bool withVoice) {
   auto* burst =
-      placed(parent->make<ParticleSystem>(numbered("EventParticle%d.plist", randomInt(1, 2))), 1, position);
+      placed(parent->make<ParticleSystem>(numbered(kBurst, randomInt(1, kBurstCount))), 1, position);
   burst->setZOrder(50);
   audio().playEffect(numbered("EventCompleteSFX%d.mp3", randomInt(1, 12)));
   if (withVoice) playVoiceClip();

@@ -15,6 +15,9 @@ class SpriteHelper {
   // The tag of the pointing hand.
   static constexpr int kHintTag = 101;
 
+  // Reads what the hints and the success burst need, since those are made in the middle of play.
+  void preload();
+
   // A sprite that has no picture yet.
   Sprite* GetSprite(Node* parent);
   Sprite* GetSprite(Node* parent, float scale, const std::string& file, Vec2 position, int z = 0);

@@ -26,6 +26,8 @@ const EmitterData& load(const std::string& file) {
   return data ? *data : kStandIn;
 }
 
+const Picture* pictureOf(const EmitterData& data) { return data.picture.empty() ? nullptr : &assets().picture(data.picture); }
+
 // From the coordinates that the particles move with to the world's.
 Transform carrierOf(const Node& emitter, ParticleSystem::PositionType type) {
   if (type == ParticleSystem::PositionType::Grouped) return emitter.toWorldTransform();
@@ -49,7 +51,7 @@ struct ParticleSystem::State {
   }
 
   const EmitterData& data;
-  const Picture* picture = data.picture.empty() ? nullptr : &assets().picture(data.picture);
+  const Picture* picture = pictureOf(data);
   float duration = data.duration;
   PositionType positionType = PositionType::Free;
   bool emitting = true;
@@ -58,6 +60,8 @@ struct ParticleSystem::State {
   Scatter scatter;
   std::vector<Particle> particles;
 };
+
+void ParticleSystem::preload(const std::string& file) { pictureOf(load(file)); }
 
 ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)), state_(new State{load(file_)}) {}
 

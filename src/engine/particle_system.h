@@ -19,6 +19,9 @@ class ParticleSystem : public Node {
 
   static constexpr float kEndless = -1;
 
+  // Reads the file and its picture now, for a system that is made in the middle of play.
+  static void preload(const std::string& file);
+
   explicit ParticleSystem(std::string file);
   ~ParticleSystem() override;
 

@@ -5,6 +5,10 @@
 
 namespace lf {
 
+void Sprite::preload(const std::vector<std::string>& files) {
+  for (const std::string& file : files) assets().picture(file);
+}
+
 Sprite::Sprite() { setAnchor({0.5, 0.5}); }
 
 Sprite::Sprite(const std::string& file) : Sprite() { setPicture(file); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -11,6 +12,9 @@ struct Picture;
 // Shows one picture, anchored at its middle.
 class Sprite : public Node {
  public:
+  // Decodes the pictures now, for sprites that take them in the middle of play.
+  static void preload(const std::vector<std::string>& files);
+
   // Has no picture, and no size, until it is given one.
   Sprite();
   explicit Sprite(const std::string& file);

@@ -48,7 +48,9 @@ void breakRock(Site& site) {
   auto* breaker = site.driveIn({.from = {-460, 149}, .to = {240, 149}, .arrival = kKeepsRunning});
   rock->run(delay(0.1), show());
 
-  const auto chips = [&site] { SH.PlayParticle(&site, "HV_DrillPar.plist", {598, 195}, 1.2, 0, 1); };
+  static constexpr const char* kChips = "HV_DrillPar.plist";
+  ParticleSystem::preload(kChips);
+  const auto chips = [&site] { SH.PlayParticle(&site, kChips, {598, 195}, 1.2, 0, 1); };
   const Action blow = sequence(sound("Drill.wav"), chips, repeat(5, scaleTo(0.97, 0.1), scaleTo(1, 0.1)));
   site.onTap(breaker,
              {

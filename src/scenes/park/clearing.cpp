@@ -38,8 +38,10 @@ void demolish(Site& site) {
       {.scale = 1, .mirrored = true, .from = {1875, 50}, .to = {1075, 50}, .arrival = {.loop = "Idle2"}});
 
   const Action fall = rotateBy(-90, 0.5);
+  static constexpr const char* kDust = "GV_DstPar.plist";
+  ParticleSystem::preload(kDust);
   const auto dust = [&site](Vec2 spot) -> Action {
-    return [&site, spot] { SH.PlayParticle(&site, "GV_DstPar.plist", spot, 1, 0, 1); };
+    return [&site, spot] { SH.PlayParticle(&site, kDust, spot, 1, 0, 1); };
   };
   site.onTap(digger,
              {

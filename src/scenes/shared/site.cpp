@@ -18,6 +18,7 @@ Site::Site(const Plan& plan)
     add(plan.scenery);
     plan.steps[step_ - 1](*this);
   }
+  preloadCelebration();
   setsetting("UI_Level.png");
   if (plan.lockedFor > 0) lockInputFor(plan.lockedFor);
 }

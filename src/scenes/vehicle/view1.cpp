@@ -47,6 +47,7 @@ View1::View1() : Screen(ScreenId::View1), vehicle_(RSCENENO), puzzle_(puzzle(veh
   dragPart_ = SH.GetSprite(this);
   dragPart_->setZOrder(20);
   dropBox_ = addHitBox(this, AdHelper::easyPuzzle() ? 5 : 1);
+  preloadCelebration();
   setsetting("UI_Level.png");
 
   SH.setMoveIndication(this, thumbPosition(0) - Vec2{100, 0}, partTargets_[0]->position(), 0);

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/format.h"
 #include "scenes/shared/arming.h"
+#include "scenes/shared/celebration.h"
 #include "scenes/shared/vehicles.h"
 #include "scenes/vehicle/routing.h"
 
@@ -24,6 +25,13 @@ constexpr const char* kEmptyHolder = "V2_PetrolPumpO2.png";
 constexpr const char* kGun = "V2_UseTool1.png";
 constexpr int kStrokes = 3;
 
+std::vector<std::string> pouringFrames() { return numbered("V2_UseTool1A%d.png", 1, 9); }
+
+std::vector<std::string> strokeFrames() { return numbered("V2_UTool2A%d.png", 1, 10); }
+
+// After each stroke but the last.
+std::vector<std::string> flatTyreFrames() { return numbered("V2_ExTyreA%d.png", 1, kStrokes - 1); }
+
 }  // namespace
 
 View2::View2() : Screen(ScreenId::View2), layout_(stationLayout(RSCENENO)) {
@@ -32,6 +40,7 @@ View2::View2() : Screen(ScreenId::View2), layout_(stationLayout(RSCENENO)) {
   addStandingVehicle(RSCENENO);
   driveIn();
   addTools();
+  preloadLaterPictures();
   setsetting("UI_Level.png");
   lockInputFor(3.7);
 }
@@ -81,6 +90,15 @@ void View2::addTools() {
   fuelGauge_ = SH.GetSprite(this, 0, "V2_UTool1Obj.png", {1077, 545});
   fuelProgress_ = SH.GetVerticalProgress(fuelGauge_, 1, "V2_UTool1Prog.png", SH.GetMid(fuelGauge_));
   fuelGun_ = DragTool(gun, addHitBox(this), {-113, 27});
+}
+
+void View2::preloadLaterPictures() const {
+  preloadCelebration();
+  Sprite::preload({kEmptyHolder});
+  Sprite::preload(pouringFrames());
+  if (!flatTyre_) return;
+  Sprite::preload(strokeFrames());
+  Sprite::preload(flatTyreFrames());
 }
 
 void View2::armAfter(float seconds, FuelStep step) {
@@ -178,7 +196,7 @@ void View2::fuel() {
 void View2::runPetrol() {
   audio().playEffect("Petrol Feel.mp3");
   Sprite* gun = fuelGun_.sprite();
-  gun->run(repeat(2, animate(numbered("V2_UseTool1A%d.png", 1, 9), 0.15)), changePicture(kGun));
+  gun->run(repeat(2, animate(pouringFrames(), 0.15)), changePicture(kGun));
   gun->run(repeat(7, scaleTo(0.97, 0.25), scaleTo(1, 0.25)));
   fuelGauge_->run(scaleTo(1, 0.5, backOut), delay(3), scaleTo(0, 0.5, backIn));
   fuelProgress_->run(delay(0.5), progressTo(100, 3));
@@ -200,12 +218,12 @@ void View2::closeTank() {
 
 void View2::pumpStroke() {
   beginStep("Tap Button.mp3", tyrePump_, kPumping);
-  tyrePump_->run(animate(numbered("V2_UTool2A%d.png", 1, 10), 0.15), [this] { countStroke(); });
+  tyrePump_->run(animate(strokeFrames(), 0.15), [this] { countStroke(); });
 }
 
 void View2::countStroke() {
   if (++pumpCount_ < kStrokes) {
-    flatTyre_->setPicture(numbered("V2_ExTyreA%d.png", pumpCount_));
+    flatTyre_->setPicture(flatTyreFrames()[pumpCount_ - 1]);
     armAfter(0.5, FuelStep::TyrePump);
     return;
   }

@@ -28,6 +28,7 @@ class View2 : public Screen {
   void addStandingVehicle(int number);
   void driveIn();
   void addTools();
+  void preloadLaterPictures() const;
 
   void armAfter(float seconds, FuelStep step);
   void beginStep(const char* sound, Node* target, int state);

@@ -10,6 +10,7 @@
 #include "engine/format.h"
 #include "engine/random.h"
 #include "scenes/shared/arming.h"
+#include "scenes/shared/celebration.h"
 #include "scenes/vehicle/routing.h"
 #include "scenes/vehicle/wash_layouts.h"
 
@@ -22,6 +23,8 @@ constexpr Vec2 kToTheWings{800, 0};  // from a sprayer's home to where it is out
 
 constexpr int kFullFoam = 255;  // moves over the vehicle, and so the bubbles' opacity
 constexpr int kRinsed = 10;     // the water's opacity at which the rest goes at once
+
+const std::vector<std::string> kRollerFrames{"V3_Tool2.png", "V3_Tool21.png"};
 
 Action slideIn() { return moveBy(-kToTheWings, 0.5, backOut); }
 
@@ -48,6 +51,7 @@ View3::View3() : Screen(ScreenId::View3) {
   addStandingVehicle(RSCENENO);
   addBubbles(RSCENENO);
   addTools();
+  preloadCelebration();
   setsetting("UI_Level.png");
 
   foamTool_.sprite()->run(slideIn());
@@ -79,7 +83,8 @@ void View3::addBubbles(int number) {
 void View3::addTools() {
   Sprite* bottle = SH.GetSprite(this, 1, "V3_Tool1.png", kFoamHome + kToTheWings);
   bottle->setAnchor({0.1, 0.8});
-  rollerTool_ = SH.GetSprite(this, 1, "V3_Tool2.png", {-31, 374});
+  rollerTool_ = SH.GetSprite(this, 1, kRollerFrames[0], {-31, 374});
+  Sprite::preload(kRollerFrames);
   Sprite* shower = SH.GetSprite(this, 1, "V3_Tool3.png", kShowerHome + kToTheWings);
   shower->setAnchor({0.1, 0.95});
 
@@ -181,7 +186,7 @@ void View3::roll() {
   beginStep(rollerTool_);
   keepSounding("Roll Wash.mp3");
   rollerParticle_->restart();
-  rollerTool_->run(forever(animate({"V3_Tool2.png", "V3_Tool21.png"}, 0.5)));
+  rollerTool_->run(forever(animate(kRollerFrames, 0.5)));
   rollerTool_->run(repeat(2, moveBy({1024, 0}, 2), moveBy({-1024, 0}, 2)), [this] {
     stopSounding();
     praise();

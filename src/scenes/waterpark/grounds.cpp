@@ -29,9 +29,11 @@ void pourRoad(Site& site) {
   const Action surfacing = sequence(delay(0.5), appear(site.find("V8_RoadUGrass.png"), 0, 3),
                                     underLoop("Sand Fall.wav", on(site.find("V8_Road1.png"), fadeIn(3))),
                                     hideCargo(tipper, {"Concrete"}));
+  static constexpr const char* kDust = "ConcerPar.plist";
+  ParticleSystem::preload(kDust);
   const auto pour = [=, &site] {
     tipper->setTimeScale(0.4);
-    auto* concreteDust = tipper->make<ParticleSystem>("ConcerPar.plist");
+    auto* concreteDust = tipper->make<ParticleSystem>(kDust);
     concreteDust->setDuration(ParticleSystem::kEndless);
     concreteDust->setPosition({-507, 330});
     return workRoad(site, tipper, sequence(moveBy({800, 0}, 3), on(concreteDust, hide())), surfacing);

@@ -69,8 +69,10 @@ void clearWaterfall(Site& site) {
   const Action fade = fadeOut(2 * excavator->duration("Tap"));
   const Action scoops =
       together(on(site.find("V8_WFStone.png"), fade), on(site.find("V8_WFWaterA1.png"), fade));
+  static constexpr const char* kDust = "V8_SmokePar.plist";
+  ParticleSystem::preload(kDust);
   const auto dig = [=, &site] {
-    auto* dust = site.make<ParticleSystem>("V8_SmokePar.plist");
+    auto* dust = site.make<ParticleSystem>(kDust);
     dust->setPosition({-88, 201});
     return sequence(delay(0.25), sound("Floor Flat.wav"), scoops, [dust] { dust->stop(); });
   };
