@@ -79,7 +79,8 @@ void measureBuilds() {
     }
   }
   print({"a screen's build, worst, assets cached", timer.cached.value, 4, "ms", timer.cached.place});
-  print({"a screen's build, worst, all read from disk", timer.fromDisk.value, 100, "ms", timer.fromDisk.place});
+  print(
+      {"a screen's build, worst, all read from disk", timer.fromDisk.value, 100, "ms", timer.fromDisk.place});
 }
 
 }  // namespace lf::bench

@@ -12,7 +12,8 @@ double areaCovered(const DrawList& list) {
   for (const Quad& quad : list.quads()) {
     const Vec2 origin = quad.corners[0];
     const Transform placed{quad.corners[1] - origin, quad.corners[3] - origin, origin};
-    const Size seen = placed.bounds(kWholePicture).overlap(quad.clip.value_or(Rect{{}, list.designSize()})).size;
+    const Size seen =
+        placed.bounds(kWholePicture).overlap(quad.clip.value_or(Rect{{}, list.designSize()})).size;
     area += seen.width * seen.height;
   }
   return area;
@@ -69,7 +70,8 @@ void FrameMeter::noteNewScreen() {
 void FrameMeter::noteLateFiles(const std::string& place) {
   for (const std::string& file : opened_.take()) lateFiles.emplace(file, place);
   for (const Picture* picture : desktop_.ledger.take()) {
-    if (!ready_.contains(picture) && !readyOnOutgoing_.contains(picture)) lateFiles.emplace(picture->name, place);
+    if (!ready_.contains(picture) && !readyOnOutgoing_.contains(picture))
+      lateFiles.emplace(picture->name, place);
   }
 }
 

@@ -19,7 +19,8 @@ OpenedFiles::OpenedFiles(const std::string& folder) : queue_(inotify_init1(IN_NO
 OpenedFiles::~OpenedFiles() { close(queue_); }
 
 void OpenedFiles::watch(const std::string& folder) const {
-  if (inotify_add_watch(queue_, folder.c_str(), IN_OPEN) < 0) throw std::runtime_error("cannot watch " + folder);
+  if (inotify_add_watch(queue_, folder.c_str(), IN_OPEN) < 0)
+    throw std::runtime_error("cannot watch " + folder);
 }
 
 std::vector<std::string> OpenedFiles::take() const {

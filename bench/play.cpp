@@ -13,12 +13,15 @@ namespace {
 void reportFrames(const FrameMeter& meter) {
   print({"update and draw list, 99th percentile", percentile(meter.updates, 99), 0.5, "ms",
          fmt::format("{} frames, median {:.3f} ms", meter.updates.size(), median(meter.updates))});
-  print({"worst frame in mid-step, drawn and presented", meter.worstFrame.value, FrameMeter::kSlowMilliseconds, "ms",
-         fmt::format("{}; {} of {} drawn frames are over the target", meter.worstFrame.place, meter.slowFrames,
-                     meter.framesDrawn)});
-  fmt::print("    worst before drawing: {:.2f} ms, {}; most processor time on the game's thread: {:.2f} ms, {}\n",
-             meter.worstUpdate.value, meter.worstUpdate.place, meter.worstOnThread.value, meter.worstOnThread.place);
-  print({"assets first needed after their screen's build", static_cast<double>(meter.lateFiles.size()), 0, "files"});
+  print({"worst frame in mid-step, drawn and presented", meter.worstFrame.value,
+         FrameMeter::kSlowMilliseconds, "ms",
+         fmt::format("{}; {} of {} drawn frames are over the target", meter.worstFrame.place,
+                     meter.slowFrames, meter.framesDrawn)});
+  fmt::print(
+      "    worst before drawing: {:.2f} ms, {}; most processor time on the game's thread: {:.2f} ms, {}\n",
+      meter.worstUpdate.value, meter.worstUpdate.place, meter.worstOnThread.value, meter.worstOnThread.place);
+  print({"assets first needed after their screen's build", static_cast<double>(meter.lateFiles.size()), 0,
+         "files"});
   for (const auto& [file, place] : meter.lateFiles) fmt::print("    {}, {}\n", file, place);
 }
 

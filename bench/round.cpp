@@ -37,7 +37,9 @@ void requireAssets(GameRig& game) {
   if (!problems.empty()) throw std::runtime_error(problems[0].name + ": " + problems[0].detail);
 }
 
-std::string placeName(const std::string& screen) { return fmt::format("{} {}.{}", screen, MainLOpen, LEVEL_NO); }
+std::string placeName(const std::string& screen) {
+  return fmt::format("{} {}.{}", screen, MainLOpen, LEVEL_NO);
+}
 
 void measureHeadless() {
   const Stopwatch watch;

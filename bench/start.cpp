@@ -8,7 +8,9 @@
 namespace lf::bench {
 namespace {
 
-float startUp(const std::string& file) { return static_cast<float>(Program(file).millisecondsToFirstFrame()); }
+float startUp(const std::string& file) {
+  return static_cast<float>(Program(file).millisecondsToFirstFrame());
+}
 
 }  // namespace
 

@@ -9,7 +9,6 @@
 namespace lf {
 
 Screen::Screen(ScreenId id) : Scene(screenName(id)) {
-  SH.preload();
   setTag(1000);
   ToolPosI5 = iPhone5 ? 120 : 0;
   setScale({iPhone5 ? 0.8 : 1.0, 1});

@@ -26,7 +26,9 @@ const EmitterData& load(const std::string& file) {
   return data ? *data : kStandIn;
 }
 
-const Picture* pictureOf(const EmitterData& data) { return data.picture.empty() ? nullptr : &assets().picture(data.picture); }
+const Picture* pictureOf(const EmitterData& data) {
+  return data.picture.empty() ? nullptr : &assets().picture(data.picture);
+}
 
 // From the coordinates that the particles move with to the world's.
 Transform carrierOf(const Node& emitter, ParticleSystem::PositionType type) {

@@ -2,6 +2,7 @@
 
 #include "app/app_delegate.h"
 #include "app/screen.h"
+#include "app/sprite_helper.h"
 #include "engine/log.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
@@ -22,6 +23,7 @@ std::unique_ptr<AppDelegate> appDelegate;
 
 // The one place that knows every screen.
 std::unique_ptr<Scene> buildScreen(ScreenId id) {
+  SH.preload();
   switch (id) {
     case ScreenId::MainScreen: return std::make_unique<MainScreen>();
     case ScreenId::LevelScreen: return std::make_unique<LevelScreen>();

@@ -23,8 +23,9 @@ void Rig::startEngine(const std::string& assetFolder) {
   log.clear();
   speakers = {};
   seedRandom(1);
-  engine_.emplace(Backends{fakeDisplay, *pictureStore, *audioDevice, fakeHost, assetFolder, settingsFile, platform},
-                  &log);
+  engine_.emplace(
+      Backends{fakeDisplay, *pictureStore, *audioDevice, fakeHost, assetFolder, settingsFile, platform},
+      &log);
 }
 
 void Rig::step(int frames) {
