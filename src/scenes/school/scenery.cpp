@@ -25,6 +25,18 @@ void dropping(Sprite& sprite, int step) {
   if (step >= 12) sprite.setPosition(sprite.position() - Vec2{0, 100});
 }
 
+// A picture that stays on the site, clear, after the last step that shows it.
+auto fadedAfter(int last) {
+  return [last](Sprite& sprite, int step) {
+    if (step > last) sprite.setOpacity(0);
+  };
+}
+
+void underTheSlab(Sprite& ground, int step) {
+  dropping(ground, step);
+  fadedAfter(14)(ground, step);
+}
+
 // What stands to the right of the path mirrors what stands to its left.
 void facingThePath(Sprite& sprite, int) { sprite.setFlippedX(sprite.position().x > kSchool.x); }
 
@@ -39,10 +51,10 @@ const SceneryTable& scenery() {
       {"GrassRollA18.png",  {522, 240},     {4, 15},  Shown,  dropping},
       {"SV_BckWall.png",    {510, 454},     {15, 18}, Clear},
 
-      {"SV_Hall1.png",      {kFoundation},  6},
-      {"SV_Sand.png",       {kFoundation},  6},
-      {"SV_Hall2.png",      {kFoundation},  6},
-      {"SV_Hall3.png",      {kFoundation},  {6, 14},  Clear,  dropping},
+      {"SV_Hall1.png",      {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
+      {"SV_Sand.png",       {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
+      {"SV_Hall2.png",      {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
+      {"SV_Hall3.png",      {kFoundation},  {6, 18},  Clear,  underTheSlab},
       {"SV_SandHall.png",   holeSpots(),    {7, 8},   Clear},
       {"SV_Wood1.png",      {kFoundation},  {9, 10},  Clear},
       {"SV_PillerH%d.png",  holeSpots(),    {8, 10},  Hidden},

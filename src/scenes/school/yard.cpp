@@ -98,18 +98,16 @@ void buildGate(Site& site) {
   const Slots blocks{"Gate_Wall_%d", 6}, bars{"Gate_%d", 6};
   auto* truck = deliver(site, {294, 22}, {loadedBricks(), blocks, bars});
   const Area frontEdge{{118, 871}, 12};
-  const auto throwSix = [&](const char* picture, Area from, const Slots& slots) {
-    return thrower(site, truck,
-                   {.picture = picture,
-                    .count = 6,
-                    .from = from,
-                    .slots = {slots},
-                    .to = frontEdge,
-                    .turn = quarterTurn()});
-  };
   const Action BrickA2 = throwBricks(site, truck, {139, 318}, frontEdge);
-  const Action GateBrickA = throwSix("SV_GateWall%d.png", {171, 258}, blocks);
-  const Action GateRod = throwSix("SV_GateS%d.png", {327, 267}, bars);
+  std::vector<Sprite*> gateWallPieces, gateRods;
+  for (int number = 1; number <= 6; ++number) {
+    gateWallPieces.push_back(site.add(numbered("SV_GateWall%d.png", number), {171, 258}, Start::Hidden));
+    gateRods.push_back(site.add(numbered("SV_GateS%d.png", number), {327, 267}, Start::Hidden));
+  }
+  const Action GateBrickA =
+      throwPieces(truck, gateWallPieces, {.slots = {blocks}, .to = frontEdge, .turn = quarterTurn()});
+  const Action GateRod =
+      throwPieces(truck, gateRods, {.slots = {bars}, .to = frontEdge, .turn = quarterTurn()});
 
   std::vector<Sprite*> frontWallLayers, frontGateLayers;
   for (int half : {1, 2}) {

@@ -25,7 +25,8 @@ Flight formworkPiece(int order, const char* picture, std::string slot, Node* lai
           .height = 200,
           .seconds = seconds,
           .rotation = -70,
-          .turn = sequence(rotateTo(0, 0.2), rotate3dTo(300, seconds - 0.2f))};
+          .turn = sequence(rotateTo(0, 0.2), rotate3dTo(300, seconds - 0.2f)),
+          .vanish = place(kOffScreen)};
 }
 
 bool isSideBoard(int number) { return number == 2 || number == 3; }

@@ -16,7 +16,10 @@ constexpr int kCoatWhole = 250;
 class Rubbing {
  public:
   Rubbing(Site& site, RubTool tool)
-      : site_(site), tool_(std::move(tool)), rest_(tool_.sprite->position() + kSlide) {}
+      : site_(site),
+        tool_(std::move(tool)),
+        rest_(tool_.sprite->position() + kSlide),
+        waitsHidden_(!tool_.sprite->visible()) {}
 
   Action slideIn() { return on(tool_.sprite, show(), moveBy(kSlide, 0.5, backOut), getReady()); }
 
@@ -35,7 +38,8 @@ class Rubbing {
     if (!dragging) return;
     tool_.sprite->setPosition(point);
     if (tool_.rub(point))
-      putDown(sequence(delay(0.2), moveBy(-kSlide, 0.5, backIn), hide(), tool_.afterwards));
+      putDown(sequence(delay(0.2), moveBy(-kSlide, 0.5, backIn), waitsHidden_ ? hide() : sequence(),
+                       tool_.afterwards));
   }
 
   void release() {
@@ -59,6 +63,7 @@ class Rubbing {
   Site& site_;
   RubTool tool_;
   Vec2 rest_;
+  bool waitsHidden_;
   bool dragging = false;
 };
 

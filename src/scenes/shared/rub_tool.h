@@ -11,7 +11,7 @@
 namespace lf {
 
 struct RubTool {
-  Sprite* sprite;                             // waits 500 to the left of its rest
+  Sprite* sprite;                             // waits 500 to the left of its rest, hidden or not, and ends so
   std::function<std::optional<Vec2>()> hint;  // where the hand leads from there, if anywhere
   std::function<bool(Vec2)> rub;              // one move of the finger; true when the work is done
   std::function<void()> letGo = [] {};        // also when the work is done

@@ -26,6 +26,7 @@ struct Flight {
   float rotation = 0;           // at take-off
   float scale = 1;              // likewise
   Action turn = sequence();     // what else it does in the air
+  Action vanish = hide();       // how it gets out of sight
   Action landing = sequence();  // a sound, say
 };
 
@@ -66,6 +67,8 @@ struct Thrower {
 
 // Lasts until 0.1 s after the last piece has taken off.
 Action thrower(Site& site, Skeleton* vehicle, const Thrower& load);
+// The same with pieces that the step has added itself, in place of `picture`, `count` and `from`.
+Action throwPieces(Skeleton* vehicle, const std::vector<Sprite*>& pieces, const Thrower& load);
 
 // For `turn`: what most thrown pieces do.
 Action quarterTurn();

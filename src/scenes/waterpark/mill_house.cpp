@@ -27,13 +27,8 @@ void assembleMill(Site& site) {
   const auto part = [&](int number, Vec2 from) {
     return fit(site, truck, "V8_Fan%d.png", "mill_motor_%d", number, from, 260);
   };
-  site.onTap(truck, {
-                        part(4, {812, 384}),
-                        part(1, {651, 328}),
-                        part(2, {698, 364}),
-                        part(3, {745, 378}),
-                        site.driveOff(kLeavesQuietly),
-                    });
+  const Action parts[]{part(1, {651, 328}), part(2, {698, 364}), part(3, {745, 378}), part(4, {812, 384})};
+  site.onTap(truck, {parts[3], parts[0], parts[1], parts[2], site.driveOff(kLeavesQuietly)});
 }
 
 void raiseFrame(Site& site) {

@@ -32,11 +32,12 @@ void placeInRiver(Sprite& sprite, int step) {
 void unseen(Sprite& wheel, int step) {
   placeInRiver(wheel, step);
   wheel.setVisible(false);
+  if (step > 10) addWaterWheel(wheel, wheel.position() - Vec2{0, 5});
 }
 
-void bearingWheel(Sprite& pillar, int step) {
-  placeInRiver(pillar, step);
-  if (step > 10) addWaterWheel(pillar);
+// The rolled road has taken its place.
+void rolledOver(Sprite& freshRoad, int step) {
+  if (step > 16) freshRoad.setOpacity(0);
 }
 
 void belowSlide(Sprite& riverBank, int step) {
@@ -45,9 +46,7 @@ void belowSlide(Sprite& riverBank, int step) {
 
 }  // namespace
 
-Skeleton* addWaterWheel(const Sprite& pillar) {
-  return addBehind(pillar, "Wheel", pillar.position() + Vec2{2, 56}, "Idle2");
-}
+Skeleton* addWaterWheel(const Sprite& front, Vec2 hub) { return addBehind(front, "Wheel", hub, "Idle2"); }
 
 Skeleton* addSlideWater(const Sprite& riverBank) {
   return addBehind(riverBank, "River Water", {178, 169}, "Idle");
@@ -68,7 +67,7 @@ const SceneryTable& scenery() {
       {"V8_WFStone.png",     {-93, 155}, {1, 4}},
       {"V8_WFWaterA1.png",   {-31, 96},  {1, 4},   Shown,  falling},
 
-      {"V8_Road1.png",       {918, 174}, {15, 16}, Clear},
+      {"V8_Road1.png",       {918, 174}, {15, 19}, Clear,  rolledOver},
       {"V8_Road2.png",       {918, 174}, {16, 19}, Clear},
       {"V8_RoadUGrass.png",  {762, 179}, {15, 19}, Clear},
       {"V8_SGrass.png",      {850, 75},  {18, 19}, Clear},
@@ -96,7 +95,7 @@ const SceneryTable& scenery() {
       {"V8Roof4.png",        {287, 599}, {13, 19}, Hidden},
 
       {"V8_Wheel.png",       {266, 194}, {10, 19}, Hidden, unseen},
-      {"V8_Piller.png",      {264, 133}, {9, 19},  Hidden, bearingWheel},
+      {"V8_Piller.png",      {264, 133}, {9, 19},  Hidden, placeInRiver},
       {"V8_WaterSlideImgShade.png", {-57, 148}, {11, 19}, Hidden},
       {"V8_WaterSlideImg%d.png",    {{-101, 226}, {8, 213}, {109, 208}, {-4, 72}, {-44, 224}, {64, 225}, {64, 359}},
                                     {11, 19}, Hidden},

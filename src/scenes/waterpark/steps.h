@@ -6,8 +6,8 @@ namespace lf::waterpark {
 
 // What stands on the site in each step.
 const SceneryTable& scenery();
-// The turning wheel goes in behind its pillar, and the slide's running water behind the river bank.
-Skeleton* addWaterWheel(const Sprite& pillar);
+// The turning wheel goes in behind `front`, and the slide's running water behind the river bank.
+Skeleton* addWaterWheel(const Sprite& front, Vec2 hub);
 Skeleton* addSlideWater(const Sprite& riverBank);
 
 // The plot and the bank: steps 1 to 5.

@@ -43,7 +43,7 @@ void setPillar(Site& site) {
 
 // The crane lowers the wheel, and it turns once the player has put it together.
 void mountWheel(Site& site) {
-  Skeleton* waterWheel = addWaterWheel(*site.find("V8_Piller.png"));
+  Skeleton* waterWheel = addWaterWheel(*site.find("V8_Piller.png"), {266, 189});
   waterWheel->setVisible(false);
   auto* crane = bringCrane(site, {701, 71}, "wheel");
   DragTray* puzzle = addWheelPuzzle(site);
@@ -62,31 +62,26 @@ void mountWheel(Site& site) {
 void buildSlide(Site& site) {
   const std::vector<Sprite*> slideParts = site.findAll(numbered("V8_WaterSlideImg%d.png", 1, 7));
   const auto part = [&](int number) { return slideParts[number - 1]; };
-  const std::vector<Sprite*> chutes{part(5), part(6)};
-  for (Sprite* chute : chutes) chute->setOpacity(0);
   Skeleton* riverWater = addSlideWater(*site.find("V8_StoneGrass.png"));
   riverWater->setVisible(false);
 
   auto* truck = deliverInOrange(site, {{"Water Slide %d", 9}});
-  const auto piece = [&](int number, int onto, Action turn = sequence()) {
-    return handDown(site, truck,
-                    {.picture = numbered("Water Slide %d.png", number),
-                     .from = {758, 347},
-                     .slots = {numbered("Water Slide %d", number)},
-                     .becomes = part(onto),
-                     .turn = std::move(turn)});
-  };
+  std::vector<Action> throws;
+  for (int onto : {1, 2, 3, 5, 7, 6, 5, 6, 5}) {
+    const int number = static_cast<int>(throws.size()) + 1;
+    throws.push_back(handDown(site, truck,
+                              {.picture = numbered("Water Slide %d.png", number),
+                               .from = {758, 347},
+                               .slots = {numbered("Water Slide %d", number)},
+                               .becomes = part(onto),
+                               .turn = number <= 2 ? quarterTurn() : sequence()}));
+  }
+  const auto piece = [&](int number) { return throws[number - 1]; };
+  const auto growChute = [&](int number) { return meanwhile(part(number), fadeOut(0), show(), fadeIn(2.6)); };
   site.onTap(truck, {
-                        piece(1, 1, quarterTurn()),
-                        piece(2, 2, quarterTurn()),
-                        piece(3, 3),
-                        sequence(reveal(part(4)), reveal(part(5)), reveal(part(6)), appear(chutes, 0, 2.6)),
-                        piece(4, 5),
-                        piece(6, 6),
-                        piece(7, 5),
-                        piece(8, 6),
-                        piece(9, 5),
-                        piece(5, 7),
+                        sequence(piece(1), piece(2), piece(3)),
+                        sequence(reveal(part(4)), growChute(5), growChute(6)),
+                        sequence(piece(4), piece(6), piece(7), piece(8), piece(9), piece(5)),
                         sequence(reveal(site.find("V8_WaterSlideImgShade.png")), reveal(riverWater)),
                         site.driveOff(kLeavesQuietly),
                     });
