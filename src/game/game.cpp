@@ -7,6 +7,7 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/sub_level.h"
+#include "scenes/bridge/view6.h"
 #include "scenes/house/view4.h"
 #include "scenes/park/view5.h"
 #include "scenes/school/view7.h"
@@ -38,6 +39,7 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View3: return std::make_unique<View3>();
     case ScreenId::View4: return std::make_unique<View4>();
     case ScreenId::View5: return std::make_unique<View5>();
+    case ScreenId::View6: return std::make_unique<View6>();
     case ScreenId::View7: return std::make_unique<View7>();
     case ScreenId::View8: return std::make_unique<View8>();
     case ScreenId::View9: return std::make_unique<View9>();

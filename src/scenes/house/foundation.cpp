@@ -1,4 +1,3 @@
-#include "app/sprite_helper.h"
 #include "scenes/house/steps.h"
 #include "scenes/shared/groundwork.h"
 
@@ -48,17 +47,10 @@ void breakRock(Site& site) {
   auto* breaker = site.driveIn({.from = {-460, 149}, .to = {240, 149}, .arrival = kKeepsRunning});
   rock->run(delay(0.1), show());
 
-  static constexpr const char* kChips = "HV_DrillPar.plist";
-  ParticleSystem::preload(kChips);
-  const auto chips = [&site] { SH.PlayParticle(&site, kChips, {598, 195}, 1.2, 0, 1); };
-  const Action blow = sequence(sound("Drill.wav"), chips, repeat(5, scaleTo(0.97, 0.1), scaleTo(1, 0.1)));
   site.onTap(breaker,
              {
-                 sequence(playAnimation("Idle2"), queueAnimation("Stone_Break")),
-                 meanwhile(rock, delay(2), blow),
-                 sequence(delay(3.5), loopAnimation("Idle2"), delay(0.5), queueAnimation("Stone_Break")),
-                 meanwhile(rock, delay(1.5), blow, hide(), reveal(brokenRock)),
-                 sequence(delay(3.5), loopAnimation("Idle2"), celebrate(&site), voiceClip()),
+                 hammerRock(site, rock, {598, 195}, sequence(hide(), reveal(brokenRock))),
+ sequence(celebrate(&site), voiceClip()),
                  site.driveOff({.wait = 0.5, .by = {1200, 0}, .voice = Voice::None, .celebrates = false}),
              });
 }

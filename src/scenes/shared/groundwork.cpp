@@ -1,5 +1,7 @@
 #include "scenes/shared/groundwork.h"
 
+#include "app/sprite_helper.h"
+
 namespace lf {
 namespace {
 
@@ -32,6 +34,20 @@ Flight formworkPiece(int order, const char* picture, std::string slot, Node* lai
 bool isSideBoard(int number) { return number == 2 || number == 3; }
 
 }  // namespace
+
+Action hammerRock(Site& site, Sprite* rock, Vec2 chipsAt, const Action& cracks) {
+  static constexpr const char* kChips = "HV_DrillPar.plist";
+  ParticleSystem::preload(kChips);
+  const auto chips = [&site, chipsAt] { SH.PlayParticle(&site, kChips, chipsAt, 1.2, 0, 1); };
+  const Action blow = sequence(sound("Drill.wav"), chips, repeat(5, scaleTo(0.97, 0.1), scaleTo(1, 0.1)));
+  return sequence({
+      sequence(playAnimation("Idle2"), queueAnimation("Stone_Break")),
+      meanwhile(rock, delay(2), blow),
+      sequence(delay(3.5), loopAnimation("Idle2"), delay(0.5), queueAnimation("Stone_Break")),
+      meanwhile(rock, delay(1.5), blow, cracks),
+      sequence(delay(3.5), loopAnimation("Idle2")),
+  });
+}
 
 void rollOutTurf(Site& site) {
   Sprite* grassRoll = site.find("GrassRollA1.png");
@@ -132,12 +148,8 @@ Flight formworkRod(int number, Node* laid) {
   return formworkPiece(number + 3, "HV_Road1.png", numbered("Rod_%d", number), laid, 0.5);
 }
 
-Skeleton* driveInChute(Site& site, Entry mixer) {
-  mixer.behind = nullptr;
-  mixer.smokes = true;
-  mixer.sounds = mixer.hints = false;
-  Skeleton* chute = site.driveIn(mixer);
-  hideSlots(chute, {"Petrol_Tank_Cap",
+void hideAllButChute(Skeleton* mixer) {
+  hideSlots(mixer, {"Petrol_Tank_Cap",
                     "Petrol_Tank",
                     "Body",
                     "Chessis_Back",
@@ -147,6 +159,14 @@ Skeleton* driveInChute(Site& site, Entry mixer) {
                     "Mixer_1",
                     {"Tyre_%d", 3, 5},
                     {"Suspension_%d", 2}});
+}
+
+Skeleton* driveInChute(Site& site, Entry mixer) {
+  mixer.behind = nullptr;
+  mixer.smokes = true;
+  mixer.sounds = mixer.hints = false;
+  Skeleton* chute = site.driveIn(mixer);
+  hideAllButChute(chute);
   return chute;
 }
 

@@ -10,6 +10,10 @@
 // script for the tap, to the end of the step.
 namespace lf {
 
+// The breaker hammers the rock twice, which takes 7.5 s and leaves the step going. After the second blow the
+// rock runs `cracks`.
+Action hammerRock(Site& site, Sprite* rock, Vec2 chipsAt, const Action& cracks);
+
 // A whole step: the roller lays half of "GrassRollA1.png" as it comes and the rest as it goes.
 void rollOutTurf(Site& site);
 
@@ -54,6 +58,8 @@ Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& c
 Flight formworkBoard(int number, Node* laid);
 Flight formworkRod(int number, Node* laid);
 
+// Leaves of a mixer only its chute and what pours from it.
+void hideAllButChute(Skeleton* mixer);
 // Brings in a second mixer, of which only the chute shows, over the site that the first stands behind.
 Skeleton* driveInChute(Site& site, Entry mixer);
 

@@ -15,6 +15,12 @@ Action under(SoundId (Audio::*play)(const std::string&), const std::string& file
   return sequence([=] { *id = (audio().*play)(file); }, std::move(action), [=] { audio().stopEffect(*id); });
 }
 
+Action setVisible(const std::vector<Sprite*>& sprites, bool visible) {
+  return [=] {
+    for (Sprite* sprite : sprites) sprite->setVisible(visible);
+  };
+}
+
 }  // namespace
 
 Action playAnimation(std::string name) { return choose(&Skeleton::play, std::move(name)); }
@@ -34,6 +40,10 @@ Action hideCargo(Skeleton* vehicle, SlotList slots) {
 }
 
 Action reveal(Node* node) { return on(node, show()); }
+
+Action reveal(const std::vector<Sprite*>& sprites) { return setVisible(sprites, true); }
+
+Action conceal(const std::vector<Sprite*>& sprites) { return setVisible(sprites, false); }
 
 Action appear(Node* node, float wait, float seconds) { return meanwhile(node, delay(wait), fadeIn(seconds)); }
 

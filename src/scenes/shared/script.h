@@ -23,6 +23,9 @@ Action hideCargo(Skeleton* vehicle, SlotList slots);
 
 // Shows another node.
 Action reveal(Node* node);
+// Shows or hides several.
+Action reveal(const std::vector<Sprite*>& sprites);
+Action conceal(const std::vector<Sprite*>& sprites);
 // Has another node fade in after a wait, while the script goes on.
 Action appear(Node* node, float wait, float seconds);
 // The same for several.

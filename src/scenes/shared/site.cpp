@@ -27,8 +27,8 @@ Sprite* Site::add(const std::string& file, Vec2 position, Start start) {
   return addPicture(this, file, position, start);
 }
 
-std::vector<Sprite*> Site::add(const SceneryTable& table) {
-  std::vector<Sprite*> added = addScenery(this, table, step_);
+std::vector<Sprite*> Site::add(const SceneryTable& table, Node* parent) {
+  std::vector<Sprite*> added = addScenery(parent ? parent : this, table, step_);
   scenery_.insert(scenery_.end(), added.begin(), added.end());
   return added;
 }

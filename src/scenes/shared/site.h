@@ -53,7 +53,7 @@ class Site : public Screen {
 
   // Adds a picture, or the rows of a further table, over what is there.
   Sprite* add(const std::string& file, Vec2 position, Start start = Start::Shown);
-  std::vector<Sprite*> add(const SceneryTable& table);
+  std::vector<Sprite*> add(const SceneryTable& table, Node* parent = nullptr);
   // What the tables have put on the site, by the name of its picture.
   Sprite* find(const std::string& file) const;
   std::vector<Sprite*> findAll(const std::vector<std::string>& files) const;

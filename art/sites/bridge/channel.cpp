@@ -1,0 +1,143 @@
+// The river's course, which widens from the top of the screen to the bottom.
+#include <cmath>
+
+#include "props/buildings.h"
+#include "props/landscape.h"
+#include "props/materials.h"
+#include "props/plants.h"
+#include "props/street.h"
+#include "sites/bridge/animals.h"
+#include "sites/bridge/footings.h"
+#include "sites/bridge/valley.h"
+
+namespace art::bridge {
+namespace {
+
+constexpr Color kMud = 0xcf9f66, kCement = 0xcfd2d4;
+constexpr double kBottom = -12, kTop = 780;
+
+// A point of the left slope, from its rim (0) down to the bed (1).
+Point onSlope(double down, double y) { return {134 + 0.34 * y + down * (105 - 0.075 * y), y}; }
+
+Points slopeLine(double down, double wobble = 0) {
+  Points line;
+  for (double y = kBottom; y <= kTop; y += 12)
+    line.push_back(onSlope(down, y) + Point{wobble * (std::sin(y / 37 + down * 5) + std::sin(y / 17) / 3), 0});
+  return line;
+}
+
+// All that lies between the two slopes at that depth.
+Shape below(double down, double wobble = 0) {
+  Points outline = slopeLine(down, wobble);
+  for (int i = int(outline.size()) - 1; i >= 0; --i) outline.push_back({2 * kMiddle - outline[i].x, outline[i].y});
+  return polygon(outline);
+}
+
+void crack(Canvas& c, Point at, double size) {
+  const auto scope = c.at(at, size);
+  c.line({{-30, 2}, {-14, -3}, {0, 3}, {15, -2}, {31, 4}}, darker(kMud, 0.2), 2.5);
+  c.line({{-7, 14}, {0, 3}, {-3, -5}, {6, -13}}, darker(kMud, 0.2), 2.5);
+}
+
+void puddle(Canvas& c, Point at, double size) {
+  const auto scope = c.at(at, size);
+  c.solid(ellipse({}, 62, 15) + ellipse({34, -11}, 44, 12), lighter(kWater, 0.3), 3, darker(kMud, 0.15));
+  c.highlight({{-38, 3}, {-12, 5}}, 3);
+}
+
+void siteHut(Canvas& c, Point foot) {
+  const auto scope = c.at(foot);
+  c.shadow({}, 105, 10);
+  boardedWall(c, rect(-84, 0, 168, 96), kYellow, 19);
+  c.solid(rect(-94, 92, 188, 16, 7), kRed, 3);
+  door(c, {-64, 1, 44, 74});
+  window(c, {4, 32, 58, 44});
+}
+
+// The builders' camp, clear of where the vehicles drive. The ends show only while the view is panned.
+void camp(Canvas& c) {
+  const auto standing = [&c](auto draw, Point foot, double scale) {
+    c.shadow(foot, 46 * scale, 9 * scale);
+    draw(c, foot, scale);
+  };
+  for (Point foot : Points{{-420, 640}, {-330, 600}, {150, 660}, {880, 670}, {1350, 610}, {1440, 650}})
+    standing(pineTree, foot, 0.72);
+  for (Point foot : Points{{-200, 690}, {265, 700}, {755, 690}, {1230, 690}}) standing(bush, foot, 0.7);
+  for (Point foot : Points{{-380, 20}, {-20, 26}, {1060, 24}, {1400, 22}, {262, 570}, {770, 570}})
+    standing(cone, foot, 0.7);
+  siteHut(c, {1040, 600});
+  barrier(c, {-130, 550}, 0.7);
+  barrel(c, {1190, 570}, 0.7);
+  barrel(c, {1238, 560}, 0.7, kOrange);
+  standing(stump, {70, 580}, 0.8);
+}
+
+void lilyPad(Canvas& c, Point at, double size) {
+  const auto scope = c.at(at, size);
+  c.solid(pie({}, 30, -50, 275).scaled(1, 0.45), kLeaf, 2);
+  blossom(c, {-6, 7}, 11);
+}
+
+}  // namespace
+
+void dryChannel(Canvas& c) {
+  c.solid(below(0, 5), kEarth, 3);
+  c.fill(below(0.55, 5), darker(kEarth, 0.09));
+  const Shape bed = below(1, 6);
+  speckled(c, bed, kMud, 2);
+  c.stroke(bed, darker(kEarth, 0.22), 3);
+  onBothBanks(c, [](Canvas& c) {
+    for (double y = 30; y < 760; y += 66) c.line(onSlope(0.16, y), onSlope(0.45, y - 9), darker(kEarth, 0.18), 3);
+  });
+  for (Point p : Points{{340, 60}, {690, 130}, {470, 200}, {560, 380}, {430, 430}, {520, 560}, {500, 720}, {600, 24}})
+    crack(c, p, 1.25 - p.y / 1200);
+  puddle(c, {490, 92}, 1.1);
+  puddle(c, {530, 640}, 0.55);
+  frog(c, {452, 88}, 0.9);
+  unsigned seed = 0;
+  for (Point p : Points{{725, 40}, {395, 330}, {590, 490}, {462, 600}}) rock(c, p, 34, 20, ++seed);
+}
+
+void lining(Canvas& c) {
+  c.solid(below(-0.16), lighter(kCement, 0.55), 3, darker(kCement, 0.3));
+  c.solid(below(0.04), darker(kCement, 0.1), 2.5, darker(kCement, 0.25));
+  speckled(c, below(1), kCement, 5);
+  c.stroke(below(1), darker(kCement, 0.25), 2.5);
+  onBothBanks(c, [](Canvas& c) {
+    c.line(slopeLine(0.52), darker(kCement, 0.2), 2);
+    for (double y = 40, gap = 78; y < kTop; y += gap, gap -= 3.6) {
+      const Point foot = onSlope(1, y - 22);
+      c.line({onSlope(-0.16, y), onSlope(0.04, y), foot}, darker(kCement, 0.24), 2);
+      c.line(foot, {kMiddle, foot.y}, darker(kCement, 0.09), 2);
+    }
+  });
+}
+
+// It is drawn over the blocks, so it leaves room for them.
+void river(Canvas& c) {
+  const Shape surface = below(0.26, 2);
+  const auto round = c.clip(rect(kScreen) - blockOutline() - onRightBank(blockOutline()));
+  water(c, surface, 3);
+  c.stroke(surface, lighter(kWater, 0.7), 5);
+  lilyPad(c, {292, 36}, 1);
+  lilyPad(c, {738, 48}, 0.85);
+  lilyPad(c, {590, 600}, 0.6);
+  sailingBoat(c, {490, 520}, 0.85);
+  duck(c, {590, 62}, 1, kWhite);
+  for (Point p : Points{{512, 72}, {456, 56}, {400, 70}}) duck(c, p, 0.55, kYellow);
+}
+
+namespace {
+
+const Recipe recipe{"bridge", [](Pack& pack) {
+  pack.cut("BG_UpLayer.png", kCentre, {1960, 768}, [](Canvas& c) {
+    dryChannel(c);
+    camp(c);
+  });
+  pack.cut("BV_RCement.png", kCentre, {810, 768}, lining);
+  // Placed at (516, 673) by a point a tenth down from its top.
+  pack.cut("BV_MWater.png", {516, 293}, {730, 950}, river);
+}};
+
+}  // namespace
+}  // namespace art::bridge
