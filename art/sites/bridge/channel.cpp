@@ -13,7 +13,7 @@
 namespace art::bridge {
 namespace {
 
-constexpr Color kMud = 0xcf9f66, kCement = 0xcfd2d4;
+constexpr Color kMud = 0xcf9f66, kCement = 0xc2c9d0, kDampCement = 0x93a7b5;
 constexpr double kBottom = -12, kTop = 780;
 
 // A point of the left slope, from its rim (0) down to the bed (1).
@@ -39,10 +39,14 @@ void crack(Canvas& c, Point at, double size) {
   c.line({{-7, 14}, {0, 3}, {-3, -5}, {6, -13}}, darker(kMud, 0.2), 2.5);
 }
 
-void puddle(Canvas& c, Point at, double size) {
-  const auto scope = c.at(at, size);
-  c.solid(ellipse({}, 62, 15) + ellipse({34, -11}, 44, 12), lighter(kWater, 0.3), 3, darker(kMud, 0.15));
-  c.highlight({{-38, 3}, {-12, 5}}, 3);
+// What is left of the river, and the frog who is waiting for the rest.
+void trickle(Canvas& c) {
+  const Points course = curve({{516, 790}, {498, 700}, {528, 600}, {490, 480}, {540, 350}, {478, 210}, {520, 100}, {560, -20}});
+  Shape stream = ellipse({516, 88}, 86, 24) + ellipse({524, 604}, 32, 11);
+  for (size_t i = 0; i + 1 < course.size(); ++i) stream += capsule(course[i], course[i + 1], 26 - course[i].y / 46);
+  c.solid(stream, lighter(kWater, 0.3), 2.5, darker(kWater, 0.15));
+  c.highlight(wave({500, 90}, {560, 90}, 2, 3), 3);
+  frog(c, {440, 84}, 0.95);
 }
 
 void siteHut(Canvas& c, Point foot) {
@@ -63,7 +67,7 @@ void camp(Canvas& c) {
   for (Point foot : Points{{-420, 640}, {-330, 600}, {150, 660}, {880, 670}, {1350, 610}, {1440, 650}})
     standing(pineTree, foot, 0.72);
   for (Point foot : Points{{-200, 690}, {265, 700}, {755, 690}, {1230, 690}}) standing(bush, foot, 0.7);
-  for (Point foot : Points{{-380, 20}, {-20, 26}, {1060, 24}, {1400, 22}, {262, 570}, {770, 570}})
+  for (Point foot : Points{{-400, 16}, {-220, 10}, {1240, 12}, {1420, 18}, {262, 570}, {770, 570}})
     standing(cone, foot, 0.7);
   siteHut(c, {1040, 600});
   barrier(c, {-130, 550}, 0.7);
@@ -89,28 +93,27 @@ void dryChannel(Canvas& c) {
   onBothBanks(c, [](Canvas& c) {
     for (double y = 30; y < 760; y += 66) c.line(onSlope(0.16, y), onSlope(0.45, y - 9), darker(kEarth, 0.18), 3);
   });
-  for (Point p : Points{{340, 60}, {690, 130}, {470, 200}, {560, 380}, {430, 430}, {520, 560}, {500, 720}, {600, 24}})
+  for (Point p : Points{{340, 60}, {690, 130}, {580, 210}, {600, 380}, {430, 430}, {460, 550}, {550, 720}, {650, 24}})
     crack(c, p, 1.25 - p.y / 1200);
-  puddle(c, {490, 92}, 1.1);
-  puddle(c, {530, 640}, 0.55);
-  frog(c, {452, 88}, 0.9);
+  trickle(c);
   unsigned seed = 0;
   for (Point p : Points{{725, 40}, {395, 330}, {590, 490}, {462, 600}}) rock(c, p, 34, 20, ++seed);
 }
 
+// The slopes darken towards the bed, where a little water lies, so that it does not pass for a road.
 void lining(Canvas& c) {
-  c.solid(below(-0.16), lighter(kCement, 0.55), 3, darker(kCement, 0.3));
-  c.solid(below(0.04), darker(kCement, 0.1), 2.5, darker(kCement, 0.25));
-  speckled(c, below(1), kCement, 5);
-  c.stroke(below(1), darker(kCement, 0.25), 2.5);
+  c.solid(below(-0.16), lighter(kCement, 0.65), 3, darker(kCement, 0.35));
+  c.solid(below(0.04), kCement, 2.5, darker(kCement, 0.3));
+  c.fill(below(0.52), darker(kCement, 0.12));
+  c.fill(below(1), darker(kDampCement, 0.1));
+  speckled(c, below(1.25), kDampCement, 5);
+  c.stroke(below(1), darker(kCement, 0.4), 3);
   onBothBanks(c, [](Canvas& c) {
-    c.line(slopeLine(0.52), darker(kCement, 0.2), 2);
-    for (double y = 40, gap = 78; y < kTop; y += gap, gap -= 3.6) {
-      const Point foot = onSlope(1, y - 22);
-      c.line({onSlope(-0.16, y), onSlope(0.04, y), foot}, darker(kCement, 0.24), 2);
-      c.line(foot, {kMiddle, foot.y}, darker(kCement, 0.09), 2);
-    }
+    c.line(slopeLine(0.52), darker(kCement, 0.24), 2);
+    for (double y = 40, gap = 78; y < kTop; y += gap, gap -= 3.6)
+      c.line({onSlope(-0.16, y), onSlope(0.04, y), onSlope(1, y - 30)}, darker(kCement, 0.28), 2);
   });
+  trickle(c);
 }
 
 // It is drawn over the blocks, so it leaves room for them.
@@ -119,6 +122,7 @@ void river(Canvas& c) {
   const auto round = c.clip(rect(kScreen) - blockOutline() - onRightBank(blockOutline()));
   water(c, surface, 3);
   c.stroke(surface, lighter(kWater, 0.7), 5);
+  c.fill(polygon(arc({kMiddle, 96}, 250, 64, 0, 180) + Points{{262, 240}, {762, 240}}), alpha(0x14507a, 0.22));
   lilyPad(c, {292, 36}, 1);
   lilyPad(c, {738, 48}, 0.85);
   lilyPad(c, {590, 600}, 0.6);

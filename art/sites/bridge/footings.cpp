@@ -7,8 +7,7 @@
 namespace art::bridge {
 namespace {
 
-constexpr double kHeight = 92;
-constexpr Color kRodSteel = 0x8e9db0;
+constexpr double kHeight = 97;
 
 // A point of the block: towards the river, away from the viewer and upwards, each from 0 to 1.
 Point at(double across, double back, double up) { return {4 + 256 * across + 32 * back, 108 + 88 * back + kHeight * up}; }
@@ -34,7 +33,7 @@ void concreteFaces(Canvas& c, Color color) {
 }
 
 void polishedBlock(Canvas& c) {
-  concreteFaces(c, 0xe6e9ec);
+  concreteFaces(c, 0xeeebe4);
   for (double across : {0.2, 0.27, 0.7}) c.line(at(across, 0.2, 1), at(across + 0.08, 0.8, 1), kWhite, 7);
   for (Point p : {at(0.52, 0.5, 1), at(0.9, 0.1, 0.9)}) c.solid(star(p, 14, 4, 4), kWhite, 1.5, kSky);
 }
@@ -49,7 +48,7 @@ void post(Canvas& c, double across, double back) {
 void footingHole(Canvas& c, int stage) {
   const double grown = double(stage) / kHoleStages;
   const Box box{-46, 100 - 22 * grown, 60 + 290 * grown, 44 + 116 * grown};
-  const Shape mouth = polygon({box.at(0, 0), box.at(0.92, 0), box.at(1, 1), box.at(0.12, 1)}, 20 + 16 * grown);
+  const Shape mouth = blob({box.at(0.08, 0.1), box.at(0.3, 0.02), box.at(0.55, 0.06), box.at(0.88, 0.04), box.at(0.98, 0.45), box.at(0.96, 0.9), box.at(0.68, 0.95), box.at(0.45, 1), box.at(0.16, 0.9), box.at(0.03, 0.5)});
   heap(c, {-30, box.top() + 2}, 60 + 80 * grown, 20 + 42 * grown);
   c.solid(mouth, darker(kEarth, 0.16), 14, mix(kEarth, kSand, 0.35));
   {
@@ -59,20 +58,21 @@ void footingHole(Canvas& c, int stage) {
     speckled(c, mouth.moved({0, -box.h * 0.28}), darker(kEarth, 0.4), stage);
   }
   c.stroke(mouth, darker(kEarth, 0.5), 3.5);
+  for (double across : {0.02, 0.2, 0.46}) c.solid(ellipse(box.at(across, 0) - Point{0, 10}, 9, 6), kEarth, 2);
 }
 
 void rodMat(Canvas& c) {
-  for (double across = 0.08; across < 1; across += 0.21) rod(c, at(across, 0.04, 0.06), at(across, 0.96, 0.06), 6, kRodSteel);
-  for (double back : {0.85, 0.5, 0.15}) rod(c, at(0.03, back, 0.06), at(0.97, back, 0.06), 6, kRodSteel);
+  for (double across = 0.08; across < 1; across += 0.21) rod(c, at(across, 0.04, 0.06), at(across, 0.96, 0.06), 6, kRodColor);
+  for (double back : {0.85, 0.5, 0.15}) rod(c, at(0.03, back, 0.06), at(0.97, back, 0.06), 6, kRodColor);
 }
 
 void rodCage(Canvas& c) {
   for (double back : {0.85, 0.15}) {
     for (double across = 0.08; across < 1; across += 0.21) {
-      rod(c, at(across, back, 0.06), at(across, back, 1.02), 7, kRodSteel);
-      c.solid(circle(at(across, back, 1.02), 6), kOrange, 2);
+      rod(c, at(across, back, 0.06), at(across, back, 1.02), 7, kRodColor);
+      c.solid(circle(at(across, back, 1.02), 6), kYellow, 2);
     }
-    rod(c, at(0.04, back, 0.7), at(0.96, back, 0.7), 5, kRodSteel);
+    rod(c, at(0.04, back, 0.7), at(0.96, back, 0.7), 5, kRodColor);
   }
 }
 
@@ -95,7 +95,7 @@ void formworkSide(Canvas& c, int side) {
 }
 
 void block(Canvas& c) {
-  constexpr Color kCast = 0xc3c7ca;
+  constexpr Color kCast = 0xd3cec4;
   concreteFaces(c, kCast);
   const auto inside = c.clip(top());
   for (Point p : scatter(top().bounds(), 26, 3)) c.fill(ellipse(p, 4.5, 2), kCast);

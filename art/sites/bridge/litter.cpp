@@ -69,7 +69,10 @@ void appleCore(Canvas& c) {
 
 void brokenRock(Canvas& c) {
   c.shadow({0, -56}, 104, 10);
-  rubble(c, {0, -58}, 210, 122, 5);
+  rock(c, {-8, -30}, 96, 78, 3);
+  rock(c, {-58, -56}, 92, 62, 5);
+  rock(c, {54, -56}, 100, 68, 8);
+  rock(c, {-4, -62}, 54, 36, 2, kSilver);
 }
 
 const Recipe recipe{"bridge", [](Pack& pack) {

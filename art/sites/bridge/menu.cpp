@@ -52,7 +52,7 @@ void fullBin(Canvas& c) {
   c.place([](Canvas& c) { debris(c, 4); }, {56, 156});
   c.place([](Canvas& c) { debris(c, 3); }, {108, 152});
   binFront(c);
-  rubble(c, {190, 4}, 120, 70, 5);
+  rock(c, {200, 4}, 96, 66, 5);
 }
 
 void grassBank(Canvas& c) {

@@ -5,6 +5,7 @@
 
 #include "props/landscape.h"
 #include "props/materials.h"
+#include "sites/bridge/footings.h"
 #include "sites/bridge/valley.h"
 
 namespace art::bridge {
@@ -74,16 +75,15 @@ Point onRoad(double x, double back) {
 }
 
 void farGirder(Canvas& c) {
-  girder(c, 1, 215, 62, darker(kRed, 0.16));
+  girder(c, 1, 205, 46, darker(kRed, 0.16));
   for (int i = -3; i <= 3; ++i) c.tube({onDeck(i * 0.325, 0), onDeck(i * 0.325, 0.95)}, darker(kRed, 0.06), 12, 3);
 }
 
 void nearGirder(Canvas& c) { girder(c, 0, 238, 80, kRed); }
 
 void deckRods(Canvas& c) {
-  constexpr Color kBright = 0x8a9bb0;
-  for (int i = -14; i <= 14; ++i) rod(c, onDeck(i / 15.4, 0.04), onDeck(i / 15.4, 0.9), 4, kBright);
-  for (double back : {0.12, 0.28, 0.44, 0.6, 0.76}) c.tube(deckLine(back, 0.97), kBright, 5, 1.8);
+  for (int i = -8; i <= 8; ++i) rod(c, onDeck(i * 0.325 / 3, 0.04), onDeck(i * 0.325 / 3, 0.9), 4.5, kRodColor);
+  for (double back : {0.16, 0.37, 0.58, 0.78}) c.tube(deckLine(back, 0.97), kRodColor, 4.5, 1.6);
 }
 
 // The rods are drawn again, so that they lie on the boards whichever picture is in front.
@@ -92,7 +92,7 @@ void deckBoards(Canvas& c) {
   for (int i = 0; i < kBoards; ++i) {
     const double from = 1.96 * i / kBoards - 0.98, to = from + 1.96 / kBoards;
     c.solid(polygon({onDeck(from, 0.02), onDeck(to, 0.02), onDeck(to, 0.95), onDeck(from, 0.95)}),
-            lighter(kWood, 0.08 + i % 3 * 0.1), 2, outlineOf(kWood));
+            mix(0xf0c47e, kWood, i % 3 * 0.2), 2, darker(kWood, 0.15));
   }
   deckRods(c);
 }

@@ -34,13 +34,13 @@ void daisies(Canvas& c, Point at, Color color) {
 // These keep to the edges: while the grass is laid in two halves, the river's course hides them whole.
 void meadowLife(Canvas& c) {
   sheep(c, {-62, 440}, 0.95);
-  rabbit(c, {40, 28}, 0.9);
+  rabbit(c, {56, 10}, 0.8);
   flowerBed(c, {-116, 14, 100, 50}, 6, 3, 0.9);
-  floweringBush(c, {990, 22}, 0.85, kWhite);
+  floweringBush(c, {970, 10}, 0.8, kWhite);
   flowerBed(c, {1050, 12, 90, 56}, 6, 5, 0.9);
   const auto facingLeft = c.mirror(1085);
   sheep(c, {1085, 452}, 0.9);
-  sheep(c, {1110, 412}, 0.55);
+  sheep(c, {1104, 392}, 0.55);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void meadow(Canvas& c) {
   constexpr Color kPetals[] = {kWhite, kYellow, kWhite, kBlossom};
   lawn(c, rect(kScreen), 3);
   int i = 0;
-  for (Point p : scatter(kScreen.grown(-24), 44, 8)) daisies(c, p, kPetals[i++ % 4]);
+  for (Point p : scatter({-104, 96, 1232, 650}, 38, 8)) daisies(c, p, kPetals[i++ % 4]);
   meadowLife(c);
 }
 
@@ -79,15 +79,16 @@ void footpath(Canvas& c) {
   }
 }
 
+// It leans away from the river, where the next lamp stands.
 void lamp(Canvas& c) {
-  const auto scope = c.at({-6, -47});
-  c.shadow({2, 0}, 17, 4);
-  c.tube(Path({0, 10}).to({0, 76}).bend({0, 98}, {22, 98}, {22, 84}), kIron, 4.5, 1.5);
-  c.solid(rect(-6, 2, 12, 24, 4) + rect(-11, -1, 22, 7, 3), kIron, 1.8);
-  c.glow({22, 68}, 16, alpha(0xfff6b0, 0.9));
-  c.solid(circle({22, 69}, 9.5), 0xffe66b, 1.8, darker(kYellow, 0.25));
-  c.fill(circle({19.5, 68}, 3), kWhite);
-  c.solid(pie({22, 73}, 13, 0, 180), kIron, 1.8);
+  const auto scope = c.at({4, -47});
+  c.shadow({0, 0}, 17, 4);
+  c.tube(Path({0, 10}).to({0, 76}).bend({0, 99}, {-19, 99}, {-19, 86}), kIron, 4, 1.5);
+  c.solid(rect(-5, 2, 10, 20, 4) + rect(-9, -1, 18, 6, 3), kIron, 1.8);
+  c.glow({-19, 68}, 17, 0xfff6b0);
+  c.solid(circle({-19, 69}, 11), 0xffe66b, 1.8, darker(kYellow, 0.25));
+  c.fill(circle({-22, 67}, 3.5), kWhite);
+  c.solid(pie({-19, 74}, 14, 0, 180), kIron, 1.8);
 }
 
 void cherryTree(Canvas& c) {
