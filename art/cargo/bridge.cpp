@@ -12,13 +12,17 @@ constexpr int kFlatbed = 9, kCrane = 11, kTurfCarrier = 14, kOrangeFlatbed = 17;
 // Undoes the scale at which the site shows its vehicles.
 constexpr double kLifeSize = 1 / 0.7;
 
-void grassRoll(Canvas& c, int n) { c.place(park::turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9); }
+void grassRoll(Canvas& c, int n) {
+  c.place(park::turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9);
+}
 
 void lyingLamp(Canvas& c, int n) {
   c.place(lamp, stacked(kFlatbedLoad, {124, 40}, 11 - n) + Point{0, 26}, kLifeSize, 80);
 }
 
-void leaningTree(Canvas& c, int n) { c.place(cherryTree, {-300 + 70 * n, 384 + n % 2 * 14}, kLifeSize * 0.9, 40); }
+void leaningTree(Canvas& c, int n) {
+  c.place(cherryTree, {-300 + 70 * n, 384 + n % 2 * 14}, kLifeSize * 0.9, 40);
+}
 
 void stackedTile(Canvas& c, int n) {
   c.place([n](Canvas& c) { tile(c, n); }, stacked(kFlatbedLoad, {82, 55}, 15 - n) + Point{0, 34}, kLifeSize);
@@ -37,13 +41,13 @@ void railings(Canvas& c) {
 }
 
 const Cargo cargo{3, [](Loads& loads) {
-  loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-  loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
-  loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
-  loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
-  loads.add(kCrane, "Bridge_Part", steelFrame);
-  loads.add(kCrane, "Bridge_Ralling", railings);
-}};
+                    loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
+                    loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
+                    loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
+                    loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
+                    loads.add(kCrane, "Bridge_Part", steelFrame);
+                    loads.add(kCrane, "Bridge_Ralling", railings);
+                  }};
 
 }  // namespace
 }  // namespace art::bridge

@@ -43,8 +43,8 @@ std::unique_ptr<Scene> buildScreen(ScreenId id) {
     case ScreenId::View7: return std::make_unique<View7>();
     case ScreenId::View8: return std::make_unique<View8>();
     case ScreenId::View9: return std::make_unique<View9>();
-    default: return std::make_unique<Screen>(id);
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -2,13 +2,10 @@
 
 #include <array>
 
-#include "support/undrawn_art.h"
-
 namespace lf {
 
 void failOnProblems(EventLog& log) {
   for (const Event& problem : log.takeProblems()) {
-    if (isNotDrawnYet(problem.name)) continue;
     ADD_FAILURE() << "Unexpected problem with " << problem.name << ": " << problem.detail;
   }
 }

@@ -18,7 +18,8 @@ void sheep(Canvas& c, Point foot, double scale) {
   c.shadow({}, 42, 7);
   for (int x : {-22, -10, 10, 21}) c.line({x, 3}, {x, 24}, kAsphalt, 7);
   Shape fleece = ellipse({0, 40}, 32, 20);
-  for (int i = 0; i < 10; ++i) fleece += circle(Point{0, 40} + Point{polar(30, 36 * i).x, polar(17, 36 * i).y}, 11);
+  for (int i = 0; i < 10; ++i)
+    fleece += circle(Point{0, 40} + Point{polar(30, 36 * i).x, polar(17, 36 * i).y}, 11);
   c.solid(fleece, kWhite, 2.5, darker(kSilver, 0.15));
   for (int side : {-1, 1}) c.solid(ellipse({36 + 17 * side, 55}, 8, 4.5), kSkin, 2);
   c.solid(ellipse({36, 50}, 14, 16), kSkin, 2.5);
@@ -58,7 +59,11 @@ void duck(Canvas& c, Point foot, double scale, Color feathers) {
   const Color edge = darker(mix(feathers, kSteel, 0.3), 0.25);
   ripple(c, 44);
   c.solid(ellipse({38, 42}, 11, 5), kOrange, 2);
-  c.solid(Path({-36, 32}).bend({-10, 20}, {14, 30}).bend({44, 22}, {34, 0}, {10, 0}).bend({-30, -4}, {-36, 32}).close() +
+  c.solid(Path({-36, 32})
+                  .bend({-10, 20}, {14, 30})
+                  .bend({44, 22}, {34, 0}, {10, 0})
+                  .bend({-30, -4}, {-36, 32})
+                  .close() +
               circle({19, 44}, 16),
           feathers, 2.5, edge);
   c.line(arc({-4, 21}, 15, 11, 190, 345), edge, 2.5);
@@ -83,7 +88,10 @@ void smilingFace(Canvas& c, Point centre, double scale) {
     eye(c, {12 * side, -1}, 6.5);
   }
   const Shape mouth = pie({0, -21}, 15, 180, 360);
-  c.over([&](Canvas& c) { c.solid(mouth, 0x9a2f2a, 2); }, [](Canvas& c) { c.fill(ellipse({0, -34}, 8, 5), kPink); });
+  c.over([&](Canvas& c) { c.solid(mouth, 0x9a2f2a, 2); },
+         [](Canvas& c) {
+           c.fill(ellipse({0, -34}, 8, 5), kPink);
+         });
 }
 
 }  // namespace art::bridge

@@ -22,14 +22,16 @@ Point onSlope(double down, double y) { return {134 + 0.34 * y + down * (105 - 0.
 Points slopeLine(double down, double wobble = 0) {
   Points line;
   for (double y = kBottom; y <= kTop; y += 12)
-    line.push_back(onSlope(down, y) + Point{wobble * (std::sin(y / 37 + down * 5) + std::sin(y / 17) / 3), 0});
+    line.push_back(onSlope(down, y) +
+                   Point{wobble * (std::sin(y / 37 + down * 5) + std::sin(y / 17) / 3), 0});
   return line;
 }
 
 // All that lies between the two slopes at that depth.
 Shape below(double down, double wobble = 0) {
   Points outline = slopeLine(down, wobble);
-  for (int i = int(outline.size()) - 1; i >= 0; --i) outline.push_back({2 * kMiddle - outline[i].x, outline[i].y});
+  for (int i = int(outline.size()) - 1; i >= 0; --i)
+    outline.push_back({2 * kMiddle - outline[i].x, outline[i].y});
   return polygon(outline);
 }
 
@@ -41,9 +43,11 @@ void crack(Canvas& c, Point at, double size) {
 
 // What is left of the river, and the frog who is waiting for the rest.
 void trickle(Canvas& c) {
-  const Points course = curve({{516, 790}, {498, 700}, {528, 600}, {490, 480}, {540, 350}, {478, 210}, {520, 100}, {560, -20}});
+  const Points course =
+      curve({{516, 790}, {498, 700}, {528, 600}, {490, 480}, {540, 350}, {478, 210}, {520, 100}, {560, -20}});
   Shape stream = ellipse({516, 88}, 86, 24) + ellipse({524, 604}, 32, 11);
-  for (size_t i = 0; i + 1 < course.size(); ++i) stream += capsule(course[i], course[i + 1], 26 - course[i].y / 46);
+  for (size_t i = 0; i + 1 < course.size(); ++i)
+    stream += capsule(course[i], course[i + 1], 26 - course[i].y / 46);
   c.solid(stream, lighter(kWater, 0.3), 2.5, darker(kWater, 0.15));
   c.highlight(wave({500, 90}, {560, 90}, 2, 3), 3);
   frog(c, {440, 84}, 0.95);
@@ -91,9 +95,11 @@ void dryChannel(Canvas& c) {
   speckled(c, bed, kMud, 2);
   c.stroke(bed, darker(kEarth, 0.22), 3);
   onBothBanks(c, [](Canvas& c) {
-    for (double y = 30; y < 760; y += 66) c.line(onSlope(0.16, y), onSlope(0.45, y - 9), darker(kEarth, 0.18), 3);
+    for (double y = 30; y < 760; y += 66)
+      c.line(onSlope(0.16, y), onSlope(0.45, y - 9), darker(kEarth, 0.18), 3);
   });
-  for (Point p : Points{{340, 60}, {690, 130}, {580, 210}, {600, 380}, {430, 430}, {460, 550}, {550, 720}, {650, 24}})
+  for (Point p :
+       Points{{340, 60}, {690, 130}, {580, 210}, {600, 380}, {430, 430}, {460, 550}, {550, 720}, {650, 24}})
     crack(c, p, 1.25 - p.y / 1200);
   trickle(c);
   unsigned seed = 0;
@@ -122,7 +128,8 @@ void river(Canvas& c) {
   const auto round = c.clip(rect(kScreen) - blockOutline() - onRightBank(blockOutline()));
   water(c, surface, 3);
   c.stroke(surface, lighter(kWater, 0.7), 5);
-  c.fill(polygon(arc({kMiddle, 96}, 250, 64, 0, 180) + Points{{262, 240}, {762, 240}}), alpha(0x14507a, 0.22));
+  c.fill(polygon(arc({kMiddle, 96}, 250, 64, 0, 180) + Points{{262, 240}, {762, 240}}),
+         alpha(0x14507a, 0.22));
   lilyPad(c, {292, 36}, 1);
   lilyPad(c, {738, 48}, 0.85);
   lilyPad(c, {590, 600}, 0.6);
@@ -134,14 +141,14 @@ void river(Canvas& c) {
 namespace {
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  pack.cut("BG_UpLayer.png", kCentre, {1960, 768}, [](Canvas& c) {
-    dryChannel(c);
-    camp(c);
-  });
-  pack.cut("BV_RCement.png", kCentre, {810, 768}, lining);
-  // Placed at (516, 673) by a point a tenth down from its top.
-  pack.cut("BV_MWater.png", {516, 293}, {730, 950}, river);
-}};
+                      pack.cut("BG_UpLayer.png", kCentre, {1960, 768}, [](Canvas& c) {
+                        dryChannel(c);
+                        camp(c);
+                      });
+                      pack.cut("BV_RCement.png", kCentre, {810, 768}, lining);
+                      // Placed at (516, 673) by a point a tenth down from its top.
+                      pack.cut("BV_MWater.png", {516, 293}, {730, 950}, river);
+                    }};
 
 }  // namespace
 }  // namespace art::bridge

@@ -17,12 +17,14 @@ constexpr Color kMasonry = 0xd9d6cf;
 
 // The spillway, so much wider than the water on either side.
 Shape spillway(double margin) {
-  return polygon({{412 - margin, kFoot - 6}, {612 + margin, kFoot - 6}, {584 + margin, 690}, {440 - margin, 690}});
+  return polygon(
+      {{412 - margin, kFoot - 6}, {612 + margin, kFoot - 6}, {584 + margin, 690}, {440 - margin, 690}});
 }
 
 Shape riverBed(double margin) {
-  return polygon(curve({{372 - margin, kFoot + 8}, {318 - margin, 220}, {236 - margin, 110}, {190 - margin, -10}}) +
-                 curve({{834 + margin, -10}, {788 + margin, 110}, {706 + margin, 220}, {652 + margin, kFoot + 8}}));
+  return polygon(
+      curve({{372 - margin, kFoot + 8}, {318 - margin, 220}, {236 - margin, 110}, {190 - margin, -10}}) +
+      curve({{834 + margin, -10}, {788 + margin, 110}, {706 + margin, 220}, {652 + margin, kFoot + 8}}));
 }
 
 void lake(Canvas& c) {
@@ -36,7 +38,8 @@ void lake(Canvas& c) {
 void wall(Canvas& c) {
   stoneWall(c, rect(20, kFoot, 984, kCrest - kFoot), kMasonry, {76, 40});
   onBothBanks(c, [](Canvas& c) {
-    c.shaded(polygon({{226, kFoot - 6}, {286, kFoot - 6}, {278, kCrest}, {244, kCrest}}, 4), lighter(kMasonry, 0.4), 3);
+    c.shaded(polygon({{226, kFoot - 6}, {286, kFoot - 6}, {278, kCrest}, {244, kCrest}}, 4),
+             lighter(kMasonry, 0.4), 3);
   });
   c.solid(rect(20, kCrest - 12, 984, 24, 5), lighter(kMasonry, 0.5), 3, outlineOf(kMasonry));
 }
@@ -57,7 +60,8 @@ void controls(Canvas& c) {
   c.tube(Path({860, 520}).to({860, 590}).bend({860, 618}, {832, 618}).to({610, 618}), kSteel, 9, 2.5);
   c.shaded(rect(800, 376, 126, 150, 18), kYellow, 4);
   c.solid(capsule(kHandleUp, kHandleDown, 20), kCharcoal, 3);
-  c.solid(rect(818, 416, 14, 30) + polygon({{808, 420}, {842, 420}, {825, 394}}, 2), kWhite, 2.5, outlineOf(kYellow));
+  c.solid(rect(818, 416, 14, 30) + polygon({{808, 420}, {842, 420}, {825, 394}}, 2), kWhite, 2.5,
+          outlineOf(kYellow));
 }
 
 void hillside(Canvas& c) {
@@ -106,7 +110,8 @@ void waterfall(Canvas& c, int frame) {
   const auto inside = c.clip(sheet);
   for (int lane = -3; lane <= 3; ++lane) {
     const auto at = [lane](double y) { return Point{kMiddle + lane * (27 - (y - kFoot) * 0.02), y}; };
-    for (double y = 740 - 55 * frame + (lane + 3) * 37 % 110; y > kFoot; y -= 110) c.highlight({at(y), at(y - 56)}, 7);
+    for (double y = 740 - 55 * frame + (lane + 3) * 37 % 110; y > kFoot; y -= 110)
+      c.highlight({at(y), at(y - 56)}, 7);
   }
   c.fill(rect(430, 686, 164, 20), darker(kWater, 0.45));
 }
@@ -121,26 +126,29 @@ void spray(Canvas& c, int frame) {
   Random random(frame);
   Shape foam;
   for (int i = -4; i <= 4; ++i)
-    foam += circle({kMiddle + 31 * i, kFoot + random.between(-10, 14)}, random.between(28, 40) - 2 * std::abs(i));
+    foam +=
+        circle({kMiddle + 31 * i, kFoot + random.between(-10, 14)}, random.between(28, 40) - 2 * std::abs(i));
   c.solid(foam, kWhite, 3, lighter(kWater, 0.45));
   for (int i = 0; i < 12; ++i)
-    c.solid(circle({352 + 29 * i, kFoot + random.between(48, 96)}, random.between(4, 9)), kWhite, 2, lighter(kWater));
+    c.solid(circle({352 + 29 * i, kFoot + random.between(48, 96)}, random.between(4, 9)), kWhite, 2,
+            lighter(kWater));
 }
 
 namespace {
 
 // The waterfall and the outflow are placed by a point a tenth down from their tops, and the handle by one a
 // tenth in from its bottom left corner.
-const Recipe recipe{"bridge", [](Pack& pack) {
-  pack.screen("BV_BG2.png", damView);
-  pack.cut("BV_SandA1.png", {490, 291}, sandHeap);
-  pack.cut("BV_Handle.png", kHandleUp + Point{56, 56}, {140, 140}, handle);
-  for (int n : {1, 2}) {
-    pack.cut(numbered("BV_FlowA%d.png", n), {513, 499}, {220, 430}, [n](Canvas& c) { waterfall(c, n); });
-    pack.cut(numbered("BV_WaterA%d.png", n), {514, 157}, {670, 320}, [n](Canvas& c) { outflow(c, n); });
-    pack.cut(numbered("BV_WaterSmoke%d.png", n), {490, 291}, [n](Canvas& c) { spray(c, n); });
-  }
-}};
+const Recipe recipe{
+    "bridge", [](Pack& pack) {
+      pack.screen("BV_BG2.png", damView);
+      pack.cut("BV_SandA1.png", {490, 291}, sandHeap);
+      pack.cut("BV_Handle.png", kHandleUp + Point{56, 56}, {140, 140}, handle);
+      for (int n : {1, 2}) {
+        pack.cut(numbered("BV_FlowA%d.png", n), {513, 499}, {220, 430}, [n](Canvas& c) { waterfall(c, n); });
+        pack.cut(numbered("BV_WaterA%d.png", n), {514, 157}, {670, 320}, [n](Canvas& c) { outflow(c, n); });
+        pack.cut(numbered("BV_WaterSmoke%d.png", n), {490, 291}, [n](Canvas& c) { spray(c, n); });
+      }
+    }};
 
 }  // namespace
 }  // namespace art::bridge

@@ -10,7 +10,9 @@ namespace {
 constexpr double kHeight = 97;
 
 // A point of the block: towards the river, away from the viewer and upwards, each from 0 to 1.
-Point at(double across, double back, double up) { return {4 + 256 * across + 32 * back, 108 + 88 * back + kHeight * up}; }
+Point at(double across, double back, double up) {
+  return {4 + 256 * across + 32 * back, 108 + 88 * back + kHeight * up};
+}
 
 Shape front(double back, double from = 0, double to = 1) {
   return polygon({at(0, back, from), at(1, back, from), at(1, back, to), at(0, back, to)}, 2);
@@ -28,7 +30,9 @@ void concreteFaces(Canvas& c, Color color) {
   c.solid(top(), lighter(color, 0.35), 3, edge);
   c.solid(front(0), color, 3, edge);
   for (double across : {0.06, 0.37, 0.68})
-    c.solid(polygon({at(across, 0, 0.2), at(across + 0.26, 0, 0.2), at(across + 0.26, 0, 0.72), at(across, 0, 0.72)}, 6),
+    c.solid(polygon({at(across, 0, 0.2), at(across + 0.26, 0, 0.2), at(across + 0.26, 0, 0.72),
+                     at(across, 0, 0.72)},
+                    6),
             darker(color, 0.06), 2, darker(color, 0.18));
 }
 
@@ -48,7 +52,9 @@ void post(Canvas& c, double across, double back) {
 void footingHole(Canvas& c, int stage) {
   const double grown = double(stage) / kHoleStages;
   const Box box{-46, 100 - 22 * grown, 60 + 290 * grown, 44 + 116 * grown};
-  const Shape mouth = blob({box.at(0.08, 0.1), box.at(0.3, 0.02), box.at(0.55, 0.06), box.at(0.88, 0.04), box.at(0.98, 0.45), box.at(0.96, 0.9), box.at(0.68, 0.95), box.at(0.45, 1), box.at(0.16, 0.9), box.at(0.03, 0.5)});
+  const Shape mouth =
+      blob({box.at(0.08, 0.1), box.at(0.3, 0.02), box.at(0.55, 0.06), box.at(0.88, 0.04), box.at(0.98, 0.45),
+            box.at(0.96, 0.9), box.at(0.68, 0.95), box.at(0.45, 1), box.at(0.16, 0.9), box.at(0.03, 0.5)});
   heap(c, {-30, box.top() + 2}, 60 + 80 * grown, 20 + 42 * grown);
   c.solid(mouth, darker(kEarth, 0.16), 14, mix(kEarth, kSand, 0.35));
   {
@@ -62,7 +68,8 @@ void footingHole(Canvas& c, int stage) {
 }
 
 void rodMat(Canvas& c) {
-  for (double across = 0.08; across < 1; across += 0.21) rod(c, at(across, 0.04, 0.06), at(across, 0.96, 0.06), 6, kRodColor);
+  for (double across = 0.08; across < 1; across += 0.21)
+    rod(c, at(across, 0.04, 0.06), at(across, 0.96, 0.06), 6, kRodColor);
   for (double back : {0.85, 0.5, 0.15}) rod(c, at(0.03, back, 0.06), at(0.97, back, 0.06), 6, kRodColor);
 }
 
@@ -104,30 +111,36 @@ void block(Canvas& c) {
 void apron(Canvas& c) {
   const Color edge = darker(kSteel, 0.1);
   const Point corner = at(1, 0, 0), toe = corner + Point{26, -30};
-  c.solid(polygon({corner, at(1, 1, 0), at(1, 1, 0) + Point{30, -18}, toe}, 2), darker(kConcrete, 0.14), 3, edge);
-  c.solid(polygon({at(0, 0, 0), corner, toe, at(0, 0, 0) + Point{-22, -30}}, 2), lighter(kConcrete, 0.2), 3, edge);
+  c.solid(polygon({corner, at(1, 1, 0), at(1, 1, 0) + Point{30, -18}, toe}, 2), darker(kConcrete, 0.14), 3,
+          edge);
+  c.solid(polygon({at(0, 0, 0), corner, toe, at(0, 0, 0) + Point{-22, -30}}, 2), lighter(kConcrete, 0.2), 3,
+          edge);
   for (double across : {0.25, 0.5, 0.75})
-    c.line(at(across, 0, -0.04), at(across, 0, -0.28) + Point{44 * (across - 0.5), 0}, darker(kConcrete, 0.15), 2);
+    c.line(at(across, 0, -0.04), at(across, 0, -0.28) + Point{44 * (across - 0.5), 0},
+           darker(kConcrete, 0.15), 2);
 }
 
-Shape blockOutline() { return polygon({at(0, 0, 0), at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(0, 1, 1), at(0, 0, 1)}); }
+Shape blockOutline() {
+  return polygon({at(0, 0, 0), at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(0, 1, 1), at(0, 0, 1)});
+}
 
 Shape onRightBank(const Shape& shape) { return shape.mirrored(513.5).moved({0, -5}); }
 
 namespace {
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-  constexpr Point kBoardPlaces[] = {{108, 184}, {106, 185}, {102, 189}, {106, 186}};
-  for (int n = 1; n <= 4; ++n) {
-    pack.cut(numbered("BV_Hole%d.png", n), {42, 188}, [n](Canvas& c) { footingHole(c, n); });
-    pack.cut(numbered("BV_Wood%d.png", n), kBoardPlaces[n - 1], [n](Canvas& c) { formworkSide(c, n); });
-  }
-  pack.cut("BV_SRoadD.png", {113, 194}, rodMat);
-  pack.cut("BV_SRoadU.png", {107, 186}, rodCage);
-  pack.cut("BV_RCC.png", {104, 187}, block);
-  pack.cut("BV_HardRCC.png", {104, 187}, polishedBlock);
-  pack.cut("BV_RCCSlide.png", {106, 196}, apron);
-}};
+const Recipe recipe{
+    "bridge", [](Pack& pack) {
+      constexpr Point kBoardPlaces[] = {{108, 184}, {106, 185}, {102, 189}, {106, 186}};
+      for (int n = 1; n <= 4; ++n) {
+        pack.cut(numbered("BV_Hole%d.png", n), {42, 188}, [n](Canvas& c) { footingHole(c, n); });
+        pack.cut(numbered("BV_Wood%d.png", n), kBoardPlaces[n - 1], [n](Canvas& c) { formworkSide(c, n); });
+      }
+      pack.cut("BV_SRoadD.png", {113, 194}, rodMat);
+      pack.cut("BV_SRoadU.png", {107, 186}, rodCage);
+      pack.cut("BV_RCC.png", {104, 187}, block);
+      pack.cut("BV_HardRCC.png", {104, 187}, polishedBlock);
+      pack.cut("BV_RCCSlide.png", {106, 196}, apron);
+    }};
 
 }  // namespace
 }  // namespace art::bridge

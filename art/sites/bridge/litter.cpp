@@ -28,7 +28,8 @@ void tyre(Canvas& c) {
 }
 
 void boot(Canvas& c) {
-  c.shaded(Path({-34, 28}).to({0, 28}).to({2, 2}).bend({40, 2}, {38, -24}).to({-36, -24}).close(), kPurple, 3);
+  c.shaded(Path({-34, 28}).to({0, 28}).to({2, 2}).bend({40, 2}, {38, -24}).to({-36, -24}).close(), kPurple,
+           3);
   c.solid(rect(-38, 22, 42, 10, 4), lighter(kPurple), 3, outlineOf(kPurple));
   c.solid(rect(-38, -31, 79, 10, 4), kCharcoal, 2.5);
   c.solid(rect(-26, -10, 17, 16, 3).turned(12, {-18, -2}), kYellow, 2);
@@ -44,9 +45,13 @@ void bottle(Canvas& c) {
 
 void bananaSkin(Canvas& c) {
   for (int side : {-1, 1})
-    c.solid(Path({0, 18}).bend({14 * side, -2}, {28 * side, -16}, {42 * side, -10}).bend({30 * side, -34}, {-2 * side, -22}, {-6 * side, 4}).close(),
+    c.solid(Path({0, 18})
+                .bend({14 * side, -2}, {28 * side, -16}, {42 * side, -10})
+                .bend({30 * side, -34}, {-2 * side, -22}, {-6 * side, 4})
+                .close(),
             kYellow, 3);
-  c.solid(Path({-6, 24}).bend({-18, -6}, {2, -32}).bend({16, -6}, {7, 24}).close(), lighter(kYellow, 0.3), 3, outlineOf(kYellow));
+  c.solid(Path({-6, 24}).bend({-18, -6}, {2, -32}).bend({16, -6}, {7, 24}).close(), lighter(kYellow, 0.3), 3,
+          outlineOf(kYellow));
   c.solid(rect(-5, 22, 11, 10, 2), kBark, 2.5);
 }
 
@@ -55,14 +60,16 @@ void carton(Canvas& c) {
   c.solid(polygon({{-28, 12}, {-20, 28}, {22, 28}, {28, 12}}), darker(kBlue, 0.3), 2.5);
   c.shaded(rect(-29, -29, 58, 42, 3), kBlue, 3);
   for (int side : {-1, 1})
-    c.solid(polygon({{28 * side, 13}, {41 * side, 24}, {30 * side, 30}, {19 * side, 20}}, 2), lighter(kBlue), 2.5);
+    c.solid(polygon({{28 * side, 13}, {41 * side, 24}, {30 * side, 30}, {19 * side, 20}}, 2), lighter(kBlue),
+            2.5);
   c.solid(star({0, -8}, 13, 6, 5, 1), kWhite, 1.5, outlineOf(kBlue));
 }
 
 void appleCore(Canvas& c) {
   const auto scope = c.rotate(-20);
   c.line({0, 20}, {3, 30}, kBark, 4);
-  c.solid(Path({-20, 14}).bend({-2, 0}, {-20, -14}).to({20, -14}).bend({2, 0}, {20, 14}).close(), kCream, 3, kWood);
+  c.solid(Path({-20, 14}).bend({-2, 0}, {-20, -14}).to({20, -14}).bend({2, 0}, {20, 14}).close(), kCream, 3,
+          kWood);
   for (int side : {-1, 1}) c.solid(pie({}, 25, 0, 180).scaled(1, 0.6 * side).moved({0, 11 * side}), kRed, 3);
   for (int x : {-4, 4}) c.fill(ellipse({x, 0}, 2, 4), kBark);
 }
@@ -76,14 +83,15 @@ void brokenRock(Canvas& c) {
 }
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  constexpr Size kBin{160, 200};
-  for (int n = 1; n <= 7; ++n)
-    pack.centred(numbered("BV_Dst%d.png", n), {98, 76},
-                 [n](Canvas& c) { c.haloed(kWhite, 3, [n](Canvas& c) { debris(c, n); }); });
-  pack.picture("BV_DustBin.png", kBin, binBack);
-  pack.picture("BV_DustBinUp.png", kBin, binFront);
-  pack.centred("BV_Stone2.png", {226, 136}, brokenRock);
-}};
+                      constexpr Size kBin{160, 200};
+                      for (int n = 1; n <= 7; ++n)
+                        pack.centred(numbered("BV_Dst%d.png", n), {98, 76}, [n](Canvas& c) {
+                          c.haloed(kWhite, 3, [n](Canvas& c) { debris(c, n); });
+                        });
+                      pack.picture("BV_DustBin.png", kBin, binBack);
+                      pack.picture("BV_DustBinUp.png", kBin, binFront);
+                      pack.centred("BV_Stone2.png", {226, 136}, brokenRock);
+                    }};
 
 }  // namespace
 

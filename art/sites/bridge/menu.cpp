@@ -21,7 +21,8 @@ void footing(Canvas& c) {
 
 void roadsideRow(Canvas& c) {
   for (Point foot : Points{{168, 701}, {86, 622}, {24, 556}}) c.place(cherryTree, foot + Point{0, 60});
-  for (Point foot : Points{{319, 686}, {296, 625}, {266, 541}, {231, 459}}) c.place(lamp, foot + Point{0, 42});
+  for (Point foot : Points{{319, 686}, {296, 625}, {266, 541}, {231, 459}})
+    c.place(lamp, foot + Point{0, 42});
 }
 
 // The crossing as it stands after a step from 7 on.
@@ -118,11 +119,13 @@ std::vector<Step> steps() {
 }
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  addCard(pack, kWorld, after(18));
-  int number = 0;
-  for (const Step& step : steps())
-    addGridButton(pack, kWorld, ++number, [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
-}};
+                      addCard(pack, kWorld, after(18));
+                      int number = 0;
+                      for (const Step& step : steps())
+                        addGridButton(
+                            pack, kWorld, ++number,
+                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
+                    }};
 
 }  // namespace
 }  // namespace art::bridge

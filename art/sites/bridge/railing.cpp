@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kPanels = 7;
 constexpr Size kPiece{72, 96};
-constexpr Point kPlaces[kPanels] = {{252, 459}, {337, 479}, {424, 492}, {513, 494}, {600, 491}, {687, 478}, {775, 457}};
+constexpr Point kPlaces[kPanels] = {{252, 459}, {337, 479}, {424, 492}, {513, 494},
+                                    {600, 491}, {687, 478}, {775, 457}};
 constexpr double kPieceXs[kPanels] = {238, 326, 418, 510, 600, 687, 776};
 constexpr double kTrayY = 205;
 
@@ -89,14 +90,15 @@ void popup(Canvas& c) {
 }
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  pack.cut("BV_BRalling.png", {521, 446}, farRailing);
-  pack.cut("BV_URalling.png", {513, 314}, nearRailing);
-  pack.cut("BV_Popup.png", kCentre, popup);
-  pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
-  pack.centred("BV_PopupP.png", {kPiece.w + 10, kPiece.h}, loosePanel);
-  for (int i = 0; i < kPanels; ++i)
-    pack.cut(numbered("BV_RallingP%d.png", i + 1), kPlaces[i], [i](Canvas& c) { fittedPanel(c, i); });
-}};
+                      pack.cut("BV_BRalling.png", {521, 446}, farRailing);
+                      pack.cut("BV_URalling.png", {513, 314}, nearRailing);
+                      pack.cut("BV_Popup.png", kCentre, popup);
+                      pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
+                      pack.centred("BV_PopupP.png", {kPiece.w + 10, kPiece.h}, loosePanel);
+                      for (int i = 0; i < kPanels; ++i)
+                        pack.cut(numbered("BV_RallingP%d.png", i + 1), kPlaces[i],
+                                 [i](Canvas& c) { fittedPanel(c, i); });
+                    }};
 
 }  // namespace
 

@@ -31,7 +31,9 @@ Shape between(const Points& lower, Points upper) {
 Shape strip(double from, double to, double half) { return between(along(from, half), along(to, half)); }
 
 // A point of the deck, which narrows into the distance: from its left end (-1) to its right (1).
-Point onDeck(double across, double back) { return onRoad(kMiddle + across * kHalfSpan * (1 - 0.13 * back), back); }
+Point onDeck(double across, double back) {
+  return onRoad(kMiddle + across * kHalfSpan * (1 - 0.13 * back), back);
+}
 
 Points deckLine(double back, double reach = 1) { return along(back, reach * kHalfSpan * (1 - 0.13 * back)); }
 
@@ -57,14 +59,16 @@ void grit(Canvas& c, const Shape& area, Color color, int count) {
   const auto inside = c.clip(area);
   int i = 0;
   for (Point p : scatter(area.bounds(), count, 4)) {
-    c.solid(ellipse(p, 4 + i % 4, 3 + i % 2), i % 3 ? lighter(color, 0.4) : darker(color, 0.12), 1.2, darker(color, 0.25));
+    c.solid(ellipse(p, 4 + i % 4, 3 + i % 2), i % 3 ? lighter(color, 0.4) : darker(color, 0.12), 1.2,
+            darker(color, 0.25));
     ++i;
   }
 }
 
 void kerb(Canvas& c, double from, double to) {
   c.solid(strip(from, to, kHalfRoad), lighter(kConcrete, 0.45), 2.5, kSteel);
-  for (double x = kMiddle - 13 * 48; x < kScreen.right(); x += 48) c.line(onRoad(x, from), onRoad(x, to), kSilver, 2);
+  for (double x = kMiddle - 13 * 48; x < kScreen.right(); x += 48)
+    c.line(onRoad(x, from), onRoad(x, to), kSilver, 2);
 }
 
 }  // namespace
@@ -76,13 +80,15 @@ Point onRoad(double x, double back) {
 
 void farGirder(Canvas& c) {
   girder(c, 1, 205, 46, darker(kRed, 0.16));
-  for (int i = -3; i <= 3; ++i) c.tube({onDeck(i * 0.325, 0), onDeck(i * 0.325, 0.95)}, darker(kRed, 0.06), 12, 3);
+  for (int i = -3; i <= 3; ++i)
+    c.tube({onDeck(i * 0.325, 0), onDeck(i * 0.325, 0.95)}, darker(kRed, 0.06), 12, 3);
 }
 
 void nearGirder(Canvas& c) { girder(c, 0, 238, 80, kRed); }
 
 void deckRods(Canvas& c) {
-  for (int i = -8; i <= 8; ++i) rod(c, onDeck(i * 0.325 / 3, 0.04), onDeck(i * 0.325 / 3, 0.9), 4.5, kRodColor);
+  for (int i = -8; i <= 8; ++i)
+    rod(c, onDeck(i * 0.325 / 3, 0.04), onDeck(i * 0.325 / 3, 0.9), 4.5, kRodColor);
   for (double back : {0.16, 0.37, 0.58, 0.78}) c.tube(deckLine(back, 0.97), kRodColor, 4.5, 1.6);
 }
 
@@ -100,7 +106,8 @@ void deckBoards(Canvas& c) {
 void deckSlab(Canvas& c) {
   const Shape slab = between(deckLine(0.01, 1.012), deckLine(1.02, 1.012));
   speckled(c, slab, lighter(kConcrete, 0.3), 6);
-  for (double across : {-0.66, -0.22, 0.22, 0.66}) c.line(onDeck(across, 0.02), onDeck(across, 1), kSilver, 2.5);
+  for (double across : {-0.66, -0.22, 0.22, 0.66})
+    c.line(onDeck(across, 0.02), onDeck(across, 1), kSilver, 2.5);
   c.stroke(slab, darker(kSteel, 0.1), 3.5);
 }
 
@@ -122,17 +129,17 @@ void roadLines(Canvas& c) { c.dashed(along(0.52, kHalfRoad), kWhite, 9, 52, 42);
 namespace {
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  constexpr Point kBridge{516, 304}, kRoad{520, 306};
-  constexpr Size kRoadSize{1300, 220};
-  pack.cut("BV_BridgeD1.png", kBridge, farGirder);
-  pack.cut("BV_BridgeD2.png", kBridge, nearGirder);
-  pack.cut("BV_BSRod.png", {521, 318}, deckRods);
-  pack.cut("BV_BWood.png", {518, 313}, deckBoards);
-  pack.cut("BV_BCement.png", kBridge, deckSlab);
-  pack.cut("BV_UnreadyRoad.png", kRoad, kRoadSize, roadBed);
-  pack.cut("BV_RoadReady.png", kRoad, kRoadSize, asphalt);
-  pack.cut("BV_RoadLine.png", kRoad, kRoadSize, roadLines);
-}};
+                      constexpr Point kBridge{516, 304}, kRoad{520, 306};
+                      constexpr Size kRoadSize{1300, 220};
+                      pack.cut("BV_BridgeD1.png", kBridge, farGirder);
+                      pack.cut("BV_BridgeD2.png", kBridge, nearGirder);
+                      pack.cut("BV_BSRod.png", {521, 318}, deckRods);
+                      pack.cut("BV_BWood.png", {518, 313}, deckBoards);
+                      pack.cut("BV_BCement.png", kBridge, deckSlab);
+                      pack.cut("BV_UnreadyRoad.png", kRoad, kRoadSize, roadBed);
+                      pack.cut("BV_RoadReady.png", kRoad, kRoadSize, asphalt);
+                      pack.cut("BV_RoadLine.png", kRoad, kRoadSize, roadLines);
+                    }};
 
 }  // namespace
 }  // namespace art::bridge

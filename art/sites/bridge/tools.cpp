@@ -19,11 +19,13 @@ void grabber(Canvas& c) {
   constexpr Point kHead{84, 150}, kGrip{186, 306};
   c.tube({kHead, kGrip}, kSilver, 18, 3.5);
   c.tube({lerp(kHead, kGrip, 0.5), kGrip}, kRed, 30, 4);
-  for (double t : {0.54, 0.62}) c.fill(capsule({-12, 0}, {12, 0}, 5).turned(-33).moved(lerp(kHead, kGrip, t)), darker(kRed, 0.25));
+  for (double t : {0.54, 0.62})
+    c.fill(capsule({-12, 0}, {12, 0}, 5).turned(-33).moved(lerp(kHead, kGrip, t)), darker(kRed, 0.25));
   dragBadge(c, kGrip);
   for (int side : {-1, 1}) {
     const auto scope = c.scale(side, 1, {kHead.x, 0});
-    c.shaded(Path({62, 128}).bend({-10, 112}, {-14, 30}, {52, 6}).bend({18, 44}, {26, 88}, {78, 98}).close(), kSteel, 4);
+    c.shaded(Path({62, 128}).bend({-10, 112}, {-14, 30}, {52, 6}).bend({18, 44}, {26, 88}, {78, 98}).close(),
+             kSteel, 4);
     c.solid(circle({52, 108}, 8), kSilver, 2.5);
   }
   c.shaded(circle(kHead, 50), kYellow, 4.5);
@@ -50,11 +52,12 @@ void brush(Canvas& c) {
   c.highlight({{-22, 76}, {6, 76}}, 4);
 }
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-  pack.picture("BV_Tool1.png", {260, 380}, grabber);
-  pack.centred("BV_PlastTool.png", {200, 130}, [](Canvas& c) { c.haloed(kWhite, 4, trowel); });
-  pack.cut("BV_PaintBrush.png", {}, brush);
-}};
+const Recipe recipe{
+    "bridge", [](Pack& pack) {
+      pack.picture("BV_Tool1.png", {260, 380}, grabber);
+      pack.centred("BV_PlastTool.png", {200, 130}, [](Canvas& c) { c.haloed(kWhite, 4, trowel); });
+      pack.cut("BV_PaintBrush.png", {}, brush);
+    }};
 
 }  // namespace
 }  // namespace art::bridge

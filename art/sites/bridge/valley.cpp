@@ -75,7 +75,8 @@ void footpath(Canvas& c) {
   int row = 0;
   for (double y = kPathEnd, depth = 34; y < kScreen.top(); y += depth, depth -= 0.9, ++row) {
     for (int i = 0; i < kAcross; ++i)
-      c.fill(pathPiece((i + 0.04) / kAcross, (i + 0.96) / kAcross, y + 1.3, y + depth - 1.3, 3), kTiles[(row + i) % 3]);
+      c.fill(pathPiece((i + 0.04) / kAcross, (i + 0.96) / kAcross, y + 1.3, y + depth - 1.3, 3),
+             kTiles[(row + i) % 3]);
   }
 }
 
@@ -95,7 +96,8 @@ void cherryTree(Canvas& c) {
   const auto scope = c.at({0, -66}, 0.7);
   c.shadow({0, 0}, 52, 10);
   roundTree(c, {}, 1, kBlossom);
-  for (Point p : Points{{14, 166}, {-20, 146}, {-46, 104}, {-4, 104}, {44, 116}, {22, 134}}) blossom(c, p, 9, kWhite);
+  for (Point p : Points{{14, 166}, {-20, 146}, {-46, 104}, {-4, 104}, {44, 116}, {22, 134}})
+    blossom(c, p, 9, kWhite);
 }
 
 void tile(Canvas& c, int number) {
@@ -107,17 +109,17 @@ void tile(Canvas& c, int number) {
 namespace {
 
 const Recipe recipe{"bridge", [](Pack& pack) {
-  pack.screen("BV_BG.png", bareEarth);
-  pack.screen("BV_BGGrass.png", meadow);
-  pack.cut("BV_FootPath1.png", {166, 559}, footpath);
-  pack.cut("BV_FootPath2.png", {871, 559}, [](Canvas& c) {
-    const auto right = c.mirror(kMiddle);
-    footpath(c);
-  });
-  pack.centred("BV_Light.png", kLampSize, lamp);
-  pack.centred("BV_Tree.png", kTreeSize, cherryTree);
-  pack.centred("BV_Tiles.png", kTileSize, [](Canvas& c) { tile(c, 0); });
-}};
+                      pack.screen("BV_BG.png", bareEarth);
+                      pack.screen("BV_BGGrass.png", meadow);
+                      pack.cut("BV_FootPath1.png", {166, 559}, footpath);
+                      pack.cut("BV_FootPath2.png", {871, 559}, [](Canvas& c) {
+                        const auto right = c.mirror(kMiddle);
+                        footpath(c);
+                      });
+                      pack.centred("BV_Light.png", kLampSize, lamp);
+                      pack.centred("BV_Tree.png", kTreeSize, cherryTree);
+                      pack.centred("BV_Tiles.png", kTileSize, [](Canvas& c) { tile(c, 0); });
+                    }};
 
 }  // namespace
 }  // namespace art::bridge

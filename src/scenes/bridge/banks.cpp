@@ -37,7 +37,8 @@ Action Banks::panToMiddle() const { return slide(siteLayer, 0); }
 Action Banks::crossOver(Entry entry) const {
   entry.fades = false;
   entry.arrival = kIdles;
-  return sequence(panTo(Right), place(entry.from), turnRound(), site_.entrance(entry), fadeTo(kReadyAgain, 0));
+  return sequence(panTo(Right), place(entry.from), turnRound(), site_.entrance(entry),
+                  fadeTo(kReadyAgain, 0));
 }
 
 void Banks::onTaps(Skeleton* vehicle, Actions left, Actions right) const {

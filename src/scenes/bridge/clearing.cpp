@@ -11,7 +11,9 @@ namespace {
 constexpr Vec2 kBinRest{-3, 147}, kBinSlide{500, 0};
 
 const SceneryTable kDebris{
-    {"BV_Dst%d.png", {{143, 421}, {867, 271}, {-16, 286}, {362, 206}, {630, 284}, {132, 254}, {991, 232}}, 1}};
+    {"BV_Dst%d.png",
+     {{143, 421}, {867, 271}, {-16, 286}, {362, 206}, {630, 284}, {132, 254}, {991, 232}},
+     1}};
 
 // What the bin will hold lies hidden between its back and its front.
 struct Dustbin {
@@ -58,8 +60,9 @@ void clearBanks(Site& site) {
   const Action armDebris =
       offerPieces(site, boundForBin(site, debris, bin),
                   sequence(bin.slideOut(), banks.panTo(Left), on(breaker, site.entrance(entry))));
-  site.run(bin.slideIn(), armDebris,
-           [&site, first = debris.front()] { SH.setMoveIndication(&site, first->position(), kBinRest, 0.1); });
+  site.run(bin.slideIn(), armDebris, [&site, first = debris.front()] {
+    SH.setMoveIndication(&site, first->position(), kBinRest, 0.1);
+  });
 
   const Action cracks = changePicture("BV_Stone2.png");
   banks.onTaps(breaker,

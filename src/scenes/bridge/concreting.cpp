@@ -29,7 +29,8 @@ std::vector<Patch> addPatches(Site& site) {
     box->setScale(scale);
     return Patch{box, smooth};
   };
-  return {patch({46, 225}, 9, left), patch({997, 210}, 9, right), patch({511, 481}, 35, site.find("BV_RCement.png"))};
+  return {patch({46, 225}, 9, left), patch({997, 210}, 9, right),
+          patch({511, 481}, 35, site.find("BV_RCement.png"))};
 }
 
 void stroke(Site& site, const Patch& patch) {
@@ -58,8 +59,10 @@ Action offerPlasterTool(Site& site, const std::vector<Patch>& patches) {
     site.run(celebrate(&site));
     return true;
   };
-  return offerTool(
-      site, {.sprite = plasterTool, .hint = firstWet, .rub = rub, .afterwards = sequence(voiceClip(), site.handOver())});
+  return offerTool(site, {.sprite = plasterTool,
+                          .hint = firstWet,
+                          .rub = rub,
+                          .afterwards = sequence(voiceClip(), site.handOver())});
 }
 
 // The block fades in under the chute; then all that held it goes.

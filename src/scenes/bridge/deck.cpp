@@ -6,7 +6,8 @@ namespace {
 
 // The flatbed backs up to the bridge and throws its load onto it.
 void deliverToDeck(Site& site, const char* picture, const Slots& load, Action appears) {
-  auto* truck = arrive(site, {.mirrored = true, .cargo = {load}, .shown = true, .from = {-628, 384}, .to = {72, 384}});
+  auto* truck =
+      arrive(site, {.mirrored = true, .cargo = {load}, .shown = true, .from = {-628, 384}, .to = {72, 384}});
   site.onTap(truck, {
                         std::move(appears),
                         flights(site, truck, spinningPieces(picture, load, {128, 621}, {503, 338})),
@@ -14,7 +15,9 @@ void deliverToDeck(Site& site, const char* picture, const Slots& load, Action ap
                     });
 }
 
-ProgressTimer* addRoadLine(Site& site) { return SH.GetHorizontalProgress(&site, 1, "BV_RoadLine.png", {520, 306}); }
+ProgressTimer* addRoadLine(Site& site) {
+  return SH.GetHorizontalProgress(&site, 1, "BV_RoadLine.png", {520, 306});
+}
 
 }  // namespace
 
@@ -32,22 +35,28 @@ void layDeckWood(Site& site) {
 }
 
 void pourDeck(Site& site) {
-  auto* mixer =
-      arrive(site, {.mirrored = true, .smokes = false, .animation = "Run_Back", .from = {-711, 354}, .to = {189, 354}});
-  site.onTap(mixer, {
-                        sequence(playAnimation("Tap"), queueLoop("Idle")),
-                        underLoop("concrete.wav", on(site.find("BV_BCement.png"), fadeIn(mixer->duration("Tap")))),
-                        conceal(site.findAll({"BV_BSRod.png", "BV_BWood.png"})),
-                        site.driveOff({.wait = 0.2, .by = {-900, 0}, .seconds = 2, .voice = Voice::AtEnd}),
-                    });
+  auto* mixer = arrive(
+      site,
+      {.mirrored = true, .smokes = false, .animation = "Run_Back", .from = {-711, 354}, .to = {189, 354}});
+  site.onTap(mixer,
+             {
+                 sequence(playAnimation("Tap"), queueLoop("Idle")),
+                 underLoop("concrete.wav", on(site.find("BV_BCement.png"), fadeIn(mixer->duration("Tap")))),
+                 conceal(site.findAll({"BV_BSRod.png", "BV_BWood.png"})),
+                 site.driveOff({.wait = 0.2, .by = {-900, 0}, .seconds = 2, .voice = Voice::AtEnd}),
+             });
 }
 
 // The tipper pours at half speed as it pulls away, and is gone before it is empty.
 void spreadRoadSand(Site& site) {
-  auto* tipper = arrive(
-      site, {.mirrored = true, .cargo = {"Concrete"}, .animation = "Run_Back", .from = {-489, 220}, .to = {711, 220}});
+  auto* tipper = arrive(site, {.mirrored = true,
+                               .cargo = {"Concrete"},
+                               .animation = "Run_Back",
+                               .from = {-489, 220},
+                               .to = {711, 220}});
   const float seconds = tipper->duration("Sand_Eject_2");
-  const Action spreads = together(moveBy({-1200, 0}, seconds), on(site.find("BV_UnreadyRoad.png"), fadeIn(seconds)));
+  const Action spreads =
+      together(moveBy({-1200, 0}, seconds), on(site.find("BV_UnreadyRoad.png"), fadeIn(seconds)));
   site.onTap(tipper, {
                          [tipper] { tipper->setTimeScale(0.5); },
                          sequence(playAnimation("Sand_Eject_2"), queueLoop("Idle"), site.startEngine()),
@@ -69,8 +78,9 @@ void rollRoad(Site& site) {
 // The brush goes over the bridge, and the line follows it.
 void paintRoadLine(Site& site) {
   auto* roadLineBar = addRoadLine(site);
-  auto* truck =
-      arrive(site, {.mirrored = true, .cargo = {{"Paint_%d", 4}}, .shown = true, .from = {-607, 389}, .to = {93, 389}});
+  auto* truck = arrive(
+      site,
+      {.mirrored = true, .cargo = {{"Paint_%d", 4}}, .shown = true, .from = {-607, 389}, .to = {93, 389}});
   auto* paintBrush = site.add("BV_PaintBrush.png", {-109, 353}, Start::Hidden);
 
   const Action strokes = on(paintBrush, show(), moveTo({121, 353}, 0.7), moveTo({450, 420}, 0.7),

@@ -15,9 +15,7 @@ Entry craneWith(const char* load) {
 Action setDown(Site& site, Skeleton* crane, const char* load, const std::vector<Sprite*>& built) {
   return sequence({
       sequence(playAnimation("Tap_To_Idle"), queueLoop("Idle"), delay(crane->duration("Tap_To_Idle"))),
-      sequence(sound("Wood Roof.wav"), hideCargo(crane, {load}), reveal(built)),
-      delay(2),
-      site.driveOff(reversesOut(0.2)),
+      unhook(site, crane, load, reveal(built)),
   });
 }
 

@@ -36,8 +36,9 @@ Action standUp(Site& site, Skeleton* truck, const char* picture, const Slots& lo
 std::vector<Piece> addRailingPuzzle(Node* popup) {
   constexpr struct {
     Vec2 place, piece;
-  } kSpots[]{{{252, 459}, {238, 205}}, {{337, 479}, {326, 205}}, {{424, 492}, {418, 205}}, {{513, 494}, {510, 205}},
-             {{600, 491}, {600, 205}}, {{687, 478}, {687, 205}}, {{775, 457}, {776, 205}}};
+  } kSpots[]{{{252, 459}, {238, 205}}, {{337, 479}, {326, 205}}, {{424, 492}, {418, 205}},
+             {{513, 494}, {510, 205}}, {{600, 491}, {600, 205}}, {{687, 478}, {687, 205}},
+             {{775, 457}, {776, 205}}};
 
   addPicture(popup, "BV_Popup.png", kScreenCentre);
   addPicture(popup, "BV_Ralling.png", {512, 474});
@@ -45,7 +46,8 @@ std::vector<Piece> addRailingPuzzle(Node* popup) {
   int number = 0;
   for (const auto& spot : kSpots) {
     Sprite* part = addPicture(popup, numbered("BV_RallingP%d.png", ++number), spot.place, Start::Hidden);
-    pieces.push_back({addPicture(popup, "BV_PopupP.png", spot.piece), part, moveTo(spot.place, 0.5), reveal(part)});
+    pieces.push_back(
+        {addPicture(popup, "BV_PopupP.png", spot.piece), part, moveTo(spot.place, 0.5), reveal(part)});
   }
   return pieces;
 }
@@ -104,8 +106,8 @@ void setRailings(Site& site) {
   auto* popupLayer = site.make<Layer>();
   popupLayer->setScale(0);
   const std::vector<Piece> pieces = addRailingPuzzle(popupLayer);
-  const Action arm =
-      offerPieces(site, pieces, sequence(on(popupLayer, scaleTo(0, 0.5, backIn)), on(crane, site.entrance(entry))));
+  const Action arm = offerPieces(
+      site, pieces, sequence(on(popupLayer, scaleTo(0, 0.5, backIn)), on(crane, site.entrance(entry))));
   popupLayer->run(delay(0.5), scaleTo(1, 0.5, backOut), arm, [&site, first = pieces.front()] {
     SH.setMoveIndication(&site, first.sprite->position(), first.target->position(), 0);
   });

@@ -14,7 +14,8 @@ Action driveHome(Site& site, const Banks& banks, float wait, float seconds) {
 void deliverToBanks(Site& site, const char* picture, const Slots& load, const std::vector<std::string>& built,
                     Action (*appears)(Site&, const std::vector<Sprite*>&)) {
   const Banks banks(site, 340);
-  auto* truck = arrive(site, {.cargo = {load}, .shown = true, .from = {-502, 374}, .to = {198, 374}, .rolls = true});
+  auto* truck =
+      arrive(site, {.cargo = {load}, .shown = true, .from = {-502, 374}, .to = {198, 374}, .rolls = true});
   const auto unload = [&](Bank bank, Vec2 from, Vec2 to) {
     return sequence(appears(site, banks.findAll(built, bank)),
                     flights(site, truck, spinningPieces(picture, load, from, to)));
@@ -50,15 +51,17 @@ void layGrass(Site& site) {
                    .landing = sequence(sound("Floor Flat.wav"), greens)});
   };
   const Action left = sequence({roll(Left, 1, {82, 493}, {119, 666}), roll(Left, 2, {-23, 493}, {84, 69})});
-  const Action right = sequence({roll(Right, 1, {961, 479}, {885, 689}), roll(Right, 2, {1053, 480}, {942, 113})});
-  banks.onTaps(carrier,
-               {
-                   left,
-                   sequence(delay(0.5), loopAnimation("Run_Front"), site.startEngine(), moveBy({-700, 0}, 4), hide()),
-                   showCargo(carrier, {rolls}),
-                   banks.crossOver({.from = {1591, 250}, .to = {891, 250}, .seconds = kEntrySeconds, .rolls = true}),
-               },
-               {right, driveHome(site, banks, 0.5, 4)});
+  const Action right =
+      sequence({roll(Right, 1, {961, 479}, {885, 689}), roll(Right, 2, {1053, 480}, {942, 113})});
+  banks.onTaps(
+      carrier,
+      {
+          left,
+          sequence(delay(0.5), loopAnimation("Run_Front"), site.startEngine(), moveBy({-700, 0}, 4), hide()),
+          showCargo(carrier, {rolls}),
+          banks.crossOver({.from = {1591, 250}, .to = {891, 250}, .seconds = kEntrySeconds, .rolls = true}),
+      },
+      {right, driveHome(site, banks, 0.5, 4)});
 }
 
 // The excavator creeps forward as it digs.
@@ -67,16 +70,18 @@ void digHoles(Site& site) {
   auto* excavator = arrive(site, {.from = {-811, 97}, .to = {-111, 97}, .rolls = true});
   const auto dig = [&](Bank bank, Vec2 to) {
     const Action deepens = underLoop("Floor Flat.wav", animate(numbered("BV_Hole%d.png", 1, 4), 0.6));
-    return sequence(loopAnimation("Tap"), meanwhile(banks.find("BV_Hole1.png", bank), delay(0.5), show(), deepens),
+    return sequence(loopAnimation("Tap"),
+                    meanwhile(banks.find("BV_Hole1.png", bank), delay(0.5), show(), deepens),
                     moveTo(to, 2.3));
   };
-  banks.onTaps(excavator,
-               {
-                   dig(Left, {89, 97}),
-                   site.departure(withdraws(0, {-700, 0}, 4)),
-                   banks.crossOver({.from = {1811, 96}, .to = {1111, 96}, .seconds = kEntrySeconds, .rolls = true}),
-               },
-               {dig(Right, {851, 96}), driveHome(site, banks, 0, 4)});
+  banks.onTaps(
+      excavator,
+      {
+          dig(Left, {89, 97}),
+          site.departure(withdraws(0, {-700, 0}, 4)),
+          banks.crossOver({.from = {1811, 96}, .to = {1111, 96}, .seconds = kEntrySeconds, .rolls = true}),
+      },
+      {dig(Right, {851, 96}), driveHome(site, banks, 0, 4)});
 }
 
 void setRods(Site& site) {

@@ -63,7 +63,9 @@ void Grabber::letGo(Vec2 point) {
   }
 }
 
-bool Grabber::jawsTouch(const Node* node) const { return hitBox->boundingBox().intersects(node->boundingBox()); }
+bool Grabber::jawsTouch(const Node* node) const {
+  return hitBox->boundingBox().intersects(node->boundingBox());
+}
 
 void Grabber::dropRock() {
   std::exchange(load_, nullptr)->inBin->setVisible(true);

@@ -32,11 +32,13 @@ class Hand : public Node {
     dragSprite->setPosition(point);
     if (!dragSprite->boundingBox().intersects(draggedPiece->target->boundingBox())) return;
     std::exchange(dragSprite, nullptr)
-        ->run(draggedPiece->flight, draggedPiece->landing, [this] { countLanding(); }, removeSelf());
+        ->run(
+            draggedPiece->flight, draggedPiece->landing, [this] { countLanding(); }, removeSelf());
   }
 
   void letGo() {
-    if (dragSprite) std::exchange(dragSprite, nullptr)->run(glideBack(draggedPiece->sprite, [this] { arm(); }));
+    if (dragSprite)
+      std::exchange(dragSprite, nullptr)->run(glideBack(draggedPiece->sprite, [this] { arm(); }));
   }
 
  private:

@@ -8,8 +8,9 @@ namespace {
 
 // For the handle: it comes down, the water falls, and the finale follows.
 Actions letWaterIn(Site& site) {
-  const Action runs = sequence(on(site.find("BV_FlowA1.png"), scaleTo(1, 1.5)), reveal(site.find("BV_WaterSmoke1.png")),
-                               on(site.find("BV_WaterA1.png"), scaleTo(1, 1.5)), delay(0.3));
+  const Action runs =
+      sequence(on(site.find("BV_FlowA1.png"), scaleTo(1, 1.5)), reveal(site.find("BV_WaterSmoke1.png")),
+               on(site.find("BV_WaterA1.png"), scaleTo(1, 1.5)), delay(0.3));
   return {
       moveTo({881, 415}, 0.5),
       underLoop("BV_WaterFSFX.mp3", runs),
@@ -35,16 +36,17 @@ void openSluice(Site& site) {
     excavator->setTimeScale(0.7);
     tipper->setTimeScale(0.5);
   };
-  site.onTap(excavator,
-             {
-                 sequence(slowDown, playAnimation("Tap"), queueLoop("Idle")),
-                 on(tipper, showCargo(tipper, {"Dam_Sand"}), playAnimation("Dam_Sand_Fill_Up_2"), queueLoop("Idle")),
-                 on(site.find("BV_SandA1.png"), fadeOut(tipper->duration("Dam_Sand_Fill_Up_2"))),
-                 meanwhile(tipper, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
-                 site.departure({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
-                 on(handle, fadeTo(kArmed, 0)),
-                 [=, &site] { SH.SetScaleIndication(&site, handle->position(), 0); },
-             });
+  site.onTap(
+      excavator,
+      {
+          sequence(slowDown, playAnimation("Tap"), queueLoop("Idle")),
+          on(tipper, showCargo(tipper, {"Dam_Sand"}), playAnimation("Dam_Sand_Fill_Up_2"), queueLoop("Idle")),
+          on(site.find("BV_SandA1.png"), fadeOut(tipper->duration("Dam_Sand_Fill_Up_2"))),
+          meanwhile(tipper, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
+          site.departure({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
+          on(handle, fadeTo(kArmed, 0)),
+          [=, &site] { SH.SetScaleIndication(&site, handle->position(), 0); },
+      });
   site.onTap({handle, kArmed, kUsed}, letWaterIn(site));
 }
 

@@ -11,8 +11,8 @@ View6::View6()
     : Site({.world = 3,
             .scenery = RSCENENO == kDamStep ? dam() : crossing(),
             .steps = {clearBanks, layGrass, digHoles, setRods, buildFormwork, pourBlocks, setBridgePart,
-                      layDeckRods, layDeckWood, pourDeck, spreadRoadSand, rollRoad, paintRoadLine, layFootpaths,
-                      raiseLights, plantTrees, setRailings, openSluice, fillRiver},
+                      layDeckRods, layDeckWood, pourDeck, spreadRoadSand, rollRoad, paintRoadLine,
+                      layFootpaths, raiseLights, plantTrees, setRailings, openSluice, fillRiver},
             .lockedFor = 0.51}) {}
 
 Skeleton* bridge::arrive(Site& site, Entry entry) {

@@ -50,7 +50,7 @@ void breakRock(Site& site) {
   site.onTap(breaker,
              {
                  hammerRock(site, rock, {598, 195}, sequence(hide(), reveal(brokenRock))),
- sequence(celebrate(&site), voiceClip()),
+                 sequence(celebrate(&site), voiceClip()),
                  site.driveOff({.wait = 0.5, .by = {1200, 0}, .voice = Voice::None, .celebrates = false}),
              });
 }

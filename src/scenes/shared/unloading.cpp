@@ -64,13 +64,19 @@ Action throwPieces(Skeleton* vehicle, const std::vector<Sprite*>& pieces, const 
 
 Action quarterTurn() { return rotateTo(90, 0.5); }
 
+Action unhook(Site& site, Skeleton* crane, const char* slot, Action stands) {
+  return sequence({
+      sequence(sound("Wood Roof.wav"), hideCargo(crane, {slot}), std::move(stands)),
+      delay(2),
+      site.driveOff(reversesOut(0.2)),
+  });
+}
+
 Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof) {
   return sequence({
       sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
       delay(crane->duration("Idle_To_Tap")),
-      sequence(sound("Wood Roof.wav"), hideCargo(crane, {slot}), reveal(roof)),
-      delay(2),
-      site.driveOff(reversesOut(0.2)),
+      unhook(site, crane, slot, reveal(roof)),
   });
 }
 

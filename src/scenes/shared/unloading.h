@@ -73,6 +73,9 @@ Action throwPieces(Skeleton* vehicle, const std::vector<Sprite*>& pieces, const 
 // For `turn`: what most thrown pieces do.
 Action quarterTurn();
 
+// The load in `slot` leaves the hook as `stands` shows it on the site; then the crane backs out and the step
+// ends.
+Action unhook(Site& site, Skeleton* crane, const char* slot, Action stands);
 // The script for the tap on a crane that brings a roof in `slot`, to the end of the step.
 Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof);
 

@@ -71,9 +71,9 @@ TEST_F(Bridge, TheVehicleComesBackTurnedRoundForTheRightBank) {
     Vec2 hand;
     float pan;
     const char* reloaded = nullptr;
-  } kCases[]{{1, 14.4, {1091, 524}, -130},        {2, 9.3, {891, 440}, -130, "Grass_2"},
-             {3, 9, {1111, 286}, -340},           {4, 6.7, {801, 590}, -340, "Rod_6"},
-             {5, 6.3, {801, 590}, -340, "Wood_1"}, {6, 7.9, {812, 457}, -340}};
+  } kCases[]{
+      {1, 14.4, {1091, 524}, -130},        {2, 9.3, {891, 440}, -130, "Grass_2"}, {3, 9, {1111, 286}, -340},
+      {4, 6.7, {801, 590}, -340, "Rod_6"}, {5, 6.3, {801, 590}, -340, "Wood_1"},  {6, 7.9, {812, 457}, -340}};
   for (const auto& expected : kCases) {
     SCOPED_TRACE(expected.step);
     openSite(3, expected.step);
