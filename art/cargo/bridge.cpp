@@ -16,9 +16,7 @@ void grassRoll(Canvas& c, int n) {
   c.place(park::turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9);
 }
 
-void lyingLamp(Canvas& c, int n) {
-  c.place(lamp, stacked(kFlatbedLoad, {124, 40}, 11 - n) + Point{0, 26}, kLifeSize, 80);
-}
+void leaningLamp(Canvas& c, int n) { c.place(lamp, {-330 + 46 * n, 388}, kLifeSize, 24); }
 
 void leaningTree(Canvas& c, int n) {
   c.place(cherryTree, {-300 + 70 * n, 384 + n % 2 * 14}, kLifeSize * 0.9, 40);
@@ -42,7 +40,7 @@ void railings(Canvas& c) {
 
 const Cargo cargo{3, [](Loads& loads) {
                     loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-                    loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
+                    loads.add(kFlatbed, "Light_Pole_%d", 10, leaningLamp);
                     loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
                     loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
                     loads.add(kCrane, "Bridge_Part", steelFrame);

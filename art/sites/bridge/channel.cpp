@@ -130,7 +130,8 @@ void river(Canvas& c) {
   c.stroke(surface, lighter(kWater, 0.7), 5);
   c.fill(polygon(arc({kMiddle, 96}, 250, 64, 0, 180) + Points{{262, 240}, {762, 240}}),
          alpha(0x14507a, 0.22));
-  lilyPad(c, {292, 36}, 1);
+  lilyPad(c, {292, 30}, 1.35);
+  frog(c, {304, 26}, 0.8);
   lilyPad(c, {738, 48}, 0.85);
   lilyPad(c, {590, 600}, 0.6);
   sailingBoat(c, {490, 520}, 0.85);

@@ -21,10 +21,17 @@ Shape spillway(double margin) {
       {{412 - margin, kFoot - 6}, {612 + margin, kFoot - 6}, {584 + margin, 690}, {440 - margin, 690}});
 }
 
+// It ends in a tongue below the screen, which leads the water as it runs in.
 Shape riverBed(double margin) {
-  return polygon(
-      curve({{372 - margin, kFoot + 8}, {318 - margin, 220}, {236 - margin, 110}, {190 - margin, -10}}) +
-      curve({{834 + margin, -10}, {788 + margin, 110}, {706 + margin, 220}, {652 + margin, kFoot + 8}}));
+  return polygon(curve({{372 - margin, kFoot + 8},
+                        {318 - margin, 220},
+                        {236 - margin, 110},
+                        {214 - margin, -20},
+                        {kMiddle, -76},
+                        {810 + margin, -20},
+                        {788 + margin, 110},
+                        {706 + margin, 220},
+                        {652 + margin, kFoot + 8}}));
 }
 
 void lake(Canvas& c) {
@@ -76,9 +83,9 @@ void hillside(Canvas& c) {
 }
 
 void sandHeap(Canvas& c) {
-  c.shadow({530, 162}, 220, 16);
-  heap(c, {490, 232}, 330, 170, 0xe6b45c);
-  heap(c, {540, 160}, 400, 160, 0xeec068);
+  c.shadow({500, 152}, 235, 16);
+  heap(c, {490, 226}, 340, 170, 0xedbd62);
+  heap(c, {500, 150}, 440, 170, 0xf6d07c);
 }
 
 void handle(Canvas& c) {
@@ -94,14 +101,15 @@ void handle(Canvas& c) {
 void damView(Canvas& c) {
   lake(c);
   sandGround(c, rect(kScreen.x, 0, kScreen.w, kFoot + 10), 3);
-  c.fill(riverBed(8), darker(kSand, 0.14));
-  speckled(c, riverBed(-10), darker(kSand, 0.07), 7);
+  c.solid(riverBed(12), kEarth, 3);
+  speckled(c, riverBed(-10), mix(kEarth, kSand, 0.35), 7);
   wall(c);
   sluice(c);
   onBothBanks(c, hillside);
   controls(c);
+  frog(c, {872, 20}, 0.95);
   unsigned seed = 0;
-  for (Point p : Points{{-70, 24}, {110, 40}, {930, 22}, {1090, 50}}) rock(c, p, 56, 32, ++seed);
+  for (Point p : Points{{-70, 24}, {110, 40}, {960, 22}, {1090, 50}}) rock(c, p, 56, 32, ++seed);
 }
 
 void waterfall(Canvas& c, int frame) {
@@ -145,7 +153,7 @@ const Recipe recipe{
       pack.cut("BV_Handle.png", kHandleUp + Point{56, 56}, {140, 140}, handle);
       for (int n : {1, 2}) {
         pack.cut(numbered("BV_FlowA%d.png", n), {513, 499}, {220, 430}, [n](Canvas& c) { waterfall(c, n); });
-        pack.cut(numbered("BV_WaterA%d.png", n), {514, 157}, {670, 320}, [n](Canvas& c) { outflow(c, n); });
+        pack.cut(numbered("BV_WaterA%d.png", n), {514, 117}, {670, 420}, [n](Canvas& c) { outflow(c, n); });
         pack.cut(numbered("BV_WaterSmoke%d.png", n), {490, 291}, [n](Canvas& c) { spray(c, n); });
       }
     }};

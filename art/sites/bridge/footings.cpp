@@ -51,7 +51,7 @@ void post(Canvas& c, double across, double back) {
 // It grows towards the river, as the excavator does.
 void footingHole(Canvas& c, int stage) {
   const double grown = double(stage) / kHoleStages;
-  const Box box{-46, 100 - 22 * grown, 60 + 290 * grown, 44 + 116 * grown};
+  const Box box{-46, 138 - 60 * grown, 80 + 270 * grown, 48 + 116 * grown};
   const Shape mouth =
       blob({box.at(0.08, 0.1), box.at(0.3, 0.02), box.at(0.55, 0.06), box.at(0.88, 0.04), box.at(0.98, 0.45),
             box.at(0.96, 0.9), box.at(0.68, 0.95), box.at(0.45, 1), box.at(0.16, 0.9), box.at(0.03, 0.5)});

@@ -5,7 +5,7 @@
 // The concrete block on the left bank, from the hole up, in layer coordinates.
 namespace art::bridge {
 
-inline constexpr Color kRodColor = 0xb5603c;
+inline constexpr Color kRodColor = 0xd98152;
 inline constexpr int kHoleStages = 4;
 void footingHole(Canvas& c, int stage);
 void rodMat(Canvas& c);

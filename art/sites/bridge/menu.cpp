@@ -12,7 +12,7 @@ namespace art::bridge {
 namespace {
 
 constexpr int kWorld = 3;
-constexpr Box kOverTheRiver{150, 60, 724, 480}, kCrown{330, 170, 364, 290};
+constexpr Box kPit{-110, 30, 440, 320}, kOverTheRiver{150, 60, 724, 480}, kCrown{330, 170, 364, 290};
 
 void footing(Canvas& c) {
   block(c);
@@ -61,7 +61,10 @@ void grassBank(Canvas& c) {
   dryChannel(c);
 }
 
-void hole(Canvas& c) { footingHole(c, kHoleStages); }
+void hole(Canvas& c) {
+  bareEarth(c);
+  footingHole(c, kHoleStages);
+}
 
 void rods(Canvas& c) {
   hole(c);
@@ -98,9 +101,9 @@ struct Step {
 std::vector<Step> steps() {
   return {
       {2, fullBin},
-      {14, closeUp(grassBank, {-128, 330, 300, 270})},
-      {4, hole},
-      {9, rods},
+      {14, closeUp(grassBank, {-128, 0, 350, 300})},
+      {4, closeUp(hole, kPit)},
+      {9, closeUp(rods, kPit)},
       {9, formwork},
       {10, footing},
       {11, closeUp(after(7), kOverTheRiver)},

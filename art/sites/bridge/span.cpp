@@ -37,22 +37,24 @@ Point onDeck(double across, double back) {
 
 Points deckLine(double back, double reach = 1) { return along(back, reach * kHalfSpan * (1 - 0.13 * back)); }
 
-// A beam under the deck's edge, on an arch that springs from the two banks.
-void girder(Canvas& c, double back, double halfArch, double drop, Color color) {
-  const Point crown = onRoad(kMiddle, back) - Point{0, 26};
-  const auto arch = [=](double t) { return crown + Point{halfArch * t, -drop * t * t}; };
-  for (double t : {-0.9, -0.72, -0.54, 0.54, 0.72, 0.9})
-    c.tube({arch(t), onRoad(arch(t).x, back) - Point{0, 10}}, darker(color, 0.08), 9, 2.5);
-  Points rib;
-  for (int i = -20; i <= 20; ++i) rib.push_back(arch(i / 20.0));
-  c.tube(rib, color, 19, 3.5);
-  for (int i = 2; i < 40; i += 2) c.fill(circle(rib[i], 2.6), lighter(color, 0.55));
-  for (Point foot : {rib.front(), rib.back()}) c.solid(circle(foot, 13), kYellow, 3);
-
+// The beam under one edge of the deck.
+void edgeBeam(Canvas& c, double back, Color color) {
   const double half = onDeck(1, back).x - kMiddle;
   c.solid(between(along(back, half, -22), along(back, half, 1)), color, 3.5);
   const Points rivets = along(back, half, -11);
   for (size_t i = 1; i < rivets.size(); i += 2) c.fill(circle(rivets[i], 2.6), lighter(color, 0.55));
+}
+
+// It springs from the two blocks and carries the near beam on struts.
+void arch(Canvas& c) {
+  const auto at = [](double t) { return onRoad(kMiddle, 0) + Point{238 * t, -26 - 80 * t * t}; };
+  for (double t : {-0.9, -0.72, -0.54, 0.54, 0.72, 0.9})
+    c.tube({at(t), onRoad(at(t).x, 0) - Point{0, 10}}, darker(kRed, 0.08), 9, 2.5);
+  Points rib;
+  for (int i = -20; i <= 20; ++i) rib.push_back(at(i / 20.0));
+  c.tube(rib, kRed, 19, 3.5);
+  for (int i = 2; i < 40; i += 2) c.fill(circle(rib[i], 2.6), lighter(kRed, 0.55));
+  for (Point foot : {rib.front(), rib.back()}) c.solid(circle(foot, 13), kYellow, 3);
 }
 
 void grit(Canvas& c, const Shape& area, Color color, int count) {
@@ -79,12 +81,15 @@ Point onRoad(double x, double back) {
 }
 
 void farGirder(Canvas& c) {
-  girder(c, 1, 205, 46, darker(kRed, 0.16));
+  edgeBeam(c, 1, darker(kRed, 0.1));
   for (int i = -3; i <= 3; ++i)
     c.tube({onDeck(i * 0.325, 0), onDeck(i * 0.325, 0.95)}, darker(kRed, 0.06), 12, 3);
 }
 
-void nearGirder(Canvas& c) { girder(c, 0, 238, 80, kRed); }
+void nearGirder(Canvas& c) {
+  arch(c);
+  edgeBeam(c, 0, kRed);
+}
 
 void deckRods(Canvas& c) {
   for (int i = -8; i <= 8; ++i)

@@ -33,7 +33,7 @@ void daisies(Canvas& c, Point at, Color color) {
 
 // These keep to the edges: while the grass is laid in two halves, the river's course hides them whole.
 void meadowLife(Canvas& c) {
-  sheep(c, {-62, 440}, 0.95);
+  sheep(c, {-70, 484}, 0.95);
   rabbit(c, {56, 10}, 0.8);
   flowerBed(c, {-116, 14, 100, 50}, 6, 3, 0.9);
   floweringBush(c, {970, 10}, 0.8, kWhite);
@@ -63,7 +63,7 @@ void meadow(Canvas& c) {
   constexpr Color kPetals[] = {kWhite, kYellow, kWhite, kBlossom};
   lawn(c, rect(kScreen), 3);
   int i = 0;
-  for (Point p : scatter({-104, 96, 1232, 650}, 38, 8)) daisies(c, p, kPetals[i++ % 4]);
+  for (Point p : scatter({10, 96, 990, 650}, 34, 8)) daisies(c, p, kPetals[i++ % 4]);
   meadowLife(c);
 }
 
