@@ -22,7 +22,7 @@ inline constexpr Box kFlatbedLoad{-328, 322, 500, 130};      // 9 and 17
 inline constexpr Box kWasteTruckLoad{-385, 395, 540, 130};   // 12
 inline constexpr Box kTurfCarrierLoad{-352, 290, 350, 170};  // 14; no wall: the bottom is the deck
 inline constexpr Box kTipperLoad{-400, 425, 500, 130};  // 16, which brings its own sand, cement and concrete
-inline constexpr Box kLowLoaderLoad{-305, 122, 410, 260};  // 18; no wall: the bottom is the deck
+inline constexpr Box kLowLoaderLoad{-305, 86, 410, 280};  // 18; no wall: the bottom is the deck
 inline constexpr Box kTimberTruckLoad{-262, 135, 385,
                                       170};  // 19; seen between the stakes: the bottom is the deck
 

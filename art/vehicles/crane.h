@@ -20,7 +20,7 @@ inline constexpr Point kHookAtRest{495, 425};
 
 inline constexpr Halt kAtOldHouse{0.3, {670, 500}}, kOverSchool{1.0, {651, 975}},
     kOverHouse{1.35, {676, 790}}, kOverFront{1.65, {540, 745}};
-inline constexpr Halt kAloft{0.45, {620, 660}}, kOverRiver{1.0, {668, 480}}, kOverBank{1.35, {575, 440}},
+inline constexpr Halt kAloft{0.45, {620, 660}}, kOverRiver{1.0, {668, 480}}, kOverBank{1.35, {575, 395}},
     kBackAtRest{1.8, kHookAtRest};
 
 // A work animation.

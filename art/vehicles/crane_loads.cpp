@@ -27,6 +27,7 @@ struct Delivery {
   Stand stand;
   const Trip& trip;
   Halt halt;  // at which the load is where its site drew it
+  double largestCarried = 1;
 };
 
 constexpr const char* kOldHouse = "rop-with-house";
@@ -38,7 +39,7 @@ const std::map<std::string, Delivery> kDeliveries = {
     {kOldHouse, {{{800, 189}, kFacingLeft}, kHighTrip, kAtOldHouse}},
     {"wheel", {{{701, 71}, kFacingLeft}, kLowTrip, kOverBank}},
     {"Roof 2", {{{741, 151}, kFacingLeft}, kHighTrip, kOverFront}},
-    {"bridge", {{{1037, -11}, kFacingLeft}, kLowTrip, kBackAtRest}},
+    {"bridge", {{{1037, -11}, kFacingLeft}, kLowTrip, kBackAtRest, 0.62}},
     {"Taital-copy", {{{157, 171}, kFacingRight}, kHighTrip, kOverFront}},
 };
 
@@ -68,7 +69,7 @@ Slung sling(const Rig::Slot& load, const Delivery& delivery) {
   };
   const Box bounds = inkBounds(drawing);
   return {load.name, drawing, bounds,
-          std::min({1.0, kWidestCarried / bounds.w, kLongestDrop / std::abs(bounds.y)})};
+          std::min({delivery.largestCarried, kWidestCarried / bounds.w, kLongestDrop / std::abs(bounds.y)})};
 }
 
 // The load's highest point on an upright line.
@@ -109,7 +110,18 @@ void setDown(Rig& rig, const Slung& load, const Trip& trip, Halt halt, Pose plac
     return Pose{lerp(trip.hookAt(std::min(time, halt.time)), placed.apex, settled),
                 std::lerp(load.carriedSize, placed.size, progress(time, 0, halt.time))};
   });
-  if (halt.time < trip.seconds()) animation.show(load.slot, {{0, "Slung"}, {halt.time, "Free"}});
+  animation.show(load.slot, {{0, "Slung"}, {halt.time, "Free"}});
+}
+
+// A load whose place is under the hook at rest comes down by growing on its slings. Its site also plays the
+// trip on the way in and holds the last pose, so that pose, a moment later, is the carried one again.
+void letDown(Rig& rig, const Slung& load, const Trip& trip) {
+  const double end = trip.seconds(), placed = 1 / load.carriedSize;
+  const Point small{1, 1}, full{placed, placed};
+  rig.animation(trip.animation, end)
+      .scale(
+          load.slot,
+          {{0, small}, {kOverBank.time - 0.1, small}, {end - 0.05, full}, {end - 0.001, full}, {end, small}});
 }
 
 // The load stands until the hook calls for it.
@@ -155,6 +167,8 @@ void hangLoad(Rig& rig, Rig::Slot& load) {
   if (load.name == kOldHouse) {
     pickUp(rig, slung, delivery.trip, delivery.halt);
     setDown(rig, slung, kLowTrip, kOverBank, onLowLoader(slung));
+  } else if (delivery.halt.time == delivery.trip.seconds()) {
+    letDown(rig, slung, delivery.trip);
   } else {
     setDown(rig, slung, delivery.trip, delivery.halt, {delivery.halt.hook});
   }

@@ -6,20 +6,20 @@ namespace {
 
 enum Piece { Deck = 1, Exhaust, Cabin, Tank, FirstWheel };
 
-constexpr double kWheelRadius = 42;
+// The deck hangs low between small wheels, or the crane that waits behind would seem to stand on it.
+constexpr double kWheelRadius = 34;
 constexpr int kWheels = 5;
 
 void drawDeck(Canvas& c) {
-  c.shaded(rect(-300, 72, 610, 32, 8), kSteel, 3);
+  c.shaded(rect(100, 66, 210, 32, 8), kSteel, 3);
   {
-    auto ramp = c.rotate(3, {-318, 116});
+    auto ramp = c.at({0, -34});
     c.solid(polygon({{-328, 110}, {-306, 110}, {-312, 232}, {-324, 232}}, 6), kSilver, 3);
     for (int y = 138; y < 225; y += 19) c.line({-321, y}, {-313, y}, kSteel, 3.5);
   }
-  c.shaded(polygon({{-332, 94}, {178, 94}, {178, 172}, {128, 172}, {104, 123}, {-332, 123}}, 8), kYellow,
-           3.5);
-  drawHazardStripes(c, {-304, 100, 400, 17}, 4);
-  drawPin(c, {-319, 110}, 8);
+  c.shaded(polygon({{-332, 56}, {178, 56}, {178, 160}, {128, 160}, {104, 87}, {-332, 87}}, 8), kYellow, 3.5);
+  drawHazardStripes(c, {-304, 63, 400, 17}, 4);
+  drawPin(c, {-319, 74}, 8);
 }
 
 const Vehicle lowLoader{
@@ -48,12 +48,9 @@ const Vehicle lowLoader{
       m.carryCargo("body");
       m.part(Deck, "Deck", "body", drawDeck);
       m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {180, 120}, 270, 16); });
-      const Cab cab{.box = {196, 78, 172, 182},
-                    .style = Cab::Flat,
-                    .paint = kPurple,
-                    .trim = kYellow,
-                    .faceSize = 0.72};
-      addLorryCab(m, Cabin, cab, m.tyre(kWheels), kWheelRadius - 8);
+      const Cab cab{
+          .box = {196, 78, 172, 182}, .style = Cab::Flat, .paint = kBlue, .trim = kCream, .faceSize = 0.72};
+      addLorryCab(m, Cabin, cab, m.tyre(kWheels), kWheelRadius);
       addTank(m, Tank, {102, 88, 76, 62});
       for (int i = 0; i < kWheels; ++i) addWheel(m, {FirstWheel + i, i + 1}, m.tyre(i + 1), kWheelRadius);
     }};

@@ -6,6 +6,7 @@
 #include "props/street.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
+#include "sites/house/plot.h"
 
 namespace art::house {
 namespace {
@@ -70,8 +71,9 @@ const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
-// Wide enough to hide the meadow's bare patch.
+// With it the meadow's bare patch goes out of sight.
 void terrace(Canvas& c) {
+  regrownGrass(c);
   constexpr Color kPaving = 0xeba583;
   const Shape yard = polygon({{448, 118}, {1104, 118}, {1084, 400}, {484, 400}}, 26);
   const Shape path = polygon({{580, -6}, {924, -6}, {800, 124}, {622, 124}});

@@ -57,29 +57,28 @@ void daisy(Canvas& c, Point foot, Color color) {
   blossom(c, foot + Point{0, 15}, 6.5, color);
 }
 
-// Bare where the house will hide it once the turf has gone.
+void grassland(Canvas& c) {
+  c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 8), darker(kMeadow, 0.04), lighter(kMeadow, 0.12));
+  const Box field{-128, 6, 1280, 425};
+  for (Point p : scatter(field, 14, 8)) c.fill(ellipse(p, 70, 9), alpha(kWhite, 0.08));
+  for (Point p : scatter(field, 46, 2)) tuft(c, p, 1, 0x55ab3f);
+  int flowers = 0;
+  for (Point p : scatter(field, 30, 5)) daisy(c, p, ++flowers % 3 ? kWhite : kYellow);
+}
+
+// Under all that is cleared away, here and on the school's plot.
 void barePatch(Canvas& c) {
-  const Shape patch = blob({{478, 215},
-                            {530, 160},
-                            {620, 150},
-                            {700, 132},
-                            {820, 146},
-                            {940, 134},
-                            {1050, 170},
-                            {1030, 250},
-                            {1040, 340},
-                            {990, 410},
-                            {890, 412},
-                            {790, 428},
-                            {680, 400},
-                            {570, 404},
-                            {512, 350},
-                            {520, 280}});
+  const Points front{{10, 320},  {70, 250},  {210, 228}, {340, 196}, {470, 190},
+                     {560, 156}, {700, 134}, {820, 146}, {940, 134}},
+      back{{1050, 170}, {1032, 250}, {1040, 340}, {990, 410}, {790, 426},
+           {640, 406},  {450, 416},  {260, 402},  {90, 404}};
+  const Shape patch = blob(front + back);
   c.stroke(patch, mix(kMeadow, kSand, 0.5), 14);
   speckled(c, patch, mix(kSand, kEarth, 0.22), 3);
-  for (Point foot : Points{{560, 330}, {760, 170}, {850, 380}, {990, 190}})
+  for (Point foot : Points{{190, 270}, {560, 250}, {760, 170}, {850, 380}, {990, 190}})
     rock(c, foot, 22, 14, unsigned(foot.x));
-  for (Point foot : Points{{530, 200}, {650, 372}, {880, 176}, {1005, 320}}) tuft(c, foot, 1.2);
+  for (Point foot : Points{{60, 350}, {330, 232}, {530, 200}, {650, 372}, {880, 176}, {1005, 320}})
+    tuft(c, foot, 1.2);
 }
 
 // Where the roller's roll is while a frame shows.
@@ -139,14 +138,14 @@ void meadow(Canvas& c) {
   bird(c, {888, 695}, 0.6);
   village(c);
 
-  c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 8), darker(kMeadow, 0.04), lighter(kMeadow, 0.12));
+  grassland(c);
   picketFence(c, {-140, 484, 1310, 42});
-  const Box field{-128, 6, 1280, 425};
-  for (Point p : scatter(field, 14, 8)) c.fill(ellipse(p, 70, 9), alpha(kWhite, 0.08));
-  for (Point p : scatter(field, 46, 2)) tuft(c, p, 1, 0x55ab3f);
-  int flowers = 0;
-  for (Point p : scatter(field, 30, 5)) daisy(c, p, ++flowers % 3 ? kWhite : kYellow);
   barePatch(c);
+}
+
+void regrownGrass(Canvas& c) {
+  const auto besideTheHouse = c.clip(rect(-6, 130, 560, 300));
+  grassland(c);
 }
 
 void turf(Canvas& c, double edge) {

@@ -6,6 +6,7 @@
 namespace art::house {
 
 void meadow(Canvas& c);             // the whole background
+void regrownGrass(Canvas& c);       // over as much of its bare patch as the terrace leaves
 void turf(Canvas& c, double edge);  // laid from the left as far as `edge`
 inline constexpr double kTurfLaid = 1300;
 

@@ -56,13 +56,13 @@ Shape dugArea(int stretches) {
 
 void meadow(Canvas& c) {
   sky(c, kHorizon);
-  sun(c, {455, 690}, 0.85);
-  cloud(c, {250, 690}, 0.7);
-  cloud(c, {800, 700}, 0.8);
-  cloud(c, {1090, 640}, 0.55);
-  balloon(c, {612, 712}, 0.8);
-  bird(c, {700, 680}, 0.8);
-  bird(c, {345, 735}, 0.7);
+  sun(c, {775, 706}, 0.8);
+  cloud(c, {235, 700}, 0.6);
+  cloud(c, {630, 690}, 0.65);
+  cloud(c, {1060, 680}, 0.7);
+  balloon(c, {372, 728}, 0.7);
+  bird(c, {900, 720}, 0.8);
+  bird(c, {110, 720}, 0.7);
   distantTown(c, {kScreen.x - 10, kHorizon, kScreen.w + 80, 150}, 5);
   distantTrees(c, {kScreen.x - 30, kHorizon - 4, kScreen.w + 60, 84}, 3);
   mownLawn(c);

@@ -10,6 +10,8 @@ namespace {
 constexpr Point kCentre{490, 337};
 constexpr Box kGround{76, 268, 836, 126};  // what the slab covers
 constexpr double kSlabHeight = 16, kBoardHeight = 24;
+// The mixer stands right behind, so nothing rises above the far edge to hide more of its wheels.
+constexpr Box kSlabTop{kGround.x, kGround.y + kSlabHeight, kGround.w, kGround.h - kSlabHeight};
 constexpr Color kFill = 0xf5d488, kWet = 0x9fa5aa, kSmooth = 0xeee6d8, kRust = 0xb5603c;
 constexpr int kPiles = 10;
 
@@ -40,7 +42,7 @@ void pegs(Canvas& c) {
 
 // A block on the ground, as the concrete fills it. `surface` is drawn within its top.
 void concrete(Canvas& c, Color color, const Drawing& surface) {
-  const Shape top = footprint(kGround.moved({0, kSlabHeight}), 5);
+  const Shape top = footprint(kSlabTop, 5);
   const Color outline = darker(color, 0.4);
   c.solid(rect(kGround.x, kGround.y - 4, kGround.w, kSlabHeight + 10, 5), darker(color, 0.15), 3, outline);
   c.fill(top, color);
@@ -51,10 +53,8 @@ void concrete(Canvas& c, Color color, const Drawing& surface) {
   c.stroke(top, outline, 3);
 }
 
-void stakes(Canvas& c, double back) {
-  for (int i = 0; i <= 6; ++i)
-    plank(c, around(onGround(kGround, i / 6.0, back) + Point{0, 9}, 12, kBoardHeight + 12),
-          darker(kWood, 0.12));
+void stakes(Canvas& c, Point left, Point right, double height) {
+  for (int i = 0; i <= 6; ++i) plank(c, around(lerp(left, right, i / 6.0), 12, height), darker(kWood, 0.12));
 }
 
 void spoil(Canvas& c) {
@@ -76,7 +76,8 @@ const Recipe recipe{"school", [](Pack& pack) {
                       constexpr Size kBar{930, 210};
                       pack.cut("SV_Hall1.png", kCentre, kBar, pit);
                       pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
-                      pack.cut("SV_Sand.png", kCentre, kBar, looseSand);
+                      // A bar as wide as the pit would run far ahead of the tipper's stream.
+                      pack.cut("SV_Sand.png", kCentre, {540, 130}, looseSand);
                       pack.cut("SV_Hall3.png", kCentre, levelSand);
                       pack.cut("SV_SandHall.png", {}, drilledHole);
                       pack.cut("SV_HallEXtra1.png", {}, spoil);
@@ -117,9 +118,11 @@ void pitEdge(Canvas& c) {
 }
 
 void looseSand(Canvas& c) {
-  sandGround(c, footprint(kGround, 18));
-  for (int i = 0; i < 6; ++i) heap(c, {195 + 119 * i, 346 + i % 2 * 8}, 150, 40 + i % 3 * 5, kFill);
-  for (int i = 0; i < 5; ++i) heap(c, {188 + 153 * i, 286 + i % 2 * 8}, 186, 56 - i % 3 * 5, kFill);
+  c.solid(ellipse({525, 308}, 230, 30), kFill, 3);
+  heap(c, {632, 300}, 240, 92, kFill);
+  heap(c, {420, 300}, 230, 62, kFill);
+  heap(c, {530, 288}, 250, 90, kFill);
+  for (Point p : Points{{288, 322}, {276, 298}, {326, 282}, {742, 284}}) c.solid(circle(p, 4), kFill, 2);
 }
 
 void levelSand(Canvas& c) {
@@ -152,22 +155,23 @@ void pile(Canvas& c, double height) {
   c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
 }
 
-// Its floor of gravel hides the wheels of the mixer that stands behind it.
 void backFormwork(Canvas& c) {
-  speckled(c, footprint(kGround, 2), 0xd8c9a8, 6);
-  const Point left = onGround(kGround, 0, 1), right = onGround(kGround, 1, 1), up{0, kBoardHeight};
-  stakes(c, 1);
+  constexpr Point kRise{0, 14};
+  const auto farFoot = [=](int across) { return onGround(kSlabTop, across, 1) - kRise; };
+  const Point left = farFoot(0), right = farFoot(1);
+  speckled(c, polygon({kGround.at(0, 0), kGround.at(1, 0), right, left}), 0xd8c9a8, 6);
+  stakes(c, left + kRise, right + kRise, 14);
   for (int i = 0; i < 2; ++i)
-    plank(c, {lerp(left, right, i / 2.0).x, left.y - 4, (right.x - left.x) / 2, kBoardHeight});
+    plank(c, {lerp(left, right, i / 2.0).x, left.y, (right.x - left.x) / 2, kRise.y});
   for (int across : {0, 1}) {
-    const Point near = onGround(kGround, across, 0), far = onGround(kGround, across, 1) - Point{0, 4};
-    const Point inward{across ? -8 : 8, 0};
-    c.solid(polygon({near + inward, far + inward, far + up, near + up, near}, 2), darker(kWood, 0.08), 3);
+    const Point near = kGround.at(across, 0), far = farFoot(across), inward{across ? -8 : 8, 0};
+    c.solid(polygon({near + inward, far + inward, far + kRise, near + Point{0, kBoardHeight}, near}, 2),
+            darker(kWood, 0.08), 3);
   }
 }
 
 void mesh(Canvas& c) {
-  const Box level = kGround.moved({0, 8});
+  const Box level = kSlabTop.moved({0, -4});
   for (int i = 1; i < 14; ++i)
     rod(c, onGround(level, i / 14.0, 0.06), onGround(level, i / 14.0, 0.94), 4.5, kRust);
   for (double back : {0.2, 0.5, 0.74})
@@ -177,7 +181,7 @@ void mesh(Canvas& c) {
 void frontFormwork(Canvas& c) {
   for (int i = 0; i < 2; ++i)
     plank(c, {kGround.at(i / 2.0, 0).x, kGround.y - 6, kGround.w / 2, kBoardHeight + 4});
-  stakes(c, 0);
+  stakes(c, kGround.at(0, 0) + Point{0, 9}, kGround.at(1, 0) + Point{0, 9}, kBoardHeight + 12);
 }
 
 void wetConcrete(Canvas& c) {
@@ -193,11 +197,11 @@ void wetConcrete(Canvas& c) {
 
 void slab(Canvas& c) {
   concrete(c, kSmooth, [](Canvas& c) {
-    const Box top = kGround.moved({0, kSlabHeight});
     for (int i = 1; i < 10; ++i)
-      c.line(onGround(top, i / 10.0, 0), onGround(top, i / 10.0, 1), darker(kSmooth, 0.09), 2);
-    for (double back : {0.36, 0.7}) c.line(top.at(0, back), top.at(1, back), darker(kSmooth, 0.09), 2);
-    c.line(top.at(0.01, 0.05), top.at(0.99, 0.05), kWhite, 3);
+      c.line(onGround(kSlabTop, i / 10.0, 0), onGround(kSlabTop, i / 10.0, 1), darker(kSmooth, 0.09), 2);
+    for (double back : {0.36, 0.7})
+      c.line(kSlabTop.at(0, back), kSlabTop.at(1, back), darker(kSmooth, 0.09), 2);
+    c.line(kSlabTop.at(0.01, 0.05), kSlabTop.at(0.99, 0.05), kWhite, 3);
   });
 }
 

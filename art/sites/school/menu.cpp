@@ -80,7 +80,7 @@ std::vector<Step> steps() {
       {12, layered({placed(deadTree, {110, 100}), ruinRubble})},
       {3, closeUp(layered({house::meadow, turf}), {420, 10, 560, 520})},
       {4, fromAbove(layered({pit, pitEdge}))},
-      {16, fromAbove(layered({looseSand, pitEdge}))},
+      {16, fromAbove(layered({pit, looseSand, pitEdge}))},
       {6, fromAbove(levelSand)},
       {7, onTheSand(drilledHole)},
       {8, onTheSand(drivenPile)},
