@@ -57,9 +57,11 @@ void clearBanks(Site& site) {
       site, std::vector<Grabber::Rock>{{rocks[Left], bin.stones[Left]}, {rocks[Right], bin.stones[Right]}},
       bin.sprite, sequence(celebrate(&site), bin.slideOut()));
 
-  const Action armDebris =
-      offerPieces(site, boundForBin(site, debris, bin),
-                  sequence(bin.slideOut(), banks.panTo(Left), on(breaker, site.entrance(entry))));
+  const Action armDebris = offerPieces(
+      site, {.pieces = boundForBin(site, debris, bin),
+             .whenDone = sequence(bin.slideOut(), banks.panTo(Left), on(breaker, site.entrance(entry))),
+             .rearmsOnRelease = true,
+             .whenRearmed = [&site] { site.unlockInputAfter(kLockSeconds); }});
   site.run(bin.slideIn(), armDebris, [&site, first = debris.front()] {
     SH.setMoveIndication(&site, first->position(), kBinRest, 0.1);
   });

@@ -105,8 +105,9 @@ void pourBlocks(Site& site) {
                {
                    pour(banks, Left, chute),
                    sequence(delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
+                   on(chute, place({812, 267}), scaleTo(comesBack.scale, 0)),
                    banks.crossOver(comesBack),
-                   on(chute, place({812, 267}), scaleTo(comesBack.scale, 0), show()),
+                   reveal(chute),
                    hint,
                },
                {

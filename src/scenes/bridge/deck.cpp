@@ -10,7 +10,7 @@ void deliverToDeck(Site& site, const char* picture, const Slots& load, Action ap
       arrive(site, {.mirrored = true, .cargo = {load}, .shown = true, .from = {-628, 384}, .to = {72, 384}});
   site.onTap(truck, {
                         std::move(appears),
-                        flights(site, truck, spinningPieces(picture, load, {128, 621}, {503, 338})),
+                        spinOff(truck, addPieces(site, picture, load, {128, 621}), load, {503, 338}),
                         site.driveOff({.wait = 0.2, .by = {-700, 0}, .seconds = 2, .voice = Voice::AtEnd}),
                     });
 }

@@ -21,21 +21,27 @@ Action setDown(Site& site, Skeleton* crane, const char* load, const std::vector<
 
 float takeOffTime(int number) { return 0.1f + 0.2f * static_cast<float>(number); }
 
-std::vector<Flight> spinningPieces(const std::string& picture, const Slots& slots, Vec2 from, Vec2 to) {
-  std::vector<Flight> pieces;
-  int number = 0;
-  for (const std::string& slot : slots.names) {
-    ++number;
-    pieces.push_back({.wait = takeOffTime(number),
-                      .picture = numbered(picture, number),
-                      .from = from,
-                      .slots = {slot},
-                      .to = to,
-                      .height = 200,
-                      .seconds = 0.5,
-                      .turn = sequence(delay(0.2), rotate3dTo(300, 0.3))});
+std::vector<Sprite*> addPieces(Site& site, const std::string& picture, const Slots& load, Vec2 at) {
+  std::vector<Sprite*> pieces;
+  for (int number = 1; number <= std::ssize(load.names); ++number) {
+    pieces.push_back(site.add(numbered(picture, number), at, Start::Hidden));
   }
   return pieces;
+}
+
+Action spinOff(Skeleton* truck, const std::vector<Sprite*>& pieces, const Slots& load, Vec2 to) {
+  Actions all;
+  for (int i = 0; i < std::ssize(pieces); ++i) {
+    all.push_back(flight(pieces[i], truck,
+                         {.wait = takeOffTime(i + 1),
+                          .slots = {load.names[i]},
+                          .to = to,
+                          .height = 200,
+                          .seconds = 0.5,
+                          .turn = sequence(delay(0.2), rotate3dTo(300, 0.3)),
+                          .vanish = place(kOffScreen)}));
+  }
+  return together(std::move(all));
 }
 
 Action steelAppears(Site& site, const std::vector<Sprite*>& steel) {

@@ -27,6 +27,7 @@ Action standUp(Site& site, Skeleton* truck, const char* picture, const Slots& lo
                       .seconds = 0.5,
                       .rotation = -80,
                       .turn = rotateBy(80, 0.5),
+                      .vanish = place(kOffScreen),
                       .landing = landing});
   }
   return flights(site, truck, pieces);
@@ -42,10 +43,14 @@ std::vector<Piece> addRailingPuzzle(Node* popup) {
 
   addPicture(popup, "BV_Popup.png", kScreenCentre);
   addPicture(popup, "BV_Ralling.png", {512, 474});
-  std::vector<Piece> pieces;
-  int number = 0;
+  std::vector<Sprite*> parts;
   for (const auto& spot : kSpots) {
-    Sprite* part = addPicture(popup, numbered("BV_RallingP%d.png", ++number), spot.place, Start::Hidden);
+    const int number = static_cast<int>(parts.size()) + 1;
+    parts.push_back(addPicture(popup, numbered("BV_RallingP%d.png", number), spot.place, Start::Hidden));
+  }
+  std::vector<Piece> pieces;
+  for (const auto& spot : kSpots) {
+    Sprite* part = parts[pieces.size()];
     pieces.push_back(
         {addPicture(popup, "BV_PopupP.png", spot.piece), part, moveTo(spot.place, 0.5), reveal(part)});
   }
@@ -106,8 +111,9 @@ void setRailings(Site& site) {
   auto* popupLayer = site.make<Layer>();
   popupLayer->setScale(0);
   const std::vector<Piece> pieces = addRailingPuzzle(popupLayer);
-  const Action arm = offerPieces(
-      site, pieces, sequence(on(popupLayer, scaleTo(0, 0.5, backIn)), on(crane, site.entrance(entry))));
+  const Action craneComes =
+      sequence(on(popupLayer, scaleTo(0, 0.5, backIn)), on(crane, site.entrance(entry)));
+  const Action arm = offerPieces(site, {.pieces = pieces, .whenDone = craneComes});
   popupLayer->run(delay(0.5), scaleTo(1, 0.5, backOut), arm, [&site, first = pieces.front()] {
     SH.setMoveIndication(&site, first.sprite->position(), first.target->position(), 0);
   });

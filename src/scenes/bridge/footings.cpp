@@ -16,20 +16,21 @@ void deliverToBanks(Site& site, const char* picture, const Slots& load, const st
   const Banks banks(site, 340);
   auto* truck =
       arrive(site, {.cargo = {load}, .shown = true, .from = {-502, 374}, .to = {198, 374}, .rolls = true});
-  const auto unload = [&](Bank bank, Vec2 from, Vec2 to) {
-    return sequence(appears(site, banks.findAll(built, bank)),
-                    flights(site, truck, spinningPieces(picture, load, from, to)));
+  const std::vector<Sprite*> pieces = addPieces(site, picture, load, {166, 615});
+  const auto unload = [&](Bank bank, Vec2 to) {
+    return sequence(appears(site, banks.findAll(built, bank)), spinOff(truck, pieces, load, to));
   };
-  const Action left = unload(Left, {166, 615}, {442, 223});
-  const Action right = unload(Right, {873, 587}, {613, 223});
+  const auto gather = [pieces] {
+    for (Sprite* piece : pieces) piece->setPosition({873, 587});
+  };
   banks.onTaps(truck,
                {
-                   left,
+                   unload(Left, {442, 223}),
                    site.departure(withdraws(0.2, {-700, 0}, 2)),
-                   showCargo(truck, {load}),
+                   sequence(showCargo(truck, {load}), conceal(pieces), gather),
                    banks.crossOver({.from = {1501, 400}, .to = {801, 400}, .seconds = kEntrySeconds}),
                },
-               {right, driveHome(site, banks, 0.2, 2)});
+               {unload(Right, {613, 223}), driveHome(site, banks, 0.2, 2)});
 }
 
 }  // namespace
@@ -39,29 +40,29 @@ void layGrass(Site& site) {
   const Banks banks(site, 130);
   const Slots rolls{"Grass_%d", 2};
   auto* carrier = arrive(site, {.cargo = {rolls}, .from = {-564, 267}, .to = {136, 267}, .rolls = true});
-  const auto roll = [&](Bank bank, int number, Vec2 from, Vec2 to) {
+  auto* truckGrass = site.add("PV_TruckGrass.png", {82, 493}, Start::Hidden);
+  const auto roll = [&](Bank bank, int number, Vec2 to) {
     const Action greens = meanwhile(banks.find("BV_BGGrass.png", bank), fadeTo(number == 1 ? 127 : 255, 0.5));
-    return flight(site, carrier,
-                  {.wait = number == 1 ? 0 : 0.5f,
-                   .picture = "PV_TruckGrass.png",
-                   .from = from,
-                   .slots = {numbered("Grass_%d", number)},
+    return flight(truckGrass, carrier,
+                  {.slots = {numbered("Grass_%d", number)},
                    .to = to,
                    .height = 300,
                    .landing = sequence(sound("Floor Flat.wav"), greens)});
   };
-  const Action left = sequence({roll(Left, 1, {82, 493}, {119, 666}), roll(Left, 2, {-23, 493}, {84, 69})});
-  const Action right =
-      sequence({roll(Right, 1, {961, 479}, {885, 689}), roll(Right, 2, {1053, 480}, {942, 113})});
+  const auto nextFrom = [truckGrass](Vec2 from) { return on(truckGrass, delay(0.5), place(from)); };
   banks.onTaps(
       carrier,
       {
-          left,
+          sequence(roll(Left, 1, {119, 666}), nextFrom({-23, 493}), roll(Left, 2, {84, 69})),
           sequence(delay(0.5), loopAnimation("Run_Front"), site.startEngine(), moveBy({-700, 0}, 4), hide()),
           showCargo(carrier, {rolls}),
           banks.crossOver({.from = {1591, 250}, .to = {891, 250}, .seconds = kEntrySeconds, .rolls = true}),
+          on(truckGrass, place({961, 479})),
       },
-      {right, driveHome(site, banks, 0.5, 4)});
+      {
+          sequence(roll(Right, 1, {885, 689}), nextFrom({1053, 480}), roll(Right, 2, {942, 113})),
+          driveHome(site, banks, 0.5, 4),
+      });
 }
 
 // The excavator creeps forward as it digs.

@@ -11,17 +11,17 @@ namespace {
 // The parent of the pieces that are in the hand or in the air.
 class Hand : public Node {
  public:
-  Hand(Site& site, std::vector<Piece> pieces, Action whenDone)
-      : site_(site), pieces_(std::move(pieces)), whenDone_(std::move(whenDone)) {}
+  Hand(Site& site, Puzzle puzzle) : site_(site), puzzle_(std::move(puzzle)) {}
 
   void arm() {
-    for (const Piece& piece : pieces_) piece.sprite->setOpacity(kArmed);
+    for (const Piece& piece : puzzle_.pieces) piece.sprite->setOpacity(kArmed);
   }
 
   bool take(Vec2 point) {
-    const auto found = std::find_if(pieces_.rbegin(), pieces_.rend(),
+    const std::vector<Piece>& pieces = puzzle_.pieces;
+    const auto found = std::find_if(pieces.rbegin(), pieces.rend(),
                                     [&](const Piece& piece) { return canPickUp(*piece.sprite, point); });
-    if (found == pieces_.rend()) return false;
+    if (found == pieces.rend()) return false;
     draggedPiece = &*found;
     dragSprite = pickUp(site_, found->sprite, this, found->sprite->file(), point);
     return true;
@@ -31,24 +31,34 @@ class Hand : public Node {
     if (!dragSprite) return;
     dragSprite->setPosition(point);
     if (!dragSprite->boundingBox().intersects(draggedPiece->target->boundingBox())) return;
+    const Action counts = [this] { countLanding(); };
     std::exchange(dragSprite, nullptr)
-        ->run(
-            draggedPiece->flight, draggedPiece->landing, [this] { countLanding(); }, removeSelf());
+        ->run(draggedPiece->flight, draggedPiece->landing, counts, removeSelf());
   }
 
   void letGo() {
-    if (dragSprite)
-      std::exchange(dragSprite, nullptr)->run(glideBack(draggedPiece->sprite, [this] { arm(); }));
+    if (!dragSprite) return;
+    const Action whenBack = puzzle_.rearmsOnRelease ? sequence() : Action([this] { rearm(); });
+    std::exchange(dragSprite, nullptr)->run(glideBack(draggedPiece->sprite, whenBack));
+    if (puzzle_.rearmsOnRelease) rearm();
   }
 
  private:
+  void rearm() {
+    arm();
+    run(puzzle_.whenRearmed);
+  }
+
   void countLanding() {
-    if (++placedCount == std::ssize(pieces_)) run(whenDone_);
+    if (++placedCount < std::ssize(puzzle_.pieces)) {
+      rearm();
+    } else {
+      run(puzzle_.whenDone);
+    }
   }
 
   Site& site_;
-  std::vector<Piece> pieces_;
-  Action whenDone_;
+  Puzzle puzzle_;
   const Piece* draggedPiece = nullptr;
   Sprite* dragSprite = nullptr;  // only while a piece is in the hand
   int placedCount = 0;
@@ -56,8 +66,8 @@ class Hand : public Node {
 
 }  // namespace
 
-Action offerPieces(Site& site, std::vector<Piece> pieces, Action whenDone) {
-  Hand* hand = site.make<Hand>(site, std::move(pieces), std::move(whenDone));
+Action offerPieces(Site& site, Puzzle puzzle) {
+  Hand* hand = site.make<Hand>(site, std::move(puzzle));
   site.onTouch({.began = [hand](Vec2 point) { return hand->take(point); },
                 .moved = [hand](Vec2 point) { hand->carry(point); },
                 .ended = [hand](Vec2) { hand->letGo(); }});

@@ -14,8 +14,16 @@ struct Piece {
   Action landing;  // shows it there
 };
 
+// All its pieces are armed again after each landing but the last, and when one that was let go is back.
+struct Puzzle {
+  std::vector<Piece> pieces;
+  Action whenDone;               // follows the last landing
+  bool rearmsOnRelease = false;  // without waiting for the piece to be back
+  Action whenRearmed = sequence();
+};
+
 // The pieces travel over all that has been added so far; of two under the finger, the later is picked.
-// Returns the action that arms them. `whenDone` follows the last landing.
-Action offerPieces(Site& site, std::vector<Piece> pieces, Action whenDone);
+// Returns the action that first arms them.
+Action offerPieces(Site& site, Puzzle puzzle);
 
 }  // namespace lf::bridge

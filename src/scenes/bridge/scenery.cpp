@@ -5,6 +5,8 @@ namespace {
 
 using enum Start;
 
+constexpr bool kRightFirst = true;
+
 bool isOnRightBank(const Sprite& sprite) { return sprite.position().x > kScreenCentre.x; }
 
 // Both banks use the left one's pictures.
@@ -14,6 +16,9 @@ void planted(Sprite& sprite, int step) {
   paired(sprite, step);
   sprite.setAnchor({0.5, 0.1});
 }
+
+// What lies under the finished road is no longer drawn.
+void spent(Sprite& sprite, int) { sprite.setOpacity(0); }
 
 // Each half reaches outwards from the river. Only step 2 fades them in.
 void grassHalf(Sprite& sprite, int) {
@@ -46,13 +51,15 @@ const SceneryTable& crossing() {
       {"BV_FootPath%d.png",  {{166, 559}, {871, 559}}, {14, 19}, Clear},
       {"BV_RCement.png",     {512, 384},               {7, 19}},
       {"BV_RCC.png",         {{104, 187}, {923, 182}}, {7, 19},  Shown, paired},
-      {"BV_RCCSlide.png",    {{106, 196}, {921, 195}}, {7, 19},  Shown, paired},
+      {"BV_RCCSlide.png",    {{921, 195}, {106, 196}}, {7, 19},  Shown, paired},
 
       {"BV_BSRod.png",       {521, 318},               {8, 9},   Clear},
       {"BV_BSRod.png",       {521, 318},               12},
       {"BV_BWood.png",       {518, 313},               {9, 13},  Clear},
       {"BV_BSRod.png",       {521, 318},               {10, 11}},
       {"BV_BSRod.png",       {521, 318},               13},
+      {"BV_BWood.png",       {518, 313},               {14, 19}, Clear,  spent},
+      {"BV_BSRod.png",       {521, 318},               {14, 19}, Clear,  spent},
       {"BV_BridgeD%d.png",   {{516, 304}, {516, 304}}, {7, 19},  Hidden},
       {"BV_BCement.png",     {516, 304},               {10, 19}, Clear},
       {"BV_UnreadyRoad.png", {520, 306},               {11, 19}, Clear},
@@ -69,14 +76,18 @@ const SceneryTable& banks() {
       {"BV_RCement.png",  {512, 384},               6,      Clear},
       {"BV_Hole1.png",    {{42, 188}, {986, 188}},  3,      Hidden, paired},
       {"BV_Hole4.png",    {{42, 188}, {986, 188}},  {4, 6}, Shown,  paired},
-      {"BV_Wood2.png",    {{106, 185}, {925, 179}}, {5, 6}, Clear,  paired},
-      {"BV_Wood1.png",    {{108, 184}, {918, 182}}, {5, 6}, Clear,  paired},
+      {"BV_Wood2.png",    {106, 185},               {5, 6}, Clear},
+      {"BV_Wood1.png",    {108, 184},               {5, 6}, Clear},
+      {"BV_Wood2.png",    {925, 179},               {5, 6}, Clear,  flipped},
+      {"BV_Wood1.png",    {918, 182},               {5, 6}, Clear,  flipped},
       {"BV_SRoadD.png",   {{113, 194}, {918, 193}}, {4, 6}, Clear,  paired},
       {"BV_SRoadU.png",   {{107, 186}, {923, 185}}, {4, 6}, Clear,  paired},
       {"BV_RCC.png",      {{104, 187}, {923, 182}}, 6,      Clear,  paired},
-      {"BV_RCCSlide.png", {{106, 196}, {921, 195}}, 6,      Clear,  paired},
-      {"BV_Wood3.png",    {{102, 189}, {922, 182}}, {5, 6}, Clear,  paired},
-      {"BV_Wood4.png",    {{106, 186}, {918, 182}}, {5, 6}, Clear,  paired},
+      {"BV_RCCSlide.png", {{106, 196}, {921, 195}}, 6,      Clear,  paired, kRightFirst},
+      {"BV_Wood3.png",    {102, 189},               {5, 6}, Clear},
+      {"BV_Wood4.png",    {106, 186},               {5, 6}, Clear},
+      {"BV_Wood3.png",    {922, 182},               {5, 6}, Clear,  flipped},
+      {"BV_Wood4.png",    {918, 182},               {5, 6}, Clear,  flipped},
   };
   return kTable;
 }

@@ -8,6 +8,9 @@ namespace lf::bridge {
 // The last sub-level is two steps: it begins upstream and ends at the bridge.
 inline constexpr int kDamStep = 18, kFinaleStep = 19;
 
+// How long after the build the back button starts to answer.
+inline constexpr float kLockSeconds = 0.51;
+
 // What stands at the river crossing, up to the road's surface, and what stands at the dam.
 const SceneryTable& crossing();
 const SceneryTable& dam();
@@ -52,8 +55,10 @@ Action setDown(Site& site, Skeleton* crane, const char* load, const std::vector<
 
 // When the flatbed throws its piece 1, 2, ..., in seconds from the tap.
 float takeOffTime(int number);
-// Rods or planks that spin off the flatbed, one for each slot. A "%d" in `picture` counts them from 1.
-std::vector<Flight> spinningPieces(const std::string& picture, const Slots& slots, Vec2 from, Vec2 to);
+// Adds rods or planks, hidden, one for each slot of the load. A "%d" in `picture` counts them from 1.
+std::vector<Sprite*> addPieces(Site& site, const std::string& picture, const Slots& load, Vec2 at);
+// They spin off the flatbed one after another. Lasts until the last has landed.
+Action spinOff(Skeleton* truck, const std::vector<Sprite*>& pieces, const Slots& load, Vec2 to);
 // What they become fades in to a clatter: steel slowly from the start, wood quickly once it lands.
 Action steelAppears(Site& site, const std::vector<Sprite*>& steel);
 Action woodAppears(Site& site, const std::vector<Sprite*>& wood);

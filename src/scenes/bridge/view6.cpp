@@ -13,7 +13,7 @@ View6::View6()
             .steps = {clearBanks, layGrass, digHoles, setRods, buildFormwork, pourBlocks, setBridgePart,
                       layDeckRods, layDeckWood, pourDeck, spreadRoadSand, rollRoad, paintRoadLine,
                       layFootpaths, raiseLights, plantTrees, setRailings, openSluice, fillRiver},
-            .lockedFor = 0.51}) {}
+            .lockedFor = kLockSeconds}) {}
 
 Skeleton* bridge::arrive(Site& site, Entry entry) {
   entry.seconds = kEntrySeconds;

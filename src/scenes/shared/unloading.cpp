@@ -22,6 +22,10 @@ Action flight(Site& site, Skeleton* vehicle, const Flight& piece) {
   Sprite* flyer = site.add(piece.picture, piece.from, Start::Hidden);
   flyer->setRotation(piece.rotation);
   flyer->setScale(piece.scale);
+  return flight(flyer, vehicle, piece);
+}
+
+Action flight(Sprite* flyer, Skeleton* vehicle, const Flight& piece) {
   const Vec2 to = piece.to ? *piece.to : piece.becomes->position();
   return on(flyer, delay(piece.wait), hideCargo(vehicle, piece.slots),
             arc(to, piece.height, piece.seconds, piece.turn, piece.vanish), piece.landing,

@@ -32,6 +32,9 @@ struct Flight {
 
 // Lasts until the piece has landed.
 Action flight(Site& site, Skeleton* vehicle, const Flight& piece);
+// The same with a sprite that the step has added itself, perhaps to throw it more than once. It takes off
+// from where it is: `picture`, `from`, `rotation` and `scale` are not used.
+Action flight(Sprite* flyer, Skeleton* vehicle, const Flight& piece);
 // All at once, each after its own wait. Lasts until the last has landed.
 Action flights(Site& site, Skeleton* vehicle, const std::vector<Flight>& pieces);
 
