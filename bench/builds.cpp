@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,6 +50,7 @@ class BuildTimer {
     desktop_.game.startEngine(builtAssetFolder());
     director().setDesignResolution(design);
     evictAssetFiles();
+    malloc_trim(0);  // as in a new process, the textures must go into memory that has not been used yet
   }
 
   static float build(ScreenId id) {

@@ -15,6 +15,11 @@ struct Desktop {
     game.audioDevice = &mixer;
   }
 
+  void show(const DrawList& list) {
+    renderer.draw(list);
+    renderer.present();
+  }
+
   sdl::Window window{sdl::Window::Kind::OnScreen};
   sdl::TextureCache textures{window};
   PictureLedger ledger{textures};

@@ -44,14 +44,14 @@ void FrameMeter::beginFrame() {
 void FrameMeter::endFrame() {
   director().draw(list_);
   const double update = watch_.milliseconds();
-  if (isWorthDrawing()) {
-    desktop_.renderer.draw(list_);
-    desktop_.renderer.present();
+  const bool builtScreen = director().inTransition() && !wasInTransition_;
+  if (isWorthDrawing() || builtScreen) {
+    desktop_.show(list_);
     ++framesDrawn;
   }
   const double frame = watch_.milliseconds(), onThread = threadWatch_.milliseconds();
   updates.push_back(static_cast<float>(update));
-  if (director().inTransition() && !wasInTransition_) return noteNewScreen();
+  if (builtScreen) return noteNewScreen(update);
 
   const std::string place = placeName(desktop_.game.scene().name());
   worstUpdate.offer(update, place);
@@ -62,7 +62,8 @@ void FrameMeter::endFrame() {
   noteWeight(place, update);
 }
 
-void FrameMeter::noteNewScreen() {
+void FrameMeter::noteNewScreen(double update) {
+  worstBuild.offer(update, placeName(director().incomingScene()->name()));
   shown_.clear();
   readyOnOutgoing_ = std::exchange(ready_, desktop_.ledger.take());
 }

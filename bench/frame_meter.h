@@ -10,7 +10,7 @@
 namespace lf::bench {
 
 // Times each frame that the game runs while it exists. Drawing them all would take nearly as long as playing,
-// so it draws one a second and each that shows a picture for the first time on its screen.
+// so it draws one a second, each that builds a screen and each that shows a picture new to its screen.
 class FrameMeter {
  public:
   // A frame that is kept to be drawn again.
@@ -29,6 +29,7 @@ class FrameMeter {
   std::vector<float> updates;  // with the draw list, in milliseconds
   int framesDrawn = 0;
   Heavy mostPixels, mostQuads;
+  Worst worstBuild;
   // The rest leaves out the frames that build a screen.
   Worst worstFrame, worstUpdate, worstOnThread;
   int slowFrames = 0;
@@ -40,7 +41,7 @@ class FrameMeter {
   void beginFrame();
   void endFrame();
   bool isWorthDrawing();
-  void noteNewScreen();
+  void noteNewScreen(double update);
   void noteLateFiles(const std::string& place);
   void noteWeight(const std::string& place, double update);
 

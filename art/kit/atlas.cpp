@@ -8,7 +8,8 @@
 namespace art {
 namespace {
 
-constexpr int kPageSide = 2048;
+// A page is decoded whole before it becomes a texture, so a larger one takes more memory and time to load.
+constexpr int kPageSide = 1024;
 constexpr int kGap = 2;
 
 struct Placed {

@@ -1,6 +1,10 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <algorithm>
+#include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/sdl/bitmap.h"
 
@@ -28,11 +32,18 @@ Texture upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
           .bytes = std::size_t{SDL_BYTESPERPIXEL(Bitmap::kFormat)} * ink.w * ink.h};
 }
 
+// Where the processor does the drawing, textures lie on the heap, and the holes that they leave would add up.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Size TextureCache::prepare(const Picture& picture) {
   const Size size = fetch(picture).pictureSize;
-  trim();
+  dropOldest();
   return size;
 }
 
@@ -60,11 +71,17 @@ const Texture& TextureCache::fetch(const Picture& picture) {
 }
 
 void TextureCache::trim() {
+  dropOldest();
+  if (std::exchange(dropped_, false)) returnFreeMemory();
+}
+
+void TextureCache::dropOldest() {
   while (bytesHeld_ > budget_) {
     const auto oldest =
         std::ranges::min_element(entries_, {}, [](auto& entry) { return entry.second.lastUse; });
     bytesHeld_ -= oldest->second.texture.bytes;
     entries_.erase(oldest);
+    dropped_ = true;
   }
 }
 

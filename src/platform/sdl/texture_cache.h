@@ -29,7 +29,7 @@ class TextureCache : public PictureStore {
   Size prepare(const Picture& picture) override;
   // Loads the picture if need be; null if that fails. Valid until the next prepare() or trim().
   const Texture* find(const Picture& picture);
-  // Drops the textures that have gone unused longest until the rest fit the budget.
+  // For the end of a frame: keeps to the budget, and gives the memory of dropped textures back to the system.
   void trim();
   std::size_t bytesHeld() const { return bytesHeld_; }
 
@@ -40,10 +40,13 @@ class TextureCache : public PictureStore {
   };
 
   const Texture& fetch(const Picture& picture);
+  // Drops the textures that have gone unused longest until the rest fit the budget.
+  void dropOldest();
 
   const Window& window_;
   std::size_t budget_, bytesHeld_ = 0;
   std::uint64_t uses_ = 0;
+  bool dropped_ = false;  // since the last trim()
   std::unordered_map<std::string, Entry> entries_;
 };
 
