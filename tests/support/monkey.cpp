@@ -76,6 +76,18 @@ void obeyHand(GameRig& game) {
   game.step();
 }
 
+// Goes where the hand goes, but lets go anywhere on the way, and may grab again at once.
+void fumble(GameRig& game) {
+  std::optional<Hint> hint = watchHand(game);
+  if (!hint) return game.step();
+  game.press(hint->from());
+  hint->path.resize(randomInt(1, static_cast<int>(hint->path.size())));
+  for (const Vec2 point : hint->path) game.move(point);
+  letGo(game);
+  game.step(randomInt(0, 45));
+  game.tap(chance(50) ? hint->from() : hint->to());
+}
+
 void pressBack(GameRig& game) { game.tap(backButton()); }
 
 void rest(GameRig& game) { game.step(randomInt(1, 60)); }
@@ -85,22 +97,23 @@ struct Whim {
   void (*act)(GameRig&);
 };
 
-constexpr Whim kWhims[]{{46, tapAnywhere}, {20, scribble}, {15, rest},          {10, obeyHand},
-                        {6, drum},         {1, pressBack}, {2, visitBackground}};
+constexpr Whim kWhims[]{{42, tapAnywhere}, {20, scribble}, {15, rest},     {8, obeyHand},
+                        {6, fumble},       {6, drum},      {1, pressBack}, {2, visitBackground}};
 
-void actOnAWhim(GameRig& game) {
+void actOnAWhim(GameRig& game, BackButton back) {
   int roll = randomInt(1, 100);
   for (const Whim& whim : kWhims) {
     roll -= whim.percent;
-    if (roll <= 0) return whim.act(game);
+    if (roll > 0) continue;
+    return whim.act == pressBack && back == BackButton::Spared ? rest(game) : whim.act(game);
   }
 }
 
 }  // namespace
 
-void runMonkey(GameRig& game, double seconds) {
+void runMonkey(GameRig& game, double seconds, BackButton back) {
   const Ticks end = director().now() + toTicks(seconds);
-  game.repeatUntil([end] { return director().now() >= end; }, [&] { actOnAWhim(game); });
+  game.repeatUntil([end] { return director().now() >= end; }, [&] { actOnAWhim(game, back); });
 }
 
 }  // namespace lf

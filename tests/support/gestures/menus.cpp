@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/button.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "support/autoplayer.h"
@@ -34,9 +37,13 @@ bool pickWorld(GameRig& game) {
   return tapAndLook(game, placeOf(*find(pagesToGo > 0 ? "LVL_Right.png" : "LVL_Left.png")));
 }
 
+// The mark stays where it is when the row is dragged. Whichever button is nearest to it then will do.
 bool pickMarkedSubLevel(GameRig& game) {
   const Node* mark = find<ParticleSystem>();
-  return mark && tapAndLook(game, placeOf(*mark));
+  if (!mark) return false;
+  const float x = std::clamp(placeOf(*mark).x, 200.0f, 824.0f);
+  const auto distance = [x](const Button* button) { return std::abs(placeOf(*button).x - x); };
+  return tapAndLook(game, placeOf(*std::ranges::min(findAll<Button>(), {}, distance)));
 }
 
 using enum ScreenId;
