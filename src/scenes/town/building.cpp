@@ -145,20 +145,18 @@ void setTitleBoard(Site& site) {
 // beneath.
 void layGarden(Site& site) {
   auto* truck = deliverInOrange(site, kInFront, {{"Garden_Part_%d", 21, 22}});
-  const auto patch = [&](const char* slot, Vec2 from, Vec2 to) {
-    return flight(
-        site, truck,
-        {.picture = "HV_GrassP.png", .from = from, .slots = {slot}, .to = to, .height = 100, .seconds = 0.5});
+  auto* gardenPiece = site.add("HV_GrassP.png", {668, 268}, Start::Hidden);
+  const auto patch = [=](const char* slot, Vec2 to) {
+    return on(gardenPiece, show(), hideCargo(truck, {slot}), jumpTo(to, 100, 0.5), hide());
   };
   Actions groundFades;
   for (Sprite* ground : site.findAll({"GrassRollA18.png", "V9_Hall3.png", "V9_Hall1.png"})) {
     groundFades.push_back(on(ground, fadeOut(1)));
   }
   site.onTap(truck, {
-                        sequence(patch("Garden_Part_21", {668, 268}, {117, 200}), sound("Place.mp3")),
-                        together({together(groundFades),
-                                  sequence(sound("Place.mp3"), patch("Garden_Part_22", {547, 264}, {-7, 62})),
-                                  delay(1.2)}),
+                        sequence(patch("Garden_Part_21", {117, 200}), sound("Place.mp3")),
+                        sequence(on(gardenPiece, place({547, 264})), sound("Place.mp3")),
+                        together({together(groundFades), patch("Garden_Part_22", {-7, 62}), delay(1.2)}),
                         site.driveOff({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
                     });
 }

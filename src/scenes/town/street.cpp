@@ -59,21 +59,25 @@ void setDividers(Site& site) {
   site.add(nearDivider());
   auto* truck = deliverByRoad(site, -10, {rowA, rowB, rowC});
 
-  const auto row = [&](const char* picture, Area from, const Slots& slots, std::vector<Vec2> targets = {}) {
-    return thrower(site, truck,
-                   {.picture = picture,
-                    .count = static_cast<int>(slots.names.size()),
-                    .from = from,
-                    .slots = {slots},
-                    .to = {{100, 921}, {205, 292}},
-                    .targets = std::move(targets),
-                    .turn = quarterTurn()});
+  std::vector<Sprite*> dividerPiecesA, dividerPiecesB;
+  for (int i = 0; i < 9; ++i) {
+    dividerPiecesA.push_back(site.add("V9_A1.png", {757, 253}, Start::Hidden));
+    dividerPiecesB.push_back(site.add("V9_B1.png", {468, 234}, Start::Hidden));
+  }
+  const auto strew = [truck](const std::vector<Sprite*>& pieces, const Slots& slots) {
+    return throwPieces(truck, pieces,
+                       {.slots = {slots}, .to = {{100, 921}, {205, 292}}, .turn = quarterTurn()});
   };
   std::vector<Vec2> stonePlaces;
   for (const Sprite* stone : dividerStones) stonePlaces.push_back(stone->position());
-  const Action ABrickA = row("V9_A1.png", {757, 253}, rowA);
-  const Action BBrickA = row("V9_B1.png", {468, 234}, rowB);
-  const Action CBrickA = row("V9_C1.png", {472, 268}, rowC, stonePlaces);
+  const Action ABrickA = strew(dividerPiecesA, rowA), BBrickA = strew(dividerPiecesB, rowB);
+  const Action CBrickA = thrower(site, truck,
+                                 {.picture = "V9_C1.png",
+                                  .count = 8,
+                                  .from = {472, 268},
+                                  .slots = {rowC},
+                                  .targets = stonePlaces,
+                                  .turn = quarterTurn()});
   site.onTap(truck, {
                         site.after(0.5, sound("Door Wood Metal.mp3")),
                         appear(site.findAll({"V9_Divider1.png", "V9_Divider2.png"}), 0.8, 2.6),
@@ -126,13 +130,15 @@ void furnishStreet(Site& site) {
   auto* truck = deliverByRoad(
       site, 71, {{"Tree%d", 4}, "Back Flower1", {"Lamp%d", 5}, {"Flower%d", 4}, {"Support%d", 4}});
   site.add(nearDivider());
+  const Action planting = oneByOne(site, truck,
+                                   {
+                                       toss(kTree, {436, 411}, "Tree1", trees[0]),
+                                       toss(kTree, {527, 418}, "Tree2", trees[1]),
+                                       toss(kTree, {597, 421}, "Tree3", trees[2]),
+                                       toss(kTree, {677, 415}, "Tree4", trees[3]),
+                                   });
   const Action furniture = oneByOne(site, truck,
                                     {
-                                        toss(kTree, {436, 411}, "Tree1", trees[0]),
-                                        toss(kTree, {527, 418}, "Tree2", trees[1]),
-                                        toss(kTree, {597, 421}, "Tree3", trees[2]),
-                                        toss(kTree, {677, 415}, "Tree4", trees[3]),
-                                        toss(kBush, {695, 298}, "Back Flower1", bushes[0], bushes[1]),
                                         toss(kLamp, {570, 316}, "Lamp1", lamps[0]),
                                         toss(kLamp, {588, 323}, "Lamp2", lamps[1]),
                                         toss(kLamp, {610, 310}, "Lamp3", lamps[2]),
@@ -143,7 +149,8 @@ void furnishStreet(Site& site) {
                                         toss(kBarrier, {634, 314}, {"Support%d", 1, 2}, barriers[0]),
                                         toss(kBarrier, {514, 309}, {"Support%d", 3, 4}, barriers[1]),
                                     });
-  site.onTap(truck, {furniture, site.driveOff(kDrivesOn)});
+  const Action bush = flight(site, truck, toss(kBush, {695, 298}, "Back Flower1", bushes[0], bushes[1]));
+  site.onTap(truck, {planting, bush, furniture, site.driveOff(kDrivesOn)});
 }
 
 }  // namespace lf::town
