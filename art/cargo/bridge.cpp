@@ -1,19 +1,15 @@
 // What the trucks and the crane bring to the bridge. A load is taken from its first piece on, so that one
 // lies on top.
+#include "props/turf.h"
 #include "sites/bridge/span.h"
 #include "sites/bridge/valley.h"
-#include "sites/park/park.h"
 #include "vehicles/cargo.h"
 
 namespace art::bridge {
 namespace {
 
-constexpr int kFlatbed = 9, kCrane = 11, kTurfCarrier = 14, kOrangeFlatbed = 17;
-// Undoes the scale at which the site shows its vehicles.
-constexpr double kLifeSize = 1 / 0.7;
-
 void grassRoll(Canvas& c, int n) {
-  c.place(park::turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9);
+  c.place(turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9);
 }
 
 void leaningLamp(Canvas& c, int n) { c.place(lamp, {-330 + 46 * n, 388}, kLifeSize, 24); }
@@ -23,7 +19,7 @@ void leaningTree(Canvas& c, int n) {
 }
 
 void stackedTile(Canvas& c, int n) {
-  c.place([n](Canvas& c) { tile(c, n); }, stacked(kFlatbedLoad, {82, 55}, 15 - n) + Point{0, 34}, kLifeSize);
+  c.place(nth(tile, n), stacked(kFlatbedLoad, {82, 55}, 15 - n) + Point{0, 34}, kLifeSize);
 }
 
 void steelFrame(Canvas& c) {
@@ -38,14 +34,16 @@ void railings(Canvas& c) {
   nearRailing(c);
 }
 
-const Cargo cargo{3, [](Loads& loads) {
-                    loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-                    loads.add(kFlatbed, "Light_Pole_%d", 10, leaningLamp);
-                    loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
-                    loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
-                    loads.add(kCrane, "Bridge_Part", steelFrame);
-                    loads.add(kCrane, "Bridge_Ralling", railings);
-                  }};
+void addLoads(Loads& loads) {
+  loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
+  loads.add(kFlatbed, "Light_Pole_%d", 10, leaningLamp);
+  loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
+  loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
+  loads.add(kCrane, "Bridge_Part", steelFrame);
+  loads.add(kCrane, "Bridge_Ralling", railings);
+}
+
+const Cargo cargo{3, addLoads};
 
 }  // namespace
 }  // namespace art::bridge

@@ -2,7 +2,9 @@
 #include <array>
 
 #include "props/materials.h"
+#include "props/painting.h"
 #include "props/plot_trees.h"
+#include "props/turf.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
@@ -12,10 +14,7 @@
 namespace art::house {
 namespace {
 
-constexpr int kFlatbed = 9, kCrane = 11, kTipper = 16, kOrangeFlatbed = 17;
 constexpr double kBed = kFlatbedLoad.y + 8;
-
-using Piece = std::function<void(Canvas&, Box, int)>;
 
 // Rows from the bottom up, each of so many pieces and centred on `x`.
 struct Stack {
@@ -37,7 +36,7 @@ struct Stack {
 };
 
 // Numbers the pieces on from one stack to the next.
-void addStacks(Loads& loads, int vehicle, const char* pattern, Piece piece,
+void addStacks(Loads& loads, int vehicle, const char* pattern, Loads::Piece piece,
                const std::vector<Stack>& stacks) {
   int number = 0;
   for (const Stack& stack : stacks) {
@@ -45,11 +44,6 @@ void addStacks(Loads& loads, int vehicle, const char* pattern, Piece piece,
       loads.add(vehicle, numbered(pattern, ++number),
                 [=, box = stack.place(n)](Canvas& c) { piece(c, box, n); });
   }
-}
-
-// Stands a drawing on the bed, no larger than the size.
-Drawing stood(Drawing drawing, double x, Size size) {
-  return [=](Canvas& c) { c.fit(drawing, {x - size.w / 2.0, kBed - 4, size.w, size.h}, {0.5, 0}); };
 }
 
 void board(Canvas& c, Box box, int) { plank(c, box); }
@@ -68,7 +62,7 @@ void addBuilding(Loads& loads) {
   addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-78, {61, 35}, {8, 7, 6, 5}}});
   addStacks(loads, kFlatbed, "House_Wood_%d", beam, {{-78, {162, 28}, {3, 3, 3, 2, 1}}});
   loads.add(kFlatbed, "House_Pipe", [](Canvas& c) {
-    c.place([](Canvas& c) { c.place(drainpipe, {-548, -393}); }, {-66, 372}, 1.3, -82);
+    c.place(placed(drainpipe, {-548, -393}), {-66, 372}, 1.3, -82);
   });
   loads.add(kCrane, "Roof", roof);
 
@@ -85,8 +79,8 @@ void addBuilding(Loads& loads) {
   });
   addStacks(loads, kFlatbed, "House_Wood_Wall_%d", board, {{-78, {242, 24}, {2, 2, 2, 2, 2, 1}}});
 
-  loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kPaint); });
-  loads.add(kFlatbed, "Paint_2", [](Canvas& c) { c.place(paintBrush, {84, 384}, 1.4, 20); });
+  loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kWetPaint); });
+  loads.add(kFlatbed, "Paint_2", placed(paintBrush, {84, 384}, 1.4, 20));
   loads.add(kFlatbed, "Paint_3", [](Canvas& c) { paintTin(c, {-160, kBed - 6}, kYellow); });
   loads.add(kFlatbed, "Paint_4", [](Canvas& c) { paintTin(c, {-55, kBed - 6}, kRed); });
 }
@@ -108,11 +102,10 @@ void addGarden(Loads& loads) {
     for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 1.1);
   });
 
-  const auto piece = [](int number) { return [=](Canvas& c) { furniture(c, number); }; };
-  loads.add(kOrangeFlatbed, "Umbrella", stood(piece(4), -110, {230, 250}));
-  loads.add(kOrangeFlatbed, "Chair_1", stood(piece(1), -130, {130, 140}));
-  loads.add(kOrangeFlatbed, "Chair_2", stood(piece(2), -85, {130, 140}));
-  loads.add(kOrangeFlatbed, "Table", stood(piece(3), -108, {110, 100}));
+  loads.add(kOrangeFlatbed, "Umbrella", stood(nth(furniture, 4), -110, {230, 250}));
+  loads.add(kOrangeFlatbed, "Chair_1", stood(nth(furniture, 1), -130, {130, 140}));
+  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -85, {130, 140}));
+  loads.add(kOrangeFlatbed, "Table", stood(nth(furniture, 3), -108, {110, 100}));
   addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-258, {35, 33}, {4, 4, 4, 4}}});
   loads.add(kOrangeFlatbed, "Piller_%d", 3, [](Canvas& c, int n) { gatePost(c, {66 * n - 62, kBed}); });
   addStacks(loads, kOrangeFlatbed, "Back_Wall_%d", wallBlock, {{70, {50, 28}, {4, 4, 4, 4, 3}}});
@@ -123,7 +116,7 @@ void addGarden(Loads& loads) {
   loads.add(kFlatbed, "House_Pot_%d", 4, [](Canvas& c, int n) {
     constexpr Point kPlaces[]{{-75, 0}, {-190, 48}, {-265, 0}, {-160, 0}};
     const Point place = kPlaces[n - 1];
-    c.place(stood([=](Canvas& c) { housePot(c, n); }, place.x, {128, 130}), {0, place.y + 6});
+    c.place(stood(nth(housePot, n), place.x, {128, 130}), {0, place.y + 6});
   });
 }
 

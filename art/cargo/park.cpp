@@ -1,28 +1,18 @@
 // What the trucks take away from the park and bring to it.
 #include "sites/park/park.h"
 
+#include "props/plants.h"
+#include "props/turf.h"
 #include "vehicles/cargo.h"
 
 namespace art::park {
 namespace {
 
-constexpr int kFlatbed = 9, kWasteTruck = 12, kOrangeFlatbed = 17;
-
-// Most trucks are shown at 0.7: this makes a load as large as the piece that flies off it.
-constexpr double kLifeSize = 1 / 0.7;
-
-Drawing placed(Drawing thing, Point origin, double scale = kLifeSize, double degrees = 0) {
-  return [=](Canvas& c) { c.place(thing, origin, scale, degrees); };
-}
-
-// A stack of pieces that are thrown from the top: the first to go lies highest.
-void addStack(Loads& loads, int vehicle, const char* slots, int count, Size piece,
-              std::function<void(Canvas&, int)> drawing) {
-  loads.add(vehicle, slots, count, [=](Canvas& c, int n) {
-    const auto scope =
-        c.at(stacked(kFlatbedLoad, piece, count + 1 - n) + Point{0, 6 + piece.h / 2}, kLifeSize);
-    drawing(c, n);
-  });
+// The pieces are drawn about their centres, as they fly.
+void addStack(Loads& loads, int vehicle, const char* slots, int count, Size size,
+              void (*piece)(Canvas&, int)) {
+  loads.addPile(vehicle, slots, count, kFlatbedLoad.moved({0, 6}), size,
+                [=](Canvas& c, Box box, int n) { c.place(nth(piece, n), box.centre(), kLifeSize); });
 }
 
 // Scraps in rows of `perRow`, each row higher and shorter than the one before.
@@ -51,29 +41,31 @@ void addMaterials(Loads& loads) {
   addStack(loads, kFlatbed, "Road_Brick_%d", 20, {90, 37}, pavingStone);
   addStack(loads, kFlatbed, "Wall_Brick_%d", 24, {62, 33}, [](Canvas& c, int) { wallBrick(c); });
   addStack(loads, kOrangeFlatbed, "Plarean_Brick_%d", 14, {71, 36}, [](Canvas& c, int) { pitBrick(c); });
-  loads.add(kOrangeFlatbed, "Grass_Role_1", placed(turfRoll, {-180, 378}));
-  loads.add(kOrangeFlatbed, "Grass_Role_2", placed(turfRoll, {55, 378}));
+  loads.add(kOrangeFlatbed, "Grass_Role_1", placed(turfRoll, {-180, 378}, kLifeSize));
+  loads.add(kOrangeFlatbed, "Grass_Role_2", placed(turfRoll, {55, 378}, kLifeSize));
 }
 
 void addFurnishings(Loads& loads) {
   loads.add(kOrangeFlatbed, "Light_%d", 4, [](Canvas& c, int n) {
     c.place(parkLamp, {-94 + 58 * n, 226}, kLifeSize);
   });
-  loads.add(kOrangeFlatbed, "Bench", placed(parkBench, {-196, 306}));
-  loads.add(kFlatbed, "Tree_Plant_3", placed(sapling, {-220, 300}));
-  loads.add(kFlatbed, "Tree_Plant_4", placed(sapling, {-60, 300}));
-  loads.add(kFlatbed, "Tree_Plant_5", placed(roseTub, {80, 304}));
+  loads.add(kOrangeFlatbed, "Bench", placed(parkBench, {-196, 306}, kLifeSize));
+  loads.add(kFlatbed, "Tree_Plant_3", placed(sapling, {-220, 300}, kLifeSize));
+  loads.add(kFlatbed, "Tree_Plant_4", placed(sapling, {-60, 300}, kLifeSize));
+  loads.add(kFlatbed, "Tree_Plant_5", placed(roseTub, {80, 304}, kLifeSize));
   loads.add(kFlatbed, "Ride_1", placed(bigWheel, {-53, 318}, 0.72));
   loads.add(kFlatbed, "Ride_2", placed(climbingFrame, {-53, 318}, 0.72));
-  loads.add(kFlatbed, "Seasow", placed(seesaw, {-130, 322}, 1));
-  loads.add(kFlatbed, "Ball", placed(beachBall, {80, 322}));
+  loads.add(kFlatbed, "Seasow", placed(seesaw, {-130, 322}));
+  loads.add(kFlatbed, "Ball", placed(beachBall, {80, 322}, kLifeSize));
 }
 
-const Cargo cargo{2, [](Loads& loads) {
-                    addDebris(loads);
-                    addMaterials(loads);
-                    addFurnishings(loads);
-                  }};
+void addLoads(Loads& loads) {
+  addDebris(loads);
+  addMaterials(loads);
+  addFurnishings(loads);
+}
+
+const Cargo cargo{2, addLoads};
 
 }  // namespace
 }  // namespace art::park

@@ -7,13 +7,7 @@
 namespace art::school {
 namespace {
 
-constexpr int kFlatbed = 9, kCrane = 11, kWasteTruck = 12, kOrangeFlatbed = 17;
 constexpr double kBed = kFlatbedLoad.y + 6;
-
-// Stands a drawing on the bed, no larger than the size.
-Drawing stood(Drawing drawing, double x, Size size) {
-  return [=](Canvas& c) { c.fit(drawing, {x - size.w / 2.0, kBed, size.w, size.h}, {0.5, 0}); };
-}
 
 void addDebris(Loads& loads) {
   loads.add(kWasteTruck, "Tree_%d", 2, [](Canvas& c, int n) {
@@ -30,38 +24,38 @@ void addBuilding(Loads& loads) {
   loads.add(kFlatbed, "School_Wood_%d", 5, [](Canvas& c, int n) {
     pencil(c, {-318 + 17 * n, kBed - 50}, {-372 + 27 * n, kBed + 160}, 25);
   });
-  const auto fitting = [](int kind) { return [=](Canvas& c) { opening(c, kind); }; };
-  loads.add(kFlatbed, "School_Door", stood(fitting(4), -150, {140, 160}));
-  loads.add(kFlatbed, "School_Window_3", stood(fitting(3), -76, {84, 112}));
-  loads.add(kFlatbed, "School_Window_2", stood(fitting(2), -128, {116, 92}));
-  loads.add(kFlatbed, "School_Window_1", stood(fitting(1), -196, {66, 82}));
+  loads.add(kFlatbed, "School_Door", stood(nth(opening, 4), -150, {140, 160}));
+  loads.add(kFlatbed, "School_Window_3", stood(nth(opening, 3), -76, {84, 112}));
+  loads.add(kFlatbed, "School_Window_2", stood(nth(opening, 2), -128, {116, 92}));
+  loads.add(kFlatbed, "School_Window_1", stood(nth(opening, 1), -196, {66, 82}));
 }
 
 void addYard(Loads& loads) {
-  const auto plant = [](int kind) { return [=](Canvas& c) { pottedPlant(c, kind); }; };
-  loads.add(kFlatbed, "Tree", stood(plant(5), -90, {160, 240}));
-  loads.add(kFlatbed, "Tree_Plant_1", stood(plant(3), 8, {70, 130}));
-  loads.add(kFlatbed, "Tree_Plant_2", stood(plant(4), 140, {84, 110}));
-  loads.add(kFlatbed, "Tree_Plant_6", stood(plant(1), -84, {126, 100}));
+  loads.add(kFlatbed, "Tree", stood(nth(pottedPlant, 5), -90, {160, 240}));
+  loads.add(kFlatbed, "Tree_Plant_1", stood(nth(pottedPlant, 3), 8, {70, 130}));
+  loads.add(kFlatbed, "Tree_Plant_2", stood(nth(pottedPlant, 4), 140, {84, 110}));
+  loads.add(kFlatbed, "Tree_Plant_6", stood(nth(pottedPlant, 1), -84, {126, 100}));
   loads.add(kFlatbed, "Stile_%d", 12, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { pathTile(c, n); }, stacked({-330, kBed + 22, 190, 0}, {56, 43}, 13 - n), 1.18);
+    c.place(nth(pathTile, n), stacked({-330, kBed + 22, 190, 0}, {56, 43}, 13 - n), 1.18);
   });
   loads.add(kFlatbed, "Bench_%d", 6, [](Canvas& c, int n) {
     c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
   });
   loads.add(kOrangeFlatbed, "Gate_Wall_%d", 6, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { toyBlock(c, n); }, stacked({-165, kBed + 34, 170, 0}, {56, 56}, 7 - n), 1.1);
+    c.place(nth(toyBlock, n), stacked({-165, kBed + 34, 170, 0}, {56, 56}, 7 - n), 1.1);
   });
   loads.add(kOrangeFlatbed, "Gate_%d", 6, [](Canvas& c, int n) {
     c.place([=](Canvas& c) { crayon(c, n, 120); }, {6 + 23 * n, kBed + 62}, 1.4, 7 - 2 * n);
   });
 }
 
-const Cargo cargo{4, [](Loads& loads) {
-                    addDebris(loads);
-                    addBuilding(loads);
-                    addYard(loads);
-                  }};
+void addLoads(Loads& loads) {
+  addDebris(loads);
+  addBuilding(loads);
+  addYard(loads);
+}
+
+const Cargo cargo{4, addLoads};
 
 }  // namespace
 }  // namespace art::school

@@ -1,6 +1,7 @@
 // What the trucks bring to the town, and what the waste truck takes away. Loads are added from back to front.
 #include "props/materials.h"
-#include "sites/house/pieces.h"
+#include "props/painting.h"
+#include "props/turf.h"
 #include "sites/town/plot.h"
 #include "sites/town/shop.h"
 #include "sites/town/street.h"
@@ -9,30 +10,14 @@
 namespace art::town {
 namespace {
 
-constexpr int kFlatbed = 9, kCrane = 11, kWasteTruck = 12;
 constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
-// The flatbed is drawn at 0.7, so a load this much larger is as large as the piece that flies off.
-constexpr double kLifeSize = 1 / 0.7;
 
-Drawing placed(Drawing piece, Point centre, double scale = kLifeSize, double degrees = 0) {
-  return [=](Canvas& c) { c.place(piece, centre, scale, degrees); };
-}
-
-// Stands a piece on the bed.
-Drawing stood(Drawing piece, double x, double scale = kLifeSize) {
-  return [=](Canvas& c) {
-    const Point foot = inkBounds(piece).at(0.5, 0);
-    c.place(piece, Point{x, kBed} - foot * scale, scale);
-  };
-}
-
-// A family in rows, its first piece on top.
+// A family in so many columns, each piece fitted into its cell.
 void addStack(Loads& loads, const char* pattern, int count, Drawing piece, double left, int columns,
               Size cell) {
-  loads.add(kFlatbed, pattern, count, [=](Canvas& c, int n) {
-    const Box room{left, kBed + 2, columns * cell.w, 0};
-    const Point foot = stacked(room, cell, count + 1 - n);
-    c.fit(piece, {foot.x - cell.w / 2.0 - 1, foot.y - 1, cell.w + 2, cell.h + 2}, {0.5, 0});
+  const Box room{left, kBed + 2, columns * cell.w, 0};
+  loads.addPile(kFlatbed, pattern, count, room, cell, [=](Canvas& c, Box box, int) {
+    c.fit(piece, box.grown(1), {0.5, 0});
   });
 }
 
@@ -69,11 +54,11 @@ void addDebris(Loads& loads) {
 void addBuilding(Loads& loads) {
   addStack(loads, "WB%d", 14, wallBlock, -196, 3, {44, 26});
   loads.add(kFlatbed, "PB%d", 7, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { roofPiece(c, n); }, {-334 + 18 * n, kBed + 44}, 1, 90);
+    c.place(nth(roofPiece, n), {-334 + 18 * n, kBed + 44}, 1, 90);
   });
 
   for (int n = 4; n >= 1; --n) {
-    const Drawing frame = [=](Canvas& c) { windowFrame(c, n); };
+    const Drawing frame = nth(windowFrame, n);
     constexpr double kAcross[]{105, 40, 20, -90};
     loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
   }
@@ -86,11 +71,11 @@ void addBuilding(Loads& loads) {
     });
   }
 
-  loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { house::paintTin(c, {-160, kBed - 2}, kYellow); });
-  loads.add(kFlatbed, "Paint_2_2", placed(house::paintBrush, {60, 385}, 1.5, 20));
+  loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });
+  loads.add(kFlatbed, "Paint_2_2", placed(paintBrush, {60, 385}, 1.5, 20));
   loads.add(kCrane, "Taital-copy", titleBoard);
-  loads.add(kFlatbed, "Garden_Part_21", stood(house::sod, -47));
-  loads.add(kFlatbed, "Garden_Part_22", stood(house::sod, -220));
+  loads.add(kFlatbed, "Garden_Part_21", stood(sod, -47));
+  loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
 }
 
 void addStreet(Loads& loads) {
@@ -98,11 +83,10 @@ void addStreet(Loads& loads) {
   addStack(loads, "B%d", 9, edgingBlock, -324, 2, {78, 22});
   addStack(loads, "C%d", 8, kerbStone, -164, 2, {88, 33});
 
-  const auto part = [](int number) { return [=](Canvas& c) { fitting(c, number); }; };
-  loads.add(kFlatbed, "Saja", stood(part(1), -190, 1.15));
-  loads.add(kFlatbed, "AC1", stood(part(2), 14));
-  loads.add(kFlatbed, "AC2", stood(part(3), 118));
-  loads.add(kFlatbed, "Board", stood(part(4), -110));
+  loads.add(kFlatbed, "Saja", stood(nth(fitting, 1), -190, 1.15));
+  loads.add(kFlatbed, "AC1", stood(nth(fitting, 2), 14));
+  loads.add(kFlatbed, "AC2", stood(nth(fitting, 3), 118));
+  loads.add(kFlatbed, "Board", stood(nth(fitting, 4), -110));
 }
 
 void addFurniture(Loads& loads) {
@@ -117,12 +101,14 @@ void addFurniture(Loads& loads) {
   });
 }
 
-const Cargo cargo{6, [](Loads& loads) {
-                    addDebris(loads);
-                    addBuilding(loads);
-                    addStreet(loads);
-                    addFurniture(loads);
-                  }};
+void addLoads(Loads& loads) {
+  addDebris(loads);
+  addBuilding(loads);
+  addStreet(loads);
+  addFurniture(loads);
+}
+
+const Cargo cargo{6, addLoads};
 
 }  // namespace
 }  // namespace art::town

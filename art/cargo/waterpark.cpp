@@ -7,16 +7,7 @@
 namespace art::waterpark {
 namespace {
 
-constexpr int kFlatbed = 9, kCrane = 11, kWasteTruck = 12, kLowLoader = 18, kTimberTruck = 19;
 constexpr double kBed = kFlatbedLoad.y + 6;
-
-void addPile(Loads& loads, int vehicle, const char* pattern, int count, Box room, Size piece,
-             std::function<void(Canvas&, Box, int)> draw) {
-  loads.add(vehicle, pattern, count, [=](Canvas& c, int n) {
-    const Point foot = stacked(room, piece, count + 1 - n);
-    draw(c, {foot.x - piece.w / 2.0, foot.y, piece.w, piece.h}, n);
-  });
-}
 
 // Stands the members of a family on the flatbed, each fitted into its own box.
 void addEach(Loads& loads, const char* pattern, void (*family)(Canvas&, int), const std::vector<Box>& boxes) {
@@ -29,7 +20,7 @@ void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", [](Canvas& c) { c.fit(oldHouse, kLowLoaderLoad, {0.5, 0}); });
   loads.add(kWasteTruck, "Tree Waste", [](Canvas& c) {
-    c.place([](Canvas& c) { c.place(oldTree, {-512, -176}); }, {60, kWasteTruckLoad.y + 20}, 1.05, 52);
+    c.place(placed(oldTree, {-512, -176}), {60, kWasteTruckLoad.y + 20}, 1.05, 52);
   });
   loads.add(kWasteTruck, "House Stone %d", 7, [](Canvas& c, int n) {
     rock(c, {-385 + 68 * n, kWasteTruckLoad.y - 6}, 100, 66 + n % 3 * 14, n, lighter(0xb4b2ae, n % 2 * 0.2));
@@ -40,12 +31,12 @@ void addHouse(Loads& loads) {
   const Box bed = kFlatbedLoad.moved({0, 6});
   addEach(loads, "mill_motor_%d", machinePart,
           {{-335, -30, 190, 190}, {-190, -14, 125, 125}, {-100, -14, 125, 125}, {-90, -24, 250, 200}});
-  addPile(loads, kTimberTruck, "H_W_%d", 23, kTimberTruckLoad, {126, 21},
-          [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
-  addPile(loads, kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
-  addPile(loads, kFlatbed, "Roof Brick %d", 18, bed, {82, 42},
-          [](Canvas& c, Box box, int) { roofTile(c, box); });
-  loads.add(kCrane, "Roof 2", [](Canvas& c) { roof(c, 4); });
+  loads.addPile(kTimberTruck, "H_W_%d", 23, kTimberTruckLoad, {126, 21},
+                [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
+  loads.addPile(kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
+  loads.addPile(kFlatbed, "Roof Brick %d", 18, bed, {82, 42},
+                [](Canvas& c, Box box, int) { roofTile(c, box); });
+  loads.add(kCrane, "Roof 2", nth(roof, 4));
   addEach(loads, "Window Wall %d", millWindow,
           {{-340, -4, 142, 125}, {-122, -4, 142, 125}, {-202, 0, 82, 82}});
 }
@@ -71,14 +62,15 @@ void addWaterworks(Loads& loads) {
            {-270, -8, 170, 100}});
 }
 
-const Cargo cargo{
-    5, [](Loads& loads) {
-      addClearance(loads);
-      addHouse(loads);
-      addWaterworks(loads);
-      loads.add(kCrane, "bridge", bridge);
-      loads.add(kFlatbed, "Garden_Part_21", [](Canvas& c) { c.place(turfRolls, {-58, kBed + 50}, 1.4); });
-    }};
+void addLoads(Loads& loads) {
+  addClearance(loads);
+  addHouse(loads);
+  addWaterworks(loads);
+  loads.add(kCrane, "bridge", bridge);
+  loads.add(kFlatbed, "Garden_Part_21", placed(turfRolls, {-58, kBed + 50}, 1.4));
+}
+
+const Cargo cargo{5, addLoads};
 
 }  // namespace
 }  // namespace art::waterpark

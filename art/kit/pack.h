@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/drawings.h"
 #include "kit/image.h"
 
 namespace art {

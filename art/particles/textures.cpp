@@ -61,16 +61,18 @@ void confetti(Canvas& c) {
   c.fill(circle({6, -3}, 6), kTeal);
 }
 
-const Recipe recipe{"particles", [](Pack& pack) {
-                      pack.centred("Particle_Puff.png", kTextureSize, puff);
-                      pack.centred("Particle_Foam.png", kTextureSize, foam);
-                      pack.centred("Particle_Bubble.png", kTextureSize, soapBubble);
-                      pack.centred("Particle_Drop.png", kTextureSize, waterDrop);
-                      pack.centred("Particle_Chip.png", kTextureSize, stoneChip);
-                      pack.centred("Particle_Star.png", kTextureSize, goldStar);
-                      pack.centred("Particle_Sparkles.png", kTextureSize, sparkles);
-                      pack.centred("Particle_Confetti.png", kTextureSize, confetti);
-                    }};
+void addPictures(Pack& pack) {
+  pack.centred("Particle_Puff.png", kTextureSize, puff);
+  pack.centred("Particle_Foam.png", kTextureSize, foam);
+  pack.centred("Particle_Bubble.png", kTextureSize, soapBubble);
+  pack.centred("Particle_Drop.png", kTextureSize, waterDrop);
+  pack.centred("Particle_Chip.png", kTextureSize, stoneChip);
+  pack.centred("Particle_Star.png", kTextureSize, goldStar);
+  pack.centred("Particle_Sparkles.png", kTextureSize, sparkles);
+  pack.centred("Particle_Confetti.png", kTextureSize, confetti);
+}
+
+const Recipe recipe{"particles", addPictures};
 
 }  // namespace
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "props/buildings.h"
 
+#include "props/materials.h"
+
 #include <algorithm>
 
 namespace art {
@@ -116,6 +118,24 @@ void cottage(Canvas& c, Point foot, double scale, Color walls, Color roof) {
   c.solid(rect(-114, 107, 228, 11, 5), kWhite, 2);
   door(c, {-21, 0, 42, 78});
   for (int x : {-78, 34}) window(c, {x, 40, 44, 44});
+}
+
+void towerCrane(Canvas& c, Point foot, double scale, Color color) {
+  const auto scope = c.at(foot, scale);
+  Points mast, jib;
+  for (int i = 0; i <= 12; ++i) mast.push_back({i % 2 ? 12 : -12, 23 * i});
+  for (int i = 0; i <= 19; ++i) jib.push_back({-76 + 16 * i, i % 2 ? 294 : 276});
+  c.line(mast, color, 3);
+  c.line(jib, color, 3);
+  c.stroke(rect(-12, 0, 24, 276) + rect(-76, 276, 304, 18), color, 4.5);
+  c.line({{-70, 294}, {0, 330}, {170, 294}}, color, 2.5);
+  c.line({0, 294}, {0, 330}, color, 6);
+  c.fill(rect(-78, 254, 36, 24, 3), kSilver);
+  c.fill(rect(-4, 244, 40, 32, 6), color);
+  c.fill(rect(14, 254, 17, 16, 3), kGlass);
+  c.line({180, 274}, {180, 215}, kSteel, 2);
+  c.line({{150, 192}, {180, 215}, {210, 192}}, kSteel, 2);
+  girder(c, {132, 186}, {228, 186}, 13, lighter(kRed, 0.2));
 }
 
 }  // namespace art

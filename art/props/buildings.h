@@ -20,5 +20,7 @@ void awning(Canvas& c, Box box, Color color = kRed, int stripes = 7);
 
 // A whole little house, 220 x 210, for neighbours and backgrounds.
 void cottage(Canvas& c, Point foot, double scale = 1, Color walls = kCream, Color roof = kRed);
+// A far-off tower crane, 330 high, with its jib to the right.
+void towerCrane(Canvas& c, Point foot, double scale, Color color);
 
 }  // namespace art

@@ -146,4 +146,11 @@ Shape groundBelow(double y, double roll) {
   return below(wave({wide.x, y}, {wide.right(), y}, 2, roll), wide.y);
 }
 
+void countryside(Canvas& c, double horizon) {
+  hills(c, horizon, 100, 4);
+  distantTrees(c, {kScreen.x, horizon - 4, 330, 60});
+  distantTrees(c, {860, horizon - 4, 300, 66}, 3);
+  lawn(c, groundBelow(horizon));
+}
+
 }  // namespace art

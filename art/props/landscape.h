@@ -14,6 +14,7 @@ void fairWeather(Canvas& c, double horizon = 400, Point sunAt = {230, 680});  //
 void hills(Canvas& c, double horizon, double height = 130, unsigned seed = 1);  // two ranges
 void distantTown(Canvas& c, Box box, unsigned seed = 1);                        // a hazy skyline
 void distantTrees(Canvas& c, Box box, unsigned seed = 1);                       // a hazy wood
+void countryside(Canvas& c, double horizon);  // hills, woods and the lawn below them
 
 // Flat ground of any shape, textured and without an outline.
 void lawn(Canvas& c, const Shape& area, unsigned seed = 1);

@@ -5,6 +5,8 @@
 // What building sites are made of.
 namespace art {
 
+inline constexpr Color kRust = 0xb5603c, kPine = 0xe6b070;  // of rods and of new beams
+
 void rock(Canvas& c, Point foot, double w, double h, unsigned seed = 1, Color color = 0xa9b0ba);
 void rubble(Canvas& c, Point foot, double w, double h, unsigned seed = 1, Color color = 0xa9b0ba);  // a pile
 Shape heapShape(Point foot, double w, double h);

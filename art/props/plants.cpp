@@ -167,4 +167,10 @@ void stump(Canvas& c, Point foot, double scale) {
   c.stroke(ellipse({0, 32}, 11, 3.5), kWood, 2);
 }
 
+void roseTub(Canvas& c) {
+  floweringBush(c, {0, 40}, 0.85, kRed);
+  c.shaded(polygon({{-28, 0}, {28, 0}, {37, 38}, {-37, 38}}, 5), kBlue, 3);
+  c.solid(rect(-42, 33, 84, 13, 5), lighter(kBlue, 0.2), 3, outlineOf(kBlue));
+}
+
 }  // namespace art

@@ -13,6 +13,7 @@ void flowerBed(Canvas& c, Box feet, int count, unsigned seed = 1, double scale =
 void flowerPot(Canvas& c, Point foot, double scale = 1, Color color = kPink);         // 56 x 90
 void bush(Canvas& c, Point foot, double scale = 1);                                   // 110 x 62
 void floweringBush(Canvas& c, Point foot, double scale = 1, Color color = kPink);
+void roseTub(Canvas& c);  // on the origin, 94 x 92
 void hedge(Canvas& c, Box box);
 
 // Trees are about 200 high.

@@ -100,7 +100,7 @@ void describe(Model& m) {
   addLevelling(m);
 }
 
-const Vehicle bulldozer{6, describe};
+const Vehicle bulldozer{kBulldozer, describe};
 
 }  // namespace
 }  // namespace art

@@ -8,6 +8,8 @@
 namespace art {
 namespace {
 
+constexpr double kFlatbedFloor = kFlatbedLoad.y + 4;
+
 std::multimap<int, void (*)(Loads&)>& sites() {
   static std::multimap<int, void (*)(Loads&)> all;
   return all;
@@ -21,6 +23,17 @@ Point stacked(Box room, Size item, int n) {
   return {room.centre().x + (column - (perRow - 1) / 2.0) * item.w, room.y + row * item.h};
 }
 
+Drawing stood(Drawing drawing, double x, Size size) {
+  return [=](Canvas& c) { c.fit(drawing, {x - size.w / 2.0, kFlatbedFloor, size.w, size.h}, {0.5, 0}); };
+}
+
+Drawing stood(Drawing drawing, double x, double scale) {
+  return [=](Canvas& c) {
+    const Point foot = inkBounds(drawing).at(0.5, 0);
+    c.place(drawing, Point{x, kFlatbedFloor} - foot * scale, scale);
+  };
+}
+
 void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone) {
   loads_.push_back({vehicle, std::move(slot), std::move(drawing), std::move(bone)});
 }
@@ -28,6 +41,13 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
 void Loads::add(int vehicle, const std::string& pattern, int count,
                 std::function<void(Canvas&, int)> drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
+}
+
+void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, Piece piece) {
+  add(vehicle, pattern, count, [=](Canvas& c, int n) {
+    const Point foot = stacked(room, size, count + 1 - n);
+    piece(c, {foot.x - size.w / 2.0, foot.y, size.w, size.h}, n);
+  });
 }
 
 Cargo::Cargo(int site, void (*add)(Loads&)) { sites().emplace(site, add); }

@@ -145,7 +145,7 @@ void describeCrane(Model& m) {
   m.rig.animation("Run_Front_Brake", 0.6).rotate("hook", {{0, 0}, {0.2, 6}, {0.45, -3}, {0.6, 0}});
 }
 
-const Vehicle vehicle{11, describeCrane};
+const Vehicle vehicle{kCrane, describeCrane};
 
 }  // namespace
 }  // namespace art::crane

@@ -45,7 +45,7 @@ const std::map<std::string, Delivery> kDeliveries = {
 
 // Where the crane and the low-loader stand when the old house is handed over.
 constexpr Stand kBesideLowLoader{{1202, 219}, kFacingLeft};
-constexpr Point kLowLoader{838, 82};
+constexpr Point kLowLoaderStand{838, 82};
 
 // Where the top of a load's slings is, and the load's size as a share of what its site drew.
 struct Pose {
@@ -133,7 +133,7 @@ void pickUp(Rig& rig, const Slung& load, const Trip& trip, Halt halt) {
 }
 
 Pose onLowLoader(const Slung& load) {
-  const Box room = kLowLoaderLoad.moved(kLowLoader);
+  const Box room = kLowLoaderLoad.moved(kLowLoaderStand);
   const double size = std::min(room.w / load.bounds.w, room.h / load.bounds.h) / kBesideLowLoader.scale.y;
   return {kBesideLowLoader.inVehicle(room.at(0.5, 0)) - load.bounds.at(0.5, 0) * size, size};
 }

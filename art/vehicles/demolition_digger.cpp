@@ -115,7 +115,7 @@ void describe(Model& m) {
   addDrilling(m, arm);
 }
 
-const Vehicle demolitionDigger{15, describe};
+const Vehicle demolitionDigger{kDemolitionDigger, describe};
 
 }  // namespace
 }  // namespace art

@@ -92,7 +92,7 @@ void describe(Model& m) {
   addBoring(m);
 }
 
-const Vehicle drillRig{7, describe};
+const Vehicle drillRig{kDrillRig, describe};
 
 }  // namespace
 }  // namespace art

@@ -83,7 +83,7 @@ void describe(Model& m) {
   addDigging(m, arm);
 }
 
-const Vehicle excavator{4, describe};
+const Vehicle excavator{kExcavator, describe};
 
 }  // namespace
 }  // namespace art

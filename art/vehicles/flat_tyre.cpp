@@ -28,13 +28,15 @@ void drawEscapingAir(Canvas& c) {
   }
 }
 
-const Recipe recipe{"vehicles", [](Pack& pack) {
-                      pack.cut("V2_ExTyreA1.png", {}, [](Canvas& c) {
-                        drawSag(c, 122);
-                        drawEscapingAir(c);
-                      });
-                      pack.cut("V2_ExTyreA2.png", {}, [](Canvas& c) { drawSag(c, 96); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V2_ExTyreA1.png", {}, [](Canvas& c) {
+    drawSag(c, 122);
+    drawEscapingAir(c);
+  });
+  pack.cut("V2_ExTyreA2.png", {}, [](Canvas& c) { drawSag(c, 96); });
+}
+
+const Recipe recipe{"vehicles", addPictures};
 
 }  // namespace
 }  // namespace art

@@ -91,24 +91,26 @@ Standing standingWith(Size size, Point cap) {
           .cap = cap};
 }
 
-const Vehicle blue{9, [](Model& m) {
-                     m.standing = standingWith({796, 368}, {460, 99});
-                     describeFlatbed(
-                         m, {kBlue,
-                             kGold,
-                             {{"Body_Orange", kOrange}, {"Body_Purple", kPurple}, {"Body_Sky", kPaleBlue}},
-                             {{"Bucket_Gray", kGray}, {"Bucket_Blue", kBlue}, {"Bucket_Green", kLeaf}}});
-                   }};
+void describeBlue(Model& m) {
+  m.standing = standingWith({796, 368}, {460, 99});
+  describeFlatbed(m, {kBlue,
+                      kGold,
+                      {{"Body_Orange", kOrange}, {"Body_Purple", kPurple}, {"Body_Sky", kPaleBlue}},
+                      {{"Bucket_Gray", kGray}, {"Bucket_Blue", kBlue}, {"Bucket_Green", kLeaf}}});
+}
 
-const Vehicle orange{17, [](Model& m) {
-                       m.skeleton = "Vehicle_9_Orange";
-                       m.standing = standingWith({796, 362}, {442, 97});
-                       describeFlatbed(
-                           m, {kOrange,
-                               kGray,
-                               {{"Body_Blue", kBlue}, {"Body_Purple", kPurple}, {"Body_Sky", kPaleBlue}},
-                               {{"Bucket_Gold", kGold}, {"Bucket_Blue", kBlue}, {"Bucket_Green", kLeaf}}});
-                     }};
+const Vehicle blue{kFlatbed, describeBlue};
+
+void describeOrange(Model& m) {
+  m.skeleton = "Vehicle_9_Orange";
+  m.standing = standingWith({796, 362}, {442, 97});
+  describeFlatbed(m, {kOrange,
+                      kGray,
+                      {{"Body_Blue", kBlue}, {"Body_Purple", kPurple}, {"Body_Sky", kPaleBlue}},
+                      {{"Bucket_Gold", kGold}, {"Bucket_Blue", kBlue}, {"Bucket_Green", kLeaf}}});
+}
+
+const Vehicle orange{kOrangeFlatbed, describeOrange};
 
 }  // namespace
 }  // namespace art

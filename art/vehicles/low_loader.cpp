@@ -22,38 +22,39 @@ void drawDeck(Canvas& c) {
   drawPin(c, {-319, 74}, 8);
 }
 
-const Vehicle lowLoader{
-    18, [](Model& m) {
-      m.assembly = {.origin = {540, 91},
-                    .silhouette = {560, 236},
-                    .targets = {{548, 197},
-                                {710, 287},
-                                {827, 252},
-                                {677, 184},
-                                {269, 161},
-                                {363, 160},
-                                {491, 160},
-                                {587, 161},
-                                {832, 160}},
-                    .stack = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
-      m.standing = {.scale = 1.3,
-                    .size = {938, 296},
-                    .pump = {{-494, 150}, {-466, 370}},
-                    .wash = {{522, 153}, {551, 370}},
-                    .water = {551, 342},
-                    .tyres = {{107, 12}, {224, 12}, {388, 12}, {510, 12}, {820, 12}},
-                    .cap = {622, 90}};
+void describe(Model& m) {
+  m.assembly = {.origin = {540, 91},
+                .silhouette = {560, 236},
+                .targets = {{548, 197},
+                            {710, 287},
+                            {827, 252},
+                            {677, 184},
+                            {269, 161},
+                            {363, 160},
+                            {491, 160},
+                            {587, 161},
+                            {832, 160}},
+                .stack = {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  m.standing = {.scale = 1.3,
+                .size = {938, 296},
+                .pump = {{-494, 150}, {-466, 370}},
+                .wash = {{522, 153}, {551, 370}},
+                .water = {551, 342},
+                .tyres = {{107, 12}, {224, 12}, {388, 12}, {510, 12}, {820, 12}},
+                .cap = {622, 90}};
 
-      addShadow(m, -345, 385, m.tyre(1).y - kWheelRadius);
-      m.carryCargo("body");
-      m.part(Deck, "Deck", "body", drawDeck);
-      m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {180, 120}, 270, 16); });
-      const Cab cab{
-          .box = {196, 78, 172, 182}, .style = Cab::Flat, .paint = kBlue, .trim = kCream, .faceSize = 0.72};
-      addLorryCab(m, Cabin, cab, m.tyre(kWheels), kWheelRadius);
-      addTank(m, Tank, {102, 88, 76, 62});
-      for (int i = 0; i < kWheels; ++i) addWheel(m, {FirstWheel + i, i + 1}, m.tyre(i + 1), kWheelRadius);
-    }};
+  addShadow(m, -345, 385, m.tyre(1).y - kWheelRadius);
+  m.carryCargo("body");
+  m.part(Deck, "Deck", "body", drawDeck);
+  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {180, 120}, 270, 16); });
+  const Cab cab{
+      .box = {196, 78, 172, 182}, .style = Cab::Flat, .paint = kBlue, .trim = kCream, .faceSize = 0.72};
+  addLorryCab(m, Cabin, cab, m.tyre(kWheels), kWheelRadius);
+  addTank(m, Tank, {102, 88, 76, 62});
+  for (int i = 0; i < kWheels; ++i) addWheel(m, {FirstWheel + i, i + 1}, m.tyre(i + 1), kWheelRadius);
+}
+
+const Vehicle lowLoader{kLowLoader, describe};
 
 }  // namespace
 }  // namespace art

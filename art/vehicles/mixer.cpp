@@ -186,7 +186,7 @@ void describeMixer(Model& m) {
   keepTurning(m);
 }
 
-const Vehicle vehicle{10, describeMixer};
+const Vehicle vehicle{kMixer, describeMixer};
 
 }  // namespace
 }  // namespace art

@@ -1,7 +1,5 @@
 #include "vehicles/model.h"
 
-#include "vehicles/standing.h"
-
 namespace art {
 namespace {
 
@@ -62,10 +60,6 @@ Drawing partsOf(const Model& model, std::function<bool(Model::Role)> wanted) {
       if (slot.shown && wanted(model.roles.at(slot.name))) slot.frames.front().drawing(c);
     }
   };
-}
-
-Drawing standingVehicle(int number) {
-  return partsOf(models().at(number), [](Model::Role role) { return role.piece != kNoPiece; });
 }
 
 }  // namespace art

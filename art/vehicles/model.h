@@ -2,6 +2,7 @@
 
 #include "kit/rig.h"
 #include "vehicles/layout.h"
+#include "vehicles/numbers.h"
 
 namespace art {
 
@@ -66,7 +67,7 @@ struct Model {
   Hold hold;
 };
 
-// Enlists a vehicle from its own file: `const Vehicle flatbed{9, [](Model& m) { ... }};`
+// Enlists a vehicle from its own file: `const Vehicle excavator{kExcavator, describe};`
 struct Vehicle {
   Vehicle(int number, void (*describe)(Model&));
 };

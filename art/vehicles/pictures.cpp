@@ -12,10 +12,6 @@ using Test = std::function<bool(Role)>;
 
 bool isSolid(Role role) { return role.piece != kNoPiece; }
 
-Drawing placed(Drawing drawing, Point origin, double scale) {
-  return [=](Canvas& c) { c.place(drawing, origin, scale); };
-}
-
 // The parts of one picture. A scene draws it over the pictures `beneath`, so where the skeleton has a part
 // of those in front, that part is painted on this picture too.
 Drawing layerOf(const Model& m, Test own, Test beneath) {
@@ -111,19 +107,21 @@ void addStandingPictures(Pack& pack, const Model& m) {
   addWaterLayer(pack, m);
 }
 
-const Recipe recipe{"vehicles", [](Pack& pack) {
-                      for (const auto& entry : models()) {
-                        const Model& m = entry.second;
-                        if (!m.skeleton.empty()) {
-                          addSkeleton(pack, m.skeleton, [&m](Rig& rig) {
-                            rig = loadedRig(m);
-                            rig.density = std::max({1.0, m.assembly.scale, m.standing.scale});
-                          });
-                        }
-                        addPuzzle(pack, m);
-                        if (!m.standing.tyres.empty()) addStandingPictures(pack, m);
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  for (const auto& entry : models()) {
+    const Model& m = entry.second;
+    if (!m.skeleton.empty()) {
+      addSkeleton(pack, m.skeleton, [&m](Rig& rig) {
+        rig = loadedRig(m);
+        rig.density = std::max({1.0, m.assembly.scale, m.standing.scale});
+      });
+    }
+    addPuzzle(pack, m);
+    if (!m.standing.tyres.empty()) addStandingPictures(pack, m);
+  }
+}
+
+const Recipe recipe{"vehicles", addPictures};
 
 }  // namespace
 }  // namespace art

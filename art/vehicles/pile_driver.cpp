@@ -94,7 +94,7 @@ void describe(Model& m) {
   addBlow(m, "Tap_2", 180);
 }
 
-const Vehicle pileDriver{8, describe};
+const Vehicle pileDriver{kPileDriver, describe};
 
 }  // namespace
 }  // namespace art

@@ -76,7 +76,7 @@ void describeRoadRoller(Model& m) {
   addWheel(m, {Wheel, 1}, wheel, wheelRadius, kYellow);
 }
 
-const Vehicle vehicle{13, describeRoadRoller};
+const Vehicle vehicle{kRoadRoller, describeRoadRoller};
 
 }  // namespace
 }  // namespace art

@@ -85,7 +85,7 @@ void describe(Model& m) {
   addHammering(m, arm);
 }
 
-const Vehicle rockBreaker{2, describe};
+const Vehicle rockBreaker{kRockBreaker, describe};
 
 }  // namespace
 }  // namespace art

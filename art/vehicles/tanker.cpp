@@ -55,7 +55,7 @@ void describeTanker(Model& m) {
   m.part(Locker, "Locker", "body", drawHoseLocker);
 }
 
-const Vehicle vehicle{5, describeTanker};
+const Vehicle vehicle{kTanker, describeTanker};
 
 }  // namespace
 }  // namespace art

@@ -25,51 +25,47 @@ void drawStakes(Canvas& c) {
   c.shaded(rect(-272, 116, 410, 21, 8), kRed, 3.5);
 }
 
-const Vehicle timberTruck{
-    19, [](Model& m) {
-      m.assembly = {.origin = {546, 47},
-                    .scale = 1.3,
-                    .silhouette = {582, 304},
-                    .targets = {{563, 167},
-                                {446, 385},
-                                {755, 306},
-                                {875, 279},
-                                {316, 134},
-                                {467, 135},
-                                {812, 137},
-                                {645, 150}},
-                    .stack = {1, 2, 3, 4, 5, 6, 7, 8}};
-      m.standing = {.scale = 1.3,
-                    .size = {796, 482},
-                    .pump = {{-502, 93}, {-466, 370}},
-                    .wash = {{518, 93}, {551, 370}},
-                    .water = {551, 352},
-                    .tyres = {{631, 35}, {291, 27.5}, {137, 27.5}},
-                    .cap = {460, 99}};
-      const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
-          back{m.tyre(3).x, kAxleHeight};
+void describe(Model& m) {
+  m.assembly = {
+      .origin = {546, 47},
+      .scale = 1.3,
+      .silhouette = {582, 304},
+      .targets =
+          {{563, 167}, {446, 385}, {755, 306}, {875, 279}, {316, 134}, {467, 135}, {812, 137}, {645, 150}},
+      .stack = {1, 2, 3, 4, 5, 6, 7, 8}};
+  m.standing = {.scale = 1.3,
+                .size = {796, 482},
+                .pump = {{-502, 93}, {-466, 370}},
+                .wash = {{518, 93}, {551, 370}},
+                .water = {551, 352},
+                .tyres = {{631, 35}, {291, 27.5}, {137, 27.5}},
+                .cap = {460, 99}};
+  const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
+      back{m.tyre(3).x, kAxleHeight};
 
-      addShadow(m, -285, 335, kAxleHeight - kWheelRadius);
-      m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
-        drawChassis(c, {-262, 82, 500, 38});
-        drawMudguard(c, back, middle, kWheelRadius - 5, kSilver);
-      });
-      m.part(Rack, "Far_Side", "body", drawFarSide);
-      m.carryCargo("body");
-      m.part(Rack, "Stakes", "body", drawStakes);
-      m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {153, 116}, 292, 16); });
-      const Cab cab{.box = {168, 66, 152, 240},
-                    .style = Cab::Round,
-                    .paint = kTeal,
-                    .trim = kCream,
-                    .faceSize = 0.8,
-                    .iris = kBark};
-      addLorryCab(m, Cabin, cab, front, kWheelRadius - 5);
-      addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
-      addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
-      addWheel(m, {BackWheel, 3}, back, kWheelRadius);
-      addTank(m, Tank, {24, 70, 102, 60});
-    }};
+  addShadow(m, -285, 335, kAxleHeight - kWheelRadius);
+  m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
+    drawChassis(c, {-262, 82, 500, 38});
+    drawMudguard(c, back, middle, kWheelRadius - 5, kSilver);
+  });
+  m.part(Rack, "Far_Side", "body", drawFarSide);
+  m.carryCargo("body");
+  m.part(Rack, "Stakes", "body", drawStakes);
+  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {153, 116}, 292, 16); });
+  const Cab cab{.box = {168, 66, 152, 240},
+                .style = Cab::Round,
+                .paint = kTeal,
+                .trim = kCream,
+                .faceSize = 0.8,
+                .iris = kBark};
+  addLorryCab(m, Cabin, cab, front, kWheelRadius - 5);
+  addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
+  addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
+  addWheel(m, {BackWheel, 3}, back, kWheelRadius);
+  addTank(m, Tank, {24, 70, 102, 60});
+}
+
+const Vehicle timberTruck{kTimberTruck, describe};
 
 }  // namespace
 }  // namespace art

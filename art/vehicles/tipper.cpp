@@ -106,43 +106,44 @@ void addAnimations(Model& m) {
   m.work("Dam_Sand_Fill_Up_2", 3).scale("heap", {{0, {0.4, 0.05}}, {0.5, {0.4, 0.05}}, {1.5, {1, 1}}});
 }
 
-const Vehicle tipper{
-    16, [](Model& m) {
-      m.assembly = {.origin = {536, 69},
-                    .scale = 0.89,
-                    .silhouette = {520, 311},
-                    .targets = {{712, 225}, {341, 223}, {544, 217}, {781, 334}, {474, 404}, {576, 272}}};
-      m.standing = {.scale = 0.89,
-                    .size = {822, 396},
-                    .pump = {{-453, 92}, {-466, 370}},
-                    .wash = {{566, 111}, {554, 390}},
-                    .water = {553, 365},
-                    .tyres = {{607, 59}, {233, 57}},
-                    .cap = {438, 112}};
-      const Point front{m.tyre(1).x, kAxleHeight}, back{m.tyre(2).x, kAxleHeight};
-      m.bone("tub", kHinge);
-      m.bone("heap", {-160, 420}, "tub");
-      m.bone("ram", kRamFoot);
+void describe(Model& m) {
+  m.assembly = {.origin = {536, 69},
+                .scale = 0.89,
+                .silhouette = {520, 311},
+                .targets = {{712, 225}, {341, 223}, {544, 217}, {781, 334}, {474, 404}, {576, 272}}};
+  m.standing = {.scale = 0.89,
+                .size = {822, 396},
+                .pump = {{-453, 92}, {-466, 370}},
+                .wash = {{566, 111}, {554, 390}},
+                .water = {553, 365},
+                .tyres = {{607, 59}, {233, 57}},
+                .cap = {438, 112}};
+  const Point front{m.tyre(1).x, kAxleHeight}, back{m.tyre(2).x, kAxleHeight};
+  m.bone("tub", kHinge);
+  m.bone("heap", {-160, 420}, "tub");
+  m.bone("ram", kRamFoot);
 
-      addShadow(m, -420, 440, kGround);
-      m.part(kNoPiece, "Ram", "ram", [](Canvas& c) {
-        c.solid(rect(around(lerp(kRamFoot, kRamTip, 0.5), 18, 80)), kSilver, 2.5);
-        c.solid(rect(kRamFoot.x - 16, kRamFoot.y, 32, 42), kSteel, 2.5);
-      });
-      m.part(Chassis, "Chassis", "body", [](Canvas& c) { drawChassis(c, {-345, 222, 700, 62}); });
-      m.carryCargo("tub");
-      addLoads(m);
-      m.part(Tub, "Bucket", "tub", drawTub);
-      const Cab cab{
-          .box = {172, 212, 258, 262}, .style = Cab::Snub, .paint = kRed, .trim = kCream, .faceSize = 1.1};
-      addCab(m, Cabin, cab);
-      m.part(Cabin, "Mudguard", "body",
-             [=](Canvas& c) { drawMudguard(c, front, front, kWheelRadius - 4, kCream); });
-      addTank(m, Tank, {-70, 165, 150, 90});
-      addWheel(m, {BackWheel, 2}, back, kWheelRadius, kYellow);
-      addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kYellow);
-      addAnimations(m);
-    }};
+  addShadow(m, -420, 440, kGround);
+  m.part(kNoPiece, "Ram", "ram", [](Canvas& c) {
+    c.solid(rect(around(lerp(kRamFoot, kRamTip, 0.5), 18, 80)), kSilver, 2.5);
+    c.solid(rect(kRamFoot.x - 16, kRamFoot.y, 32, 42), kSteel, 2.5);
+  });
+  m.part(Chassis, "Chassis", "body", [](Canvas& c) { drawChassis(c, {-345, 222, 700, 62}); });
+  m.carryCargo("tub");
+  addLoads(m);
+  m.part(Tub, "Bucket", "tub", drawTub);
+  const Cab cab{
+      .box = {172, 212, 258, 262}, .style = Cab::Snub, .paint = kRed, .trim = kCream, .faceSize = 1.1};
+  addCab(m, Cabin, cab);
+  m.part(Cabin, "Mudguard", "body",
+         [=](Canvas& c) { drawMudguard(c, front, front, kWheelRadius - 4, kCream); });
+  addTank(m, Tank, {-70, 165, 150, 90});
+  addWheel(m, {BackWheel, 2}, back, kWheelRadius, kYellow);
+  addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kYellow);
+  addAnimations(m);
+}
+
+const Vehicle tipper{kTipper, describe};
 
 }  // namespace
 }  // namespace art

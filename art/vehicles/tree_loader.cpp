@@ -133,7 +133,7 @@ void describe(Model& m) {
   m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.3, -6}, {0.75, 3}, {1, 0}});
 }
 
-const Vehicle treeLoader{1, describe};
+const Vehicle treeLoader{kTreeLoader, describe};
 
 }  // namespace
 }  // namespace art

@@ -30,42 +30,42 @@ void drawBonnet(Canvas& c) {
   c.solid(ellipse({386, 336}, 10, 17), 0xffe680, 3.5, outlineOf(kYellow));
 }
 
-const Vehicle turfCarrier{
-    14, [](Model& m) {
-      m.assembly = {
-          .origin = {524, -30},
-          .silhouette = {551, 301},
-          .targets = {{885, 182}, {642, 218}, {436, 176}, {262, 177}, {352, 244}, {712, 252}, {738, 318}}};
-      m.standing = {.size = {772, 350},
-                    .pump = {{-494, 27}, {-476, 370}},
-                    .wash = {{511, 21}, {524, 370}},
-                    .water = {536, 353},
-                    .tyres = {{733, 37}, {493, 65}, {287, 28}, {111, 28}},
-                    .cap = {647, 155}};
-      m.capPicture = "V2_Truck14PopenA2.png";
+void describe(Model& m) {
+  m.assembly = {
+      .origin = {524, -30},
+      .silhouette = {551, 301},
+      .targets = {{885, 182}, {642, 218}, {436, 176}, {262, 177}, {352, 244}, {712, 252}, {738, 318}}};
+  m.standing = {.size = {772, 350},
+                .pump = {{-494, 27}, {-476, 370}},
+                .wash = {{511, 21}, {524, 370}},
+                .water = {536, 353},
+                .tyres = {{733, 37}, {493, 65}, {287, 28}, {111, 28}},
+                .cap = {647, 155}};
+  m.capPicture = "V2_Truck14PopenA2.png";
 
-      addShadow(m, -370, 440, kGround);
-      const Cab cab{
-          .box = {48, 262, 204, 254}, .paint = kBlue, .trim = kCream, .iris = kGreen, .lashes = true};
-      m.part(Tractor, "Bonnet", "body", drawBonnet);
-      m.part(Tractor, "Body", "body", [cab](Canvas& c) { drawCab(c, cab); });
-      Face face = faceOf(cab);
-      face.mouth = {204, 360};
-      face.size = 0.85;
-      face.eyes.y += 2;
-      addFace(m, Tractor, face);
-      addCap(m, Tractor);
-      m.part(Mudguards, "Mudguard", "body", [wheel = m.tyre(2)](Canvas& c) {
-        c.solid(rect(200, 226, 76, 16, 7), kSilver);
-        drawMudguard(c, wheel, wheel, kDrivingRadius - 6, kCream);
-      });
-      m.carryCargo("body");
-      m.part(Trailer, "Trailer", "body", drawTrailer);
-      addWheel(m, {FrontWheel, 1}, m.tyre(1), kFrontRadius, kYellow);
-      addWheel(m, {DrivingWheel, 2}, m.tyre(2), kDrivingRadius, kYellow);
-      addWheel(m, {TrailerFrontWheel, 3}, m.tyre(3), kTrailerRadius, kYellow);
-      addWheel(m, {TrailerBackWheel, 4}, m.tyre(4), kTrailerRadius, kYellow);
-    }};
+  addShadow(m, -370, 440, kGround);
+  const Cab cab{.box = {48, 262, 204, 254}, .paint = kBlue, .trim = kCream, .iris = kGreen, .lashes = true};
+  m.part(Tractor, "Bonnet", "body", drawBonnet);
+  m.part(Tractor, "Body", "body", [cab](Canvas& c) { drawCab(c, cab); });
+  Face face = faceOf(cab);
+  face.mouth = {204, 360};
+  face.size = 0.85;
+  face.eyes.y += 2;
+  addFace(m, Tractor, face);
+  addCap(m, Tractor);
+  m.part(Mudguards, "Mudguard", "body", [wheel = m.tyre(2)](Canvas& c) {
+    c.solid(rect(200, 226, 76, 16, 7), kSilver);
+    drawMudguard(c, wheel, wheel, kDrivingRadius - 6, kCream);
+  });
+  m.carryCargo("body");
+  m.part(Trailer, "Trailer", "body", drawTrailer);
+  addWheel(m, {FrontWheel, 1}, m.tyre(1), kFrontRadius, kYellow);
+  addWheel(m, {DrivingWheel, 2}, m.tyre(2), kDrivingRadius, kYellow);
+  addWheel(m, {TrailerFrontWheel, 3}, m.tyre(3), kTrailerRadius, kYellow);
+  addWheel(m, {TrailerBackWheel, 4}, m.tyre(4), kTrailerRadius, kYellow);
+}
+
+const Vehicle turfCarrier{kTurfCarrier, describe};
 
 }  // namespace
 }  // namespace art

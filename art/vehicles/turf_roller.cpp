@@ -86,7 +86,7 @@ void describeTurfRoller(Model& m) {
   m.roll(m.work("Tap", 1).bob("body", {0, 5}, 3), 1);
 }
 
-const Vehicle vehicle{3, describeTurfRoller};
+const Vehicle vehicle{kTurfRoller, describeTurfRoller};
 
 }  // namespace
 }  // namespace art

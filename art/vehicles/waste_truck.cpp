@@ -29,43 +29,44 @@ void drawSkip(Canvas& c) {
   c.solid(polygon({{140, 386}, {175, 386}, {175, 462}, {156, 462}}, 8), kGrass, 4, outlineOf(kLeaf));
 }
 
-const Vehicle wasteTruck{
-    12, [](Model& m) {
-      m.assembly = {
-          .origin = {556, 84},
-          .scale = 0.92,
-          .silhouette = {557, 333},
-          .targets = {{283, 188}, {423, 189}, {817, 187}, {630, 221}, {448, 409}, {852, 325}, {536, 222}}};
-      m.standing = {.scale = 0.92,
-                    .size = {796, 438},
-                    .pump = {{-492, 108}, {-466, 370}},
-                    .wash = {{536, 127}, {534, 390}},
-                    .water = {534, 372},
-                    .tyres = {{665, 42}, {271, 34}, {133, 34}},
-                    .cap = {472, 126}};
-      const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
-          back{m.tyre(3).x, kAxleHeight};
+void describe(Model& m) {
+  m.assembly = {
+      .origin = {556, 84},
+      .scale = 0.92,
+      .silhouette = {557, 333},
+      .targets = {{283, 188}, {423, 189}, {817, 187}, {630, 221}, {448, 409}, {852, 325}, {536, 222}}};
+  m.standing = {.scale = 0.92,
+                .size = {796, 438},
+                .pump = {{-492, 108}, {-466, 370}},
+                .wash = {{536, 127}, {534, 390}},
+                .water = {534, 372},
+                .tyres = {{665, 42}, {271, 34}, {133, 34}},
+                .cap = {472, 126}};
+  const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
+      back{m.tyre(3).x, kAxleHeight};
 
-      addShadow(m, -420, 450, kAxleHeight - kWheelRadius);
-      m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
-        drawChassis(c, {-385, 146, 720, 54});
-        drawMudguard(c, back, middle, kWheelRadius, kYellow);
-      });
-      m.part(Cabin, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {193, 195}, 440, 20); });
-      const Cab cab{.box = {210, 112, 218, 305},
-                    .style = Cab::Flat,
-                    .paint = kYellow,
-                    .trim = kLeaf,
-                    .faceSize = 1.15,
-                    .iris = kGreen};
-      addLorryCab(m, Cabin, cab, front, kWheelRadius);
-      m.carryCargo("body");
-      m.part(Skip, "Bucket", "body", drawSkip);
-      addTank(m, Tank, {20, 128, 146, 88});
-      addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kCream);
-      addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius, kCream);
-      addWheel(m, {BackWheel, 3}, back, kWheelRadius, kCream);
-    }};
+  addShadow(m, -420, 450, kAxleHeight - kWheelRadius);
+  m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
+    drawChassis(c, {-385, 146, 720, 54});
+    drawMudguard(c, back, middle, kWheelRadius, kYellow);
+  });
+  m.part(Cabin, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {193, 195}, 440, 20); });
+  const Cab cab{.box = {210, 112, 218, 305},
+                .style = Cab::Flat,
+                .paint = kYellow,
+                .trim = kLeaf,
+                .faceSize = 1.15,
+                .iris = kGreen};
+  addLorryCab(m, Cabin, cab, front, kWheelRadius);
+  m.carryCargo("body");
+  m.part(Skip, "Bucket", "body", drawSkip);
+  addTank(m, Tank, {20, 128, 146, 88});
+  addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kCream);
+  addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius, kCream);
+  addWheel(m, {BackWheel, 3}, back, kWheelRadius, kCream);
+}
+
+const Vehicle wasteTruck{kWasteTruck, describe};
 
 }  // namespace
 }  // namespace art

@@ -141,15 +141,17 @@ void river(Canvas& c) {
 
 namespace {
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      pack.cut("BG_UpLayer.png", kCentre, {1960, 768}, [](Canvas& c) {
-                        dryChannel(c);
-                        camp(c);
-                      });
-                      pack.cut("BV_RCement.png", kCentre, {810, 768}, lining);
-                      // Placed at (516, 673) by a point a tenth down from its top.
-                      pack.cut("BV_MWater.png", {516, 293}, {730, 950}, river);
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("BG_UpLayer.png", kCentre, {1960, 768}, [](Canvas& c) {
+    dryChannel(c);
+    camp(c);
+  });
+  pack.cut("BV_RCement.png", kCentre, {810, 768}, lining);
+  // Placed at (516, 673) by a point a tenth down from its top.
+  pack.cut("BV_MWater.png", {516, 293}, {730, 950}, river);
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

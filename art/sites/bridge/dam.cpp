@@ -146,17 +146,18 @@ namespace {
 
 // The waterfall and the outflow are placed by a point a tenth down from their tops, and the handle by one a
 // tenth in from its bottom left corner.
-const Recipe recipe{
-    "bridge", [](Pack& pack) {
-      pack.screen("BV_BG2.png", damView);
-      pack.cut("BV_SandA1.png", {490, 291}, sandHeap);
-      pack.cut("BV_Handle.png", kHandleUp + Point{56, 56}, {140, 140}, handle);
-      for (int n : {1, 2}) {
-        pack.cut(numbered("BV_FlowA%d.png", n), {513, 499}, {220, 430}, [n](Canvas& c) { waterfall(c, n); });
-        pack.cut(numbered("BV_WaterA%d.png", n), {514, 117}, {670, 420}, [n](Canvas& c) { outflow(c, n); });
-        pack.cut(numbered("BV_WaterSmoke%d.png", n), {490, 291}, [n](Canvas& c) { spray(c, n); });
-      }
-    }};
+void addPictures(Pack& pack) {
+  pack.screen("BV_BG2.png", damView);
+  pack.cut("BV_SandA1.png", {490, 291}, sandHeap);
+  pack.cut("BV_Handle.png", kHandleUp + Point{56, 56}, {140, 140}, handle);
+  for (int n : {1, 2}) {
+    pack.cut(numbered("BV_FlowA%d.png", n), {513, 499}, {220, 430}, nth(waterfall, n));
+    pack.cut(numbered("BV_WaterA%d.png", n), {514, 117}, {670, 420}, nth(outflow, n));
+    pack.cut(numbered("BV_WaterSmoke%d.png", n), {490, 291}, nth(spray, n));
+  }
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

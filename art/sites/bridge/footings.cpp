@@ -128,19 +128,20 @@ Shape onRightBank(const Shape& shape) { return shape.mirrored(513.5).moved({0, -
 
 namespace {
 
-const Recipe recipe{
-    "bridge", [](Pack& pack) {
-      constexpr Point kBoardPlaces[] = {{108, 184}, {106, 185}, {102, 189}, {106, 186}};
-      for (int n = 1; n <= 4; ++n) {
-        pack.cut(numbered("BV_Hole%d.png", n), {42, 188}, [n](Canvas& c) { footingHole(c, n); });
-        pack.cut(numbered("BV_Wood%d.png", n), kBoardPlaces[n - 1], [n](Canvas& c) { formworkSide(c, n); });
-      }
-      pack.cut("BV_SRoadD.png", {113, 194}, rodMat);
-      pack.cut("BV_SRoadU.png", {107, 186}, rodCage);
-      pack.cut("BV_RCC.png", {104, 187}, block);
-      pack.cut("BV_HardRCC.png", {104, 187}, polishedBlock);
-      pack.cut("BV_RCCSlide.png", {106, 196}, apron);
-    }};
+void addPictures(Pack& pack) {
+  constexpr Point kBoardPlaces[] = {{108, 184}, {106, 185}, {102, 189}, {106, 186}};
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(numbered("BV_Hole%d.png", n), {42, 188}, nth(footingHole, n));
+    pack.cut(numbered("BV_Wood%d.png", n), kBoardPlaces[n - 1], nth(formworkSide, n));
+  }
+  pack.cut("BV_SRoadD.png", {113, 194}, rodMat);
+  pack.cut("BV_SRoadU.png", {107, 186}, rodCage);
+  pack.cut("BV_RCC.png", {104, 187}, block);
+  pack.cut("BV_HardRCC.png", {104, 187}, polishedBlock);
+  pack.cut("BV_RCCSlide.png", {106, 196}, apron);
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

@@ -82,16 +82,17 @@ void brokenRock(Canvas& c) {
   rock(c, {-4, -62}, 54, 36, 2, kSilver);
 }
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      constexpr Size kBin{160, 200};
-                      for (int n = 1; n <= 7; ++n)
-                        pack.centred(numbered("BV_Dst%d.png", n), {98, 76}, [n](Canvas& c) {
-                          c.haloed(kWhite, 3, [n](Canvas& c) { debris(c, n); });
-                        });
-                      pack.picture("BV_DustBin.png", kBin, binBack);
-                      pack.picture("BV_DustBinUp.png", kBin, binFront);
-                      pack.centred("BV_Stone2.png", {226, 136}, brokenRock);
-                    }};
+void addPictures(Pack& pack) {
+  constexpr Size kBin{160, 200};
+  for (int n = 1; n <= 7; ++n)
+    pack.centred(numbered("BV_Dst%d.png", n), {98, 76},
+                 [n](Canvas& c) { c.haloed(kWhite, 3, nth(debris, n)); });
+  pack.picture("BV_DustBin.png", kBin, binBack);
+  pack.picture("BV_DustBinUp.png", kBin, binFront);
+  pack.centred("BV_Stone2.png", {226, 136}, brokenRock);
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 

@@ -54,7 +54,7 @@ void loosePanel(Canvas& c) {
 
 void emptyRailing(Canvas& c) {
   for (int i = 0; i < kPanels; ++i)
-    c.faded(0.28, [i](Canvas& c) { c.tinted(0x24567a, [i](Canvas& c) { fittedPanel(c, i); }); });
+    c.faded(0.28, [i](Canvas& c) { c.tinted(0x24567a, nth(fittedPanel, i)); });
   Points beam;
   for (double x = 194; x <= 832; x += 22) beam.push_back(puzzleFoot(x) - Point{0, 13});
   c.tube(beam, kRed, 24, 3.5);
@@ -89,16 +89,17 @@ void popup(Canvas& c) {
   }
 }
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      pack.cut("BV_BRalling.png", {521, 446}, farRailing);
-                      pack.cut("BV_URalling.png", {513, 314}, nearRailing);
-                      pack.cut("BV_Popup.png", kCentre, popup);
-                      pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
-                      pack.centred("BV_PopupP.png", {kPiece.w + 10, kPiece.h}, loosePanel);
-                      for (int i = 0; i < kPanels; ++i)
-                        pack.cut(numbered("BV_RallingP%d.png", i + 1), kPlaces[i],
-                                 [i](Canvas& c) { fittedPanel(c, i); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("BV_BRalling.png", {521, 446}, farRailing);
+  pack.cut("BV_URalling.png", {513, 314}, nearRailing);
+  pack.cut("BV_Popup.png", kCentre, popup);
+  pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
+  pack.centred("BV_PopupP.png", {kPiece.w + 10, kPiece.h}, loosePanel);
+  for (int i = 0; i < kPanels; ++i)
+    pack.cut(numbered("BV_RallingP%d.png", i + 1), kPlaces[i], nth(fittedPanel, i));
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 

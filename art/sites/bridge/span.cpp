@@ -133,18 +133,20 @@ void roadLines(Canvas& c) { c.dashed(along(0.52, kHalfRoad), kWhite, 9, 52, 42);
 
 namespace {
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      constexpr Point kBridge{516, 304}, kRoad{520, 306};
-                      constexpr Size kRoadSize{1300, 220};
-                      pack.cut("BV_BridgeD1.png", kBridge, farGirder);
-                      pack.cut("BV_BridgeD2.png", kBridge, nearGirder);
-                      pack.cut("BV_BSRod.png", {521, 318}, deckRods);
-                      pack.cut("BV_BWood.png", {518, 313}, deckBoards);
-                      pack.cut("BV_BCement.png", kBridge, deckSlab);
-                      pack.cut("BV_UnreadyRoad.png", kRoad, kRoadSize, roadBed);
-                      pack.cut("BV_RoadReady.png", kRoad, kRoadSize, asphalt);
-                      pack.cut("BV_RoadLine.png", kRoad, kRoadSize, roadLines);
-                    }};
+void addPictures(Pack& pack) {
+  constexpr Point kBridge{516, 304}, kRoad{520, 306};
+  constexpr Size kRoadSize{1300, 220};
+  pack.cut("BV_BridgeD1.png", kBridge, farGirder);
+  pack.cut("BV_BridgeD2.png", kBridge, nearGirder);
+  pack.cut("BV_BSRod.png", {521, 318}, deckRods);
+  pack.cut("BV_BWood.png", {518, 313}, deckBoards);
+  pack.cut("BV_BCement.png", kBridge, deckSlab);
+  pack.cut("BV_UnreadyRoad.png", kRoad, kRoadSize, roadBed);
+  pack.cut("BV_RoadReady.png", kRoad, kRoadSize, asphalt);
+  pack.cut("BV_RoadLine.png", kRoad, kRoadSize, roadLines);
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

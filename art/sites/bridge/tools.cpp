@@ -52,12 +52,13 @@ void brush(Canvas& c) {
   c.highlight({{-22, 76}, {6, 76}}, 4);
 }
 
-const Recipe recipe{
-    "bridge", [](Pack& pack) {
-      pack.picture("BV_Tool1.png", {260, 380}, grabber);
-      pack.centred("BV_PlastTool.png", {200, 130}, [](Canvas& c) { c.haloed(kWhite, 4, trowel); });
-      pack.cut("BV_PaintBrush.png", {}, brush);
-    }};
+void addPictures(Pack& pack) {
+  pack.picture("BV_Tool1.png", {260, 380}, grabber);
+  pack.centred("BV_PlastTool.png", {200, 130}, [](Canvas& c) { c.haloed(kWhite, 4, trowel); });
+  pack.cut("BV_PaintBrush.png", {}, brush);
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

@@ -108,18 +108,20 @@ void tile(Canvas& c, int number) {
 
 namespace {
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      pack.screen("BV_BG.png", bareEarth);
-                      pack.screen("BV_BGGrass.png", meadow);
-                      pack.cut("BV_FootPath1.png", {166, 559}, footpath);
-                      pack.cut("BV_FootPath2.png", {871, 559}, [](Canvas& c) {
-                        const auto right = c.mirror(kMiddle);
-                        footpath(c);
-                      });
-                      pack.centred("BV_Light.png", kLampSize, lamp);
-                      pack.centred("BV_Tree.png", kTreeSize, cherryTree);
-                      pack.centred("BV_Tiles.png", kTileSize, [](Canvas& c) { tile(c, 0); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.screen("BV_BG.png", bareEarth);
+  pack.screen("BV_BGGrass.png", meadow);
+  pack.cut("BV_FootPath1.png", {166, 559}, footpath);
+  pack.cut("BV_FootPath2.png", {871, 559}, [](Canvas& c) {
+    const auto right = c.mirror(kMiddle);
+    footpath(c);
+  });
+  pack.centred("BV_Light.png", kLampSize, lamp);
+  pack.centred("BV_Tree.png", kTreeSize, cherryTree);
+  pack.centred("BV_Tiles.png", kTileSize, nth(tile, 0));
+}
+
+const Recipe recipe{"bridge", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

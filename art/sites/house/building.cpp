@@ -4,6 +4,7 @@
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
+#include "props/painting.h"
 #include "sites/house/pieces.h"
 
 namespace art::house {
@@ -76,22 +77,21 @@ void plinth(Canvas& c) {
 }
 
 void timberFrame(Canvas& c) {
-  constexpr Color kNear = 0xe6b070;
-  const Color far = darker(kNear, 0.2);
+  const Color far = darker(kPine, 0.2);
   const double top = kWalls.top() - 10, bottom = kWalls.y + 9, left = kWalls.x + 10,
                right = kWalls.right() - 10;
   for (double x : {602, 771, 930, 1082}) plank(c, {x, 376}, {x, top}, 14, far);
   plank(c, {595, 510}, {1089, 510}, 13, far);
 
   for (auto [low, high] : {std::pair{bottom, kUpperFloor}, {kUpperFloor, top}}) {
-    plank(c, {left, low}, {kBay.x, high}, 14, kNear);
-    plank(c, {right, low}, {984, high}, 14, kNear);
-    plank(c, {kBay.right(), low}, {984, high}, 14, kNear);
+    plank(c, {left, low}, {kBay.x, high}, 14, kPine);
+    plank(c, {right, low}, {984, high}, 14, kPine);
+    plank(c, {kBay.right(), low}, {984, high}, 14, kPine);
   }
   for (double x : {left, kBay.x, kBay.right(), 984.0, right})
-    plank(c, {x, kWalls.y}, {x, kWalls.top()}, 19, kNear);
+    plank(c, {x, kWalls.y}, {x, kWalls.top()}, 19, kPine);
   for (double y : {bottom, kUpperFloor, top})
-    plank(c, {kWalls.x, y}, {kWalls.right(), y}, 19, lighter(kNear, 0.12));
+    plank(c, {kWalls.x, y}, {kWalls.right(), y}, 19, lighter(kPine, 0.12));
 }
 
 void drainpipe(Canvas& c) {
@@ -131,7 +131,7 @@ void woodenWalls(Canvas& c) {
 
 void paintedWalls(Canvas& c) {
   boardedWall(c, rect(kWalls), kWallPaint);
-  boardedWall(c, rect(kBay), kPaint);
+  boardedWall(c, rect(kBay), kWetPaint);
   c.fill(rect(kWalls.x, kWalls.top() - 22, kWalls.w, 22), alpha(kBark, 0.14));
 }
 

@@ -38,7 +38,7 @@ void addPiles(Pack& pack, const char* pattern, double height) {
 
 void addPictures(Pack& pack) {
   for (int stage = 1; stage <= 3; ++stage)
-    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, [=](Canvas& c) { pit(c, stage); });
+    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, nth(pit, stage));
   pack.cut("HV_Hall4.png", kPitCentre, pegs);
   pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
   pack.cut("HV_SandPush.png", kSandCentre, flatSand);
@@ -48,10 +48,8 @@ void addPictures(Pack& pack) {
   addPiles(pack, "HV_Piller%d.png", 157);
   addPiles(pack, "HV_Piller%dA1.png", 94);
   addPiles(pack, "HV_Piller%dA2.png", 36);
-  for (int n = 1; n <= 4; ++n)
-    pack.cut(numbered("HV_Wood%d.png", n), {}, [=](Canvas& c) { formworkBoard(c, n); });
-  for (int n = 1; n <= 6; ++n)
-    pack.cut(numbered("HV_Road%d.png", n), {}, [=](Canvas& c) { formworkRod(c, n); });
+  for (int n = 1; n <= 4; ++n) pack.cut(numbered("HV_Wood%d.png", n), {}, nth(formworkBoard, n));
+  for (int n = 1; n <= 6; ++n) pack.cut(numbered("HV_Road%d.png", n), {}, nth(formworkRod, n));
   pack.cut("HV_Rcc2.png", {845, 295}, slab);
 }
 

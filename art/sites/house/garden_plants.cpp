@@ -57,7 +57,7 @@ void addPictures(Pack& pack) {
   pack.cut("HV_Pot.png", {0, 64}, [](Canvas& c) { topiary(c, {}); });
   for (int n = 1; n <= 4; ++n) {
     for (const char* pattern : {"HV_HousePot%d.png", "HV_THousePot%d.png"})
-      pack.cut(numbered(pattern, n), {}, [=](Canvas& c) { housePot(c, n); });
+      pack.cut(numbered(pattern, n), {}, nth(housePot, n));
   }
 }
 
@@ -113,7 +113,7 @@ void plants(Canvas& c) {
 }
 
 void housePots(Canvas& c) {
-  for (int n = 1; n <= 4; ++n) c.place([=](Canvas& c) { housePot(c, n); }, kHousePots[n - 1]);
+  for (int n = 1; n <= 4; ++n) c.place(nth(housePot, n), kHousePots[n - 1]);
 }
 
 }  // namespace art::house

@@ -5,8 +5,7 @@
 // The small things that ride on a truck and fly off it. Each fills a box or is drawn about its own centre.
 namespace art::house {
 
-inline constexpr Color kSandstone = 0xf0c9a0, kPoolTile = 0x6fd0f2, kPaint = 0x7fd6d8, kWallPaint = 0xffeeb8,
-                       kTrim = 0xfffdf6;
+inline constexpr Color kSandstone = 0xf0c9a0, kPoolTile = 0x6fd0f2, kWallPaint = 0xffeeb8, kTrim = 0xfffdf6;
 
 // The number gives each piece of a family a shade of its own.
 void stone(Canvas& c, Box box, int number);
@@ -17,8 +16,5 @@ void poolTile(Canvas& c, Box box, int number);
 
 void trimBoard(Canvas& c, Box box);
 void gateSlat(Canvas& c, Box box);
-void sod(Canvas& c);         // 84 x 60
-void paintBrush(Canvas& c);  // upright, its bristles at the top
-void paintTin(Canvas& c, Point foot, Color paint);
 
 }  // namespace art::house

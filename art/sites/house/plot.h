@@ -23,6 +23,6 @@ void formworkBoard(Canvas& c, int number);  // about its centre: back, right, le
 void formworkRod(Canvas& c, int number);    // about its centre
 void slab(Canvas& c);
 
-inline constexpr Color kRust = 0xb5603c, kFill = 0xf3cf7e;  // of the rods and the sand
+inline constexpr Color kFill = 0xf3cf7e;  // the sand
 
 }  // namespace art::house

@@ -91,7 +91,7 @@ Drawing standing(int number) {
   return [=](Canvas& c) {
     const Furnishing& piece = kFurniture[number - 1];
     c.shadow(piece.centre - Point{0, piece.drop}, 56, 8);
-    c.place([=](Canvas& c) { furniture(c, number); }, piece.centre);
+    c.place(nth(furniture, number), piece.centre);
   };
 }
 
@@ -99,7 +99,7 @@ void addPictures(Pack& pack) {
   pack.cut("HV_Pool.png", {60, 233}, pool);
   for (int n = 1; n <= 4; ++n) {
     pack.cut(kFurniture[n - 1].picture, kFurniture[n - 1].centre, standing(n));
-    pack.cut(numbered("HV_TChair%d.png", n), {}, [=](Canvas& c) { furniture(c, n); });
+    pack.cut(numbered("HV_TChair%d.png", n), {}, nth(furniture, n));
   }
 }
 

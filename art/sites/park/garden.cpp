@@ -89,10 +89,4 @@ void sapling(Canvas& c) {
   crown(c, {{0, 128}, {-24, 100}, {24, 100}}, 26);
 }
 
-void roseTub(Canvas& c) {
-  floweringBush(c, {0, 40}, 0.85, kRed);
-  c.shaded(polygon({{-28, 0}, {28, 0}, {37, 38}, {-37, 38}}, 5), kBlue, 3);
-  c.solid(rect(-42, 33, 84, 13, 5), lighter(kBlue, 0.2), 3, outlineOf(kBlue));
-}
-
 }  // namespace art::park

@@ -138,16 +138,4 @@ void pavingStone(Canvas& c, int n) {
   c.highlight({{-19, 5}, {2, 5}}, 3.5);
 }
 
-// A roll of turf seen from its end, with the loose flap beneath it.
-void turfRoll(Canvas& c) {
-  c.shaded(capsule({-30, 0}, {30, 0}, 84), kGrass, 3.5);
-  for (Point p : Points{{-50, 4}, {-30, -22}, {-26, 16}}) tuft(c, p, 0.8, kGreen);
-  c.solid(circle({30, 0}, 42), kGrass, 3.5);
-  c.fill(circle({30, 0}, 35), darker(kEarth, 0.1));
-  Points spiral;
-  for (int degrees = 0; degrees <= 800; degrees += 15)
-    spiral.push_back(Point{30, 0} + polar(3 + degrees / 23.0, degrees));
-  c.line(spiral, kGrass, 6.5);
-}
-
 }  // namespace art::park

@@ -1,4 +1,5 @@
 // What stands on the plot at first, and what the digger leaves of it.
+#include "kit/drawings.h"
 #include "props/buildings.h"
 #include "props/materials.h"
 #include "props/plants.h"
@@ -7,7 +8,7 @@
 namespace art::park {
 namespace {
 
-constexpr Color kPlaster = 0xdccfb4, kSlate = 0x8a7f96, kOldWood = 0xb08f68, kRust = 0xa8613f,
+constexpr Color kPlaster = 0xdccfb4, kSlate = 0x8a7f96, kOldWood = 0xb08f68, kOldIron = 0xa8613f,
                 kOldBrick = 0xbf7c60, kDark = 0x554a52, kWeed = 0x8a9a44, kDeadBark = 0x8f7158;
 
 void crack(Canvas& c, Point from, double scale, double degrees = 0) {
@@ -43,10 +44,10 @@ void rustyPanel(Canvas& c, int n) {
   for (int bar = 0; bar < 6; ++bar) {
     if (bar == n * 2 % 7) continue;
     const double x = -55 + 22 * bar, bend = (bar + n) % 4 == 0 ? 11 : 0;
-    c.tube({{x, 0}, {x, 46}, {x + bend, 80}}, kRust, 4, 1.8);
-    c.solid(circle({x + bend, 83}, 5), kRust, 1.8);
+    c.tube({{x, 0}, {x, 46}, {x + bend, 80}}, kOldIron, 4, 1.8);
+    c.solid(circle({x + bend, 83}, 5), kOldIron, 1.8);
   }
-  for (int y : {16, 56}) c.tube({{-68, y}, {68, y + n % 3 * 3}}, darker(kRust, 0.08), 5, 1.8);
+  for (int y : {16, 56}) c.tube({{-68, y}, {68, y + n % 3 * 3}}, darker(kOldIron, 0.08), 5, 1.8);
 }
 
 void limb(Canvas& c, const Shape& wood) { c.solid(wood, kDeadBark, 3.5); }
@@ -80,7 +81,7 @@ void oldHouse(Canvas& c) {
   {
     const auto hanging = c.rotate(-7, {-34, 0});
     boardedWall(c, rect(-34, 4, 58, 118, 4), 0x7fa39c, 30);
-    c.solid(circle({12, 60}, 5), kRust, 2);
+    c.solid(circle({12, 60}, 5), kOldIron, 2);
   }
   weeds(c, {-160, -62, 58, 148, 170});
 }
@@ -111,11 +112,11 @@ void oldHouseRuin(Canvas& c) {
 
 void oldRailing(Canvas& c) {
   for (int n = 0; n < 7; ++n) {
-    c.place([=](Canvas& c) { rustyPanel(c, n); }, {(n - 3) * 136, 0}, 1, n * 5 % 7 - 3);
+    c.place(nth(rustyPanel, n), {(n - 3) * 136, 0}, 1, n * 5 % 7 - 3);
   }
   for (int n = 0; n <= 7; ++n) {
     const auto scope = c.at({(n - 3.5) * 136, -3}, 1, n * 3 % 5 * 2 - 4);
-    c.solid(rect(-7, 0, 14, 94, 3) + circle({0, 99}, 10), darker(kRust, 0.12), 2.5);
+    c.solid(rect(-7, 0, 14, 94, 3) + circle({0, 99}, 10), darker(kOldIron, 0.12), 2.5);
     weeds(c, {9});
   }
 }
@@ -123,11 +124,11 @@ void oldRailing(Canvas& c) {
 void railingScrap(Canvas& c, int n) {
   const auto tilted = c.rotate(n * 29 % 44 - 22);
   const auto flattened = c.scale(0.9, 0.62);
-  c.place([=](Canvas& c) { rustyPanel(c, n); }, {0, -42});
+  c.place(nth(rustyPanel, n), {0, -42});
 }
 
 void oldRailingRuin(Canvas& c) {
-  for (int n = 0; n < 7; ++n) c.place([=](Canvas& c) { railingScrap(c, n); }, {(n - 3) * 112, 30});
+  for (int n = 0; n < 7; ++n) c.place(nth(railingScrap, n), {(n - 3) * 112, 30});
 }
 
 void oldWall(Canvas& c) {
@@ -195,8 +196,8 @@ void fallenLog(Canvas& c) {
 }
 
 void oldSeesaw(Canvas& c) {
-  c.solid(polygon({{-32, 0}, {32, 0}, {0, 66}}, 8), kRust, 3.5);
-  c.tube({{-96, 20}, {-104, 48}, {-88, 54}}, kRust, 5, 2);
+  c.solid(polygon({{-32, 0}, {32, 0}, {0, 66}}, 8), kOldIron, 3.5);
+  c.tube({{-96, 20}, {-104, 48}, {-88, 54}}, kOldIron, 5, 2);
   plank(c, {-128, 8}, {30, 66}, 18, 0x7fa39c);
   plank(c, {36, 62}, {112, 8}, 18, 0x7fa39c);
   c.solid(circle({0, 52}, 7), kSteel, 2);

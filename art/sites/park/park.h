@@ -17,6 +17,8 @@ void pitSand(Canvas& c);
 void pitWall(Canvas& c);
 void pitTop(Canvas& c);  // the painted coping, more sand and the toys
 
+void finishedPark(Canvas& c);  // everything, each in its place
+
 // All the rest stand on the origin.
 
 // The old park, and what is left of it.
@@ -40,7 +42,6 @@ void parkBench(Canvas& c);
 void parkLamp(Canvas& c);
 void cherryTree(Canvas& c);
 void sapling(Canvas& c);
-void roseTub(Canvas& c);
 void seesaw(Canvas& c);
 void beachBall(Canvas& c);
 void climbingFrame(Canvas& c);
@@ -55,6 +56,5 @@ void bigWheelThumbnail(Canvas& c, int piece);  // at any place and size
 void pavingStone(Canvas& c, int n);
 void wallBrick(Canvas& c);
 void pitBrick(Canvas& c);
-void turfRoll(Canvas& c);
 
 }  // namespace art::park

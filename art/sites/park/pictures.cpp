@@ -1,7 +1,8 @@
 // Where everything stands, and the pictures that are cut from it.
-#include "props/cards.h"
+#include "kit/pack.h"
+#include "props/plants.h"
+#include "props/turf.h"
 #include "sites/park/park.h"
-#include "vehicles/standing.h"
 
 namespace art::park {
 namespace {
@@ -18,14 +19,6 @@ Drawing at(Point foot, Drawing thing, double shadow = 0) {
 
 Drawing lampAt(double x) { return at({x, 436}, parkLamp, 22); }
 
-Drawing dug(int stretches) {
-  return [=](Canvas& c) { pathBed(c, stretches); };
-}
-
-Drawing sand(int pile) {
-  return [=](Canvas& c) { pathSand(c, pile); };
-}
-
 // The game sets the other tree 1084 to the left and 7 lower, mirrored.
 const Drawing kTree = at({994, 432}, cherryTree, 56);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
@@ -36,15 +29,6 @@ const Drawing kBench = layered({[](Canvas& c) {
                                 at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
-
-void finishedPark(Canvas& c) {
-  const auto otherTree = [](Canvas& c) {
-    const auto mirrored = c.mirror(514);
-    c.place(kTree, {0, -7});
-  };
-  layered({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree,
-           kRoses, dug(3), pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
-}
 
 void addOldPark(Pack& pack) {
   pack.cut("PV_ORalling.png", {503, 502}, at({503, 456}, oldRailing));
@@ -63,8 +47,8 @@ void addGrounds(Pack& pack) {
   pack.screen("PV_BG.png", meadow);
   pack.cut("PV_BGUp.png", {577, 282}, bareEarth);
   for (int n = 1; n <= 3; ++n) {
-    pack.cut(numbered("PV_RoadDrillA%d.png", n), kPath, dug(n));
-    pack.cut(numbered("PV_Send%d.png", n), kPath, sand(n));
+    pack.cut(numbered("PV_RoadDrillA%d.png", n), kPath, nth(pathBed, n));
+    pack.cut(numbered("PV_Send%d.png", n), kPath, nth(pathSand, n));
   }
   pack.cut("PV_Stone1.png", kPath, pavedPath);
   pack.cut("PV_BackWall.png", {508, 492}, backWall);
@@ -85,7 +69,7 @@ void addPlayground(Pack& pack) {
 }
 
 void addFlyingPieces(Pack& pack) {
-  pack.cut("PV_RoadBrick.png", {}, [](Canvas& c) { pavingStone(c, 1); });
+  pack.cut("PV_RoadBrick.png", {}, nth(pavingStone, 1));
   pack.cut("PV_WallBrick.png", {}, wallBrick);
   pack.cut("Plarean_Brick_1.png", {}, pitBrick);
   pack.cut("PV_TruckGrass.png", {}, turfRoll);
@@ -93,51 +77,21 @@ void addFlyingPieces(Pack& pack) {
   pack.cut("Tree_Plant_5.png", {0, 30}, roseTub);
 }
 
-void halfTurfed(Canvas& c) {
-  meadow(c);
-  {
-    const auto rightHalf = c.clip(rect(540, 0, 600, 768));
-    bareEarth(c);
-  }
-  c.place(turfRoll, {540, 370}, 1.5);
+void addPictures(Pack& pack) {
+  addOldPark(pack);
+  addGrounds(pack);
+  addPlayground(pack);
+  addFlyingPieces(pack);
 }
 
-void addMenus(Pack& pack) {
-  constexpr Box kBend{260, 10, 560, 450};
-  const std::pair<int, Drawing> steps[]{
-      {15, oldHouse},
-      {12, oldHouseRuin},
-      {3, closeUp(halfTurfed, {330, 250, 420, 360})},
-      {4, closeUp(layered({meadow, dug(3)}), kBend)},
-      {16, closeUp(layered({meadow, dug(3), sand(2), sand(3)}), kBend)},
-      {9, closeUp(layered({meadow, dug(3), pavedPath}), kBend)},
-      {13, closeUp(layered({meadow, dug(3), pavedPath}), {380, 120, 260, 220})},
-      {17, layered({at({-60, 0}, turfRoll), at({60, 0}, turfRoll), at({0, 78}, turfRoll)})},
-      {9, closeUp(layered({meadow, backWall}), {345, 420, 250, 210})},
-      {17, layered({at({70, 0}, parkLamp), at({-34, 0}, parkBench)})},
-      {9, layered({cherryTree, at({84, 0}, roseTub)})},
-      {16, closeUp(layered({meadow, pitSand}), {660, 0, 430, 280})},
-      {17, closeUp(layered({meadow, pitSand, pitWall}), {660, 0, 430, 280})},
-      {16, closeUp(layered({meadow, pitSand, pitWall, pitTop}), {660, 0, 430, 280})},
-      {9, bigWheel},
-      {9, layered({seesaw, at({110, -6}, beachBall)})},
-      {9, climbingFrame},
-  };
-  int step = 0;
-  for (const auto& [vehicle, work] : steps) {
-    addGridButton(
-        pack, 2, ++step, [number = vehicle](Canvas& c) { standingVehicle(number)(c); }, work);
-  }
-  addCard(pack, 2, finishedPark, {-20, 0, 1172, 768});
-}
-
-const Recipe recipe{"park", [](Pack& pack) {
-                      addOldPark(pack);
-                      addGrounds(pack);
-                      addPlayground(pack);
-                      addFlyingPieces(pack);
-                      addMenus(pack);
-                    }};
+const Recipe recipe{"park", addPictures};
 
 }  // namespace
+
+void finishedPark(Canvas& c) {
+  const Drawing otherTree = mirrored(placed(kTree, {0, -7}), 514);
+  layered({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree,
+           kRoses, nth(pathBed, 3), pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
+}
+
 }  // namespace art::park

@@ -34,25 +34,25 @@ void tray(Canvas& c) {
   c.place(spanner, {814, 114}, 1, -20);
 }
 
-Drawing onPanel(int piece) {
-  return [=](Canvas& c) { c.place([=](Canvas& c) { bigWheelPiece(c, piece); }, {512, 234}, 1.44); };
-}
+Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 234}, 1.44); }
 
 Drawing ghostOf(Drawing piece) {
   return [=](Canvas& c) { c.faded(0.26, [&](Canvas& c) { c.tinted(0x4d86b3, piece); }); };
 }
 
-const Recipe recipe{"park", [](Pack& pack) {
-                      pack.cut("PV_Popup.png", kCentre, panel);
-                      pack.cut("PV_MiniPopup.png", {514, 198}, tray);
-                      for (int n = 1; n <= kWheelPieces; ++n) {
-                        pack.cut(numbered("PV_PopupU%d.png", n), kCentre, ghostOf(onPanel(n)));
-                        pack.cut(numbered("PV_PopupU1T%d.png", n), kCentre, onPanel(n));
-                        pack.centred(numbered("PV_PopupPnl%d.png", n), {128, 128}, [=](Canvas& c) {
-                          c.fit([=](Canvas& c) { bigWheelThumbnail(c, n); }, around({0, 2}, 114, 114));
-                        });
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("PV_Popup.png", kCentre, panel);
+  pack.cut("PV_MiniPopup.png", {514, 198}, tray);
+  for (int n = 1; n <= kWheelPieces; ++n) {
+    pack.cut(numbered("PV_PopupU%d.png", n), kCentre, ghostOf(onPanel(n)));
+    pack.cut(numbered("PV_PopupU1T%d.png", n), kCentre, onPanel(n));
+    pack.centred(numbered("PV_PopupPnl%d.png", n), {128, 128}, [=](Canvas& c) {
+      c.fit(nth(bigWheelThumbnail, n), around({0, 2}, 114, 114));
+    });
+  }
+}
+
+const Recipe recipe{"park", addPictures};
 
 }  // namespace
 }  // namespace art::park

@@ -1,8 +1,8 @@
 // The windows, the door and the hand tools.
 #include "kit/pack.h"
 #include "props/buildings.h"
+#include "props/painting.h"
 #include "props/plants.h"
-#include "sites/house/pieces.h"
 #include "sites/school/building.h"
 
 namespace art::school {
@@ -83,15 +83,16 @@ Drawing standingOut(Drawing tool) {
   return [=](Canvas& c) { c.haloed(kWhite, 6, tool); };
 }
 
-const Recipe recipe{
-    "school", [](Pack& pack) {
-      for (int kind = 1; kind <= kDoor; ++kind)
-        pack.cut(numbered("SV_Window%d.png", kind), {}, [=](Canvas& c) { opening(c, kind); });
-      pack.cut("SV_Tool1.png", {}, standingOut(trowel));
-      pack.cut("SV_Tool2.png", {}, standingOut(plasterRoller));
-      // The very brush that rides on the flatbed.
-      pack.cut("SV_ColorTool.png", {}, [](Canvas& c) { c.place(house::paintBrush, {0, 10}, 1.1, 25); });
-    }};
+void addPictures(Pack& pack) {
+  for (int kind = 1; kind <= kDoor; ++kind)
+    pack.cut(numbered("SV_Window%d.png", kind), {}, nth(opening, kind));
+  pack.cut("SV_Tool1.png", {}, standingOut(trowel));
+  pack.cut("SV_Tool2.png", {}, standingOut(plasterRoller));
+  // The very brush that rides on the flatbed.
+  pack.cut("SV_ColorTool.png", {}, placed(paintBrush, {0, 10}, 1.1, 25));
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 

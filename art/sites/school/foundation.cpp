@@ -12,7 +12,7 @@ constexpr Box kGround{76, 268, 836, 126};  // what the slab covers
 constexpr double kSlabHeight = 16, kBoardHeight = 24;
 // The mixer stands right behind, so nothing rises above the far edge to hide more of its wheels.
 constexpr Box kSlabTop{kGround.x, kGround.y + kSlabHeight, kGround.w, kGround.h - kSlabHeight};
-constexpr Color kFill = 0xf5d488, kWet = 0x9fa5aa, kSmooth = 0xeee6d8, kRust = 0xb5603c;
+constexpr Color kFill = 0xf5d488, kWet = 0x9fa5aa, kSmooth = 0xeee6d8;
 constexpr int kPiles = 10;
 
 // A point of a rectangle that lies on the ground, by fractions: its far edge is the shorter.
@@ -71,27 +71,29 @@ Drawing unsqueezed(double heldAt, double height) {
   };
 }
 
-const Recipe recipe{"school", [](Pack& pack) {
-                      // The bars that uncover these keep in step only if they are equally wide.
-                      constexpr Size kBar{930, 210};
-                      pack.cut("SV_Hall1.png", kCentre, kBar, pit);
-                      pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
-                      // A bar as wide as the pit would run far ahead of the tipper's stream.
-                      pack.cut("SV_Sand.png", kCentre, {540, 130}, looseSand);
-                      pack.cut("SV_Hall3.png", kCentre, levelSand);
-                      pack.cut("SV_SandHall.png", {}, drilledHole);
-                      pack.cut("SV_HallEXtra1.png", {}, spoil);
-                      for (int n = 1; n <= kPiles; ++n) {
-                        pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
-                        pack.cut(numbered("SV_Piller%d.png", n), {}, unsqueezed(57, 112));
-                        pack.cut(numbered("SV_Piller%dA1.png", n), {}, unsqueezed(2, 30));
-                      }
-                      pack.cut("SV_Wood1.png", kCentre, backFormwork);
-                      pack.cut("SV_Road.png", kCentre, mesh);
-                      pack.cut("SV_Wood2.png", kCentre, frontFormwork);
-                      pack.cut("SV_RCC.png", kCentre, wetConcrete);
-                      pack.cut("SV_RCCColor.png", kCentre, slab);
-                    }};
+void addPictures(Pack& pack) {
+  // The bars that uncover these keep in step only if they are equally wide.
+  constexpr Size kBar{930, 210};
+  pack.cut("SV_Hall1.png", kCentre, kBar, pit);
+  pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
+  // A bar as wide as the pit would run far ahead of the tipper's stream.
+  pack.cut("SV_Sand.png", kCentre, {540, 130}, looseSand);
+  pack.cut("SV_Hall3.png", kCentre, levelSand);
+  pack.cut("SV_SandHall.png", {}, drilledHole);
+  pack.cut("SV_HallEXtra1.png", {}, spoil);
+  for (int n = 1; n <= kPiles; ++n) {
+    pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
+    pack.cut(numbered("SV_Piller%d.png", n), {}, unsqueezed(57, 112));
+    pack.cut(numbered("SV_Piller%dA1.png", n), {}, unsqueezed(2, 30));
+  }
+  pack.cut("SV_Wood1.png", kCentre, backFormwork);
+  pack.cut("SV_Road.png", kCentre, mesh);
+  pack.cut("SV_Wood2.png", kCentre, frontFormwork);
+  pack.cut("SV_RCC.png", kCentre, wetConcrete);
+  pack.cut("SV_RCCColor.png", kCentre, slab);
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 

@@ -56,11 +56,13 @@ Shape bough(const Points& joints, double width) {
   return whole;
 }
 
-const Recipe recipe{"school", [](Pack& pack) {
-                      pack.cut("SV_Obj1.png", {}, ruin);
-                      pack.cut("SV_Obj11.png", {}, ruinRubble);
-                      pack.cut("SV_Obj2.png", {}, deadTree);
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("SV_Obj1.png", {}, ruin);
+  pack.cut("SV_Obj11.png", {}, ruinRubble);
+  pack.cut("SV_Obj2.png", {}, deadTree);
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 

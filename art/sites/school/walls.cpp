@@ -14,8 +14,7 @@ namespace {
 // The edges of the five bays: a wing, a classroom, the entrance, a classroom and a wing.
 constexpr std::array<double, 6> kBays{kFacade.x, 268, 402, 584, 718, kFacade.right()};
 constexpr double kUpperFloor = 384;
-constexpr Color kBeam = 0xe6b070, kPlaster = 0xf4f2ee, kCoral = 0xff917a, kButter = 0xfff0c2,
-                kMint = 0x8fdfd2;
+constexpr Color kPlaster = 0xf4f2ee, kCoral = 0xff917a, kButter = 0xfff0c2, kMint = 0x8fdfd2;
 
 Box bay(int index) { return {kBays[index], kFacade.y, kBays[index + 1] - kBays[index], kFacade.h}; }
 
@@ -61,26 +60,28 @@ void finish(Canvas& c, Color plinth, Color outline) {
   openingHoles(c);
 }
 
-const Recipe recipe{"school", [](Pack& pack) {
-                      pack.cut("SV_SSchool.png", kSchoolCentre, timberFrame);
-                      pack.cut("SV_SchoolB.png", kSchoolCentre,
-                               [](Canvas& c) { brickWall(c, rect(kFacade), darker(kBrick, 0.2)); });
-                      pack.cut("SV_SchoolU.png", kSchoolCentre, brickWalls);
-                      pack.cut("SV_SchoolU2.png", kSchoolCentre, plasteredWalls);
-                      pack.cut("SV_SchoolU3.png", kSchoolCentre, paintedWalls);
-                      pack.cut("SV_SchoolWood.png", kSchoolCentre, trim);
-                      pack.cut("SV_TSWood.png", {}, [](Canvas& c) { pencil(c, {-75, 0}, {75, 0}, 20); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("SV_SSchool.png", kSchoolCentre, timberFrame);
+  pack.cut("SV_SchoolB.png", kSchoolCentre,
+           [](Canvas& c) { brickWall(c, rect(kFacade), darker(kBrick, 0.2)); });
+  pack.cut("SV_SchoolU.png", kSchoolCentre, brickWalls);
+  pack.cut("SV_SchoolU2.png", kSchoolCentre, plasteredWalls);
+  pack.cut("SV_SchoolU3.png", kSchoolCentre, paintedWalls);
+  pack.cut("SV_SchoolWood.png", kSchoolCentre, trim);
+  pack.cut("SV_TSWood.png", {}, [](Canvas& c) { pencil(c, {-75, 0}, {75, 0}, 20); });
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 
 void timberFrame(Canvas& c) {
   const Box inner = kFacade.grown(-10);
-  const Color far = darker(kBeam, 0.13);
+  const Color far = darker(kPine, 0.13);
   constexpr double kRidge = 618;
   for (int i = 0; i <= 8; ++i)
     plank(c, inner.at(i / 8.0, 1), {std::lerp(inner.x + 56, inner.right() - 56, i / 8.0), kRidge}, 12, far);
-  plank(c, {inner.x + 48, kRidge}, {inner.right() - 48, kRidge}, 14, kBeam);
+  plank(c, {inner.x + 48, kRidge}, {inner.right() - 48, kRidge}, 14, kPine);
   for (int index : {0, 1, 3, 4}) {
     const Box box = overlap(bay(index), inner);
     const int lean = index % 3 == 0;
@@ -89,10 +90,10 @@ void timberFrame(Canvas& c) {
   }
   for (double x : kBays) {
     const double post = std::clamp(x, inner.x, inner.right());
-    plank(c, {post, kFacade.y + 1}, {post, inner.top()}, 18, kBeam);
+    plank(c, {post, kFacade.y + 1}, {post, inner.top()}, 18, kPine);
   }
   for (double y : {inner.y, kUpperFloor, inner.top()})
-    plank(c, {kFacade.x + 1, y}, {kFacade.right() - 1, y}, 18, kBeam);
+    plank(c, {kFacade.x + 1, y}, {kFacade.right() - 1, y}, 18, kPine);
 }
 
 void brickWalls(Canvas& c) {

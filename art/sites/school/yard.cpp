@@ -4,7 +4,6 @@
 #include "kit/pack.h"
 #include "props/plants.h"
 #include "props/street.h"
-#include "sites/park/park.h"
 
 namespace art::school {
 namespace {
@@ -29,7 +28,7 @@ void tulipTrough(Canvas& c) {
 }
 
 // The flatbed carries the park's tub for this one.
-void roseTub(Canvas& c) { c.place(park::roseTub, {0, -32}, 0.72); }
+void roses(Canvas& c) { c.place(roseTub, {0, -32}, 0.72); }
 
 void sunflower(Canvas& c) {
   c.line({0, 0}, {0, 50}, kGreen, 4);
@@ -58,19 +57,20 @@ Drawing grounded(Drawing thing, Point foot, double width) {
   };
 }
 
-const Recipe recipe{"school", [](Pack& pack) {
-                      pack.cut("SV_Road2.png", {502, 103}, path);
-                      for (int n = 1; n <= 12; ++n)
-                        pack.cut(numbered("SV_RoadTile%d.png", n), {}, [=](Canvas& c) { pathTile(c, n); });
-                      for (int kind = 1; kind <= 5; ++kind) {
-                        pack.cut(numbered("SV_Pot%d.png", kind), {}, [=](Canvas& c) {
-                          const Drawing plant = [=](Canvas& c) { pottedPlant(c, kind); };
-                          const Box ink = inkBounds(plant);
-                          grounded(plant, ink.at(0.5, 0) + Point{0, 3}, ink.w * 0.9)(c);
-                        });
-                      }
-                      pack.cut("SV_Bench.png", {}, grounded(yardBench, {12, -32}, 116));
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("SV_Road2.png", {502, 103}, path);
+  for (int n = 1; n <= 12; ++n) pack.cut(numbered("SV_RoadTile%d.png", n), {}, nth(pathTile, n));
+  for (int kind = 1; kind <= 5; ++kind) {
+    pack.cut(numbered("SV_Pot%d.png", kind), {}, [=](Canvas& c) {
+      const Drawing plant = nth(pottedPlant, kind);
+      const Box ink = inkBounds(plant);
+      grounded(plant, ink.at(0.5, 0) + Point{0, 3}, ink.w * 0.9)(c);
+    });
+  }
+  pack.cut("SV_Bench.png", {}, grounded(yardBench, {12, -32}, 116));
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void pathTile(Canvas& c, int number) {
 void pottedPlant(Canvas& c, int kind) {
   // The game places the third kind at the very edge of the screen, so its ink lies inwards.
   const auto inwards = c.at({kind == 3 ? 18 : 0, 0});
-  constexpr void (*kPlants[])(Canvas&){tulipTrough, roseTub, sunflower, potOfFlowers, autumnTree};
+  constexpr void (*kPlants[])(Canvas&){tulipTrough, roses, sunflower, potOfFlowers, autumnTree};
   kPlants[kind - 1](c);
 }
 

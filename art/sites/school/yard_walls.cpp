@@ -48,19 +48,20 @@ void bluebird(Canvas& c, Point feet) {
   c.fill(circle({8, 21}, 1.5), kCharcoal);
 }
 
-const Recipe recipe{
-    "school", [](Pack& pack) {
-      pack.cut("SV_BckWall.png", {510, 454}, backWall);
-      pack.cut("SV_BWallBrick.png", {}, [](Canvas& c) { brick(c, around({}, 42, 21)); });
-      for (int half : {1, 2}) {
-        pack.cut(numbered("SV_FrntWall%d.png", half), kGateCentre, [=](Canvas& c) { frontWall(c, half); });
-        pack.cut(numbered("SV_FrntGate%d.png", half), kGateCentre, [=](Canvas& c) { gateLeaf(c, half); });
-      }
-      for (int n = 1; n <= 6; ++n) {
-        pack.cut(numbered("SV_GateWall%d.png", n), {}, [=](Canvas& c) { toyBlock(c, n); });
-        pack.cut(numbered("SV_GateS%d.png", n), {}, [=](Canvas& c) { crayon(c, n, 110); });
-      }
-    }};
+void addPictures(Pack& pack) {
+  pack.cut("SV_BckWall.png", {510, 454}, backWall);
+  pack.cut("SV_BWallBrick.png", {}, [](Canvas& c) { brick(c, around({}, 42, 21)); });
+  for (int half : {1, 2}) {
+    pack.cut(numbered("SV_FrntWall%d.png", half), kGateCentre, nth(frontWall, half));
+    pack.cut(numbered("SV_FrntGate%d.png", half), kGateCentre, nth(gateLeaf, half));
+  }
+  for (int n = 1; n <= 6; ++n) {
+    pack.cut(numbered("SV_GateWall%d.png", n), {}, nth(toyBlock, n));
+    pack.cut(numbered("SV_GateS%d.png", n), {}, [=](Canvas& c) { crayon(c, n, 110); });
+  }
+}
+
+const Recipe recipe{"school", addPictures};
 
 }  // namespace
 

@@ -32,14 +32,16 @@ void cakes(Canvas& c) {
   cupcake(c, {66, kShelf}, 0.5, lighter(kPurple, 0.3));
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      pack.cut("V9_TitleBoard.png", kShopCentre, titleBoard);
-                      for (int n = 1; n <= 5; ++n) {
-                        const Drawing drawing = [=](Canvas& c) { fitting(c, n); };
-                        pack.cut(numbered("V9_Obj%d.png", n), {}, drawing);
-                        if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, drawing);
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V9_TitleBoard.png", kShopCentre, titleBoard);
+  for (int n = 1; n <= 5; ++n) {
+    const Drawing drawing = nth(fitting, n);
+    pack.cut(numbered("V9_Obj%d.png", n), {}, drawing);
+    if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, drawing);
+  }
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 

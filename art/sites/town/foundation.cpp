@@ -3,7 +3,6 @@
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/street.h"
-#include "sites/house/plot.h"
 #include "sites/town/plot.h"
 
 namespace art::town {
@@ -56,9 +55,9 @@ void frontBoards(Canvas& c) {
 
 void rodGrid(Canvas& c) {
   for (int i = 1; i < 16; ++i)
-    rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, house::kRust);
+    rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, kRust);
   for (double back : {0.16, 0.44, 0.72})
-    rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, house::kRust);
+    rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, kRust);
 }
 
 // The game stretches these pictures upwards by a quarter.
@@ -69,17 +68,18 @@ void addSquashed(Pack& pack, const char* name, Point centre, Drawing drawing) {
   });
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      for (int stage = 1; stage <= 3; ++stage)
-                        pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre,
-                                 [=](Canvas& c) { pit(c, stage); });
-                      pack.cut("V9_Hall4.png", kPitCentre, cones);
-                      pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
-                      addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
-                      addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
-                      addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
-                      addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
-                    }};
+void addPictures(Pack& pack) {
+  for (int stage = 1; stage <= 3; ++stage)
+    pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre, nth(pit, stage));
+  pack.cut("V9_Hall4.png", kPitCentre, cones);
+  pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
+  addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
+  addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
+  addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
+  addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 

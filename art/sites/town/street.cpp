@@ -34,22 +34,24 @@ void pigeon(Canvas& c, Point foot, double facing) {
   c.fill(circle({13, 26}, 1.6), kCharcoal);
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      pack.cut("V9_Divider1.png", {502, 247}, farPavement);
-                      pack.cut("V9_Divider2.png", {500, 52}, nearPavement);
-                      pack.cut("V9_RoadSand.png", kRoadCentre, roadSand);
-                      pack.cut("V9_Road1N.png", kRoadCentre, roadConcrete);
-                      pack.cut("V9_Road2N.png", kRoadCentre, rolledRoad);
-                      pack.cut("V9_A1.png", {}, pavingSlab);
-                      pack.cut("V9_B1.png", {}, edgingBlock);
-                      pack.cut("V9_C1.png", {}, kerbStone);
-                      pack.cut("V9_DividerStone.png", {}, kerbStone);
-                      pack.cut("V9_Tree2.png", {}, maple);
-                      pack.cut("V9_BTree.png", {}, roseBush);
-                      pack.cut("V9_Lamp.png", {}, lamp);
-                      pack.cut("V9_Pot.png", {}, flowerTub);
-                      pack.cut("V9_Cellobstacle.png", {}, streetBarrier);
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V9_Divider1.png", {502, 247}, farPavement);
+  pack.cut("V9_Divider2.png", {500, 52}, nearPavement);
+  pack.cut("V9_RoadSand.png", kRoadCentre, roadSand);
+  pack.cut("V9_Road1N.png", kRoadCentre, roadConcrete);
+  pack.cut("V9_Road2N.png", kRoadCentre, rolledRoad);
+  pack.cut("V9_A1.png", {}, pavingSlab);
+  pack.cut("V9_B1.png", {}, edgingBlock);
+  pack.cut("V9_C1.png", {}, kerbStone);
+  pack.cut("V9_DividerStone.png", {}, kerbStone);
+  pack.cut("V9_Tree2.png", {}, maple);
+  pack.cut("V9_BTree.png", {}, roseBush);
+  pack.cut("V9_Lamp.png", {}, lamp);
+  pack.cut("V9_Pot.png", {}, flowerTub);
+  pack.cut("V9_Cellobstacle.png", {}, streetBarrier);
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 

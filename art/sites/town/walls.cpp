@@ -2,7 +2,7 @@
 #include "kit/pack.h"
 #include "props/buildings.h"
 #include "props/materials.h"
-#include "sites/house/pieces.h"
+#include "props/painting.h"
 #include "sites/town/shop.h"
 
 namespace art::town {
@@ -12,7 +12,7 @@ constexpr Box kLeftWing{86, kFloor, 150, 214}, kMiddle{236, kFloor, 550, 250},
     kRightWing{786, kFloor, 150, 214};
 constexpr Box kBays[]{kLeftWing, kRightWing, kMiddle};
 constexpr Box kMansard{226, 540, 570, 92};
-constexpr Color kBeam = 0xe6b070, kPlaster = 0xf7f3ea, kIndoors = 0x6b5a66;
+constexpr Color kPlaster = 0xf7f3ea, kIndoors = 0x6b5a66;
 
 void windowHoles(Canvas& c) {
   for (int number = 1; number <= 4; ++number) c.fill(windowHole(number), kIndoors);
@@ -22,11 +22,11 @@ void framedBay(Canvas& c, Box bay, int panels) {
   const Box box = bay.grown(-9);
   for (int i = 0; i < panels; ++i) {
     const double from = i + i % 2, to = i + 1 - i % 2;
-    plank(c, box.at(from / panels, 0.02), box.at(to / panels, 0.98), 11, darker(kBeam, 0.08));
+    plank(c, box.at(from / panels, 0.02), box.at(to / panels, 0.98), 11, darker(kPine, 0.08));
   }
-  for (double i = 0; i <= panels; ++i) plank(c, box.at(i / panels, 0), box.at(i / panels, 1), 16, kBeam);
+  for (double i = 0; i <= panels; ++i) plank(c, box.at(i / panels, 0), box.at(i / panels, 1), 16, kPine);
   for (int up : {0, 1})
-    plank(c, box.at(0, up) - Point{8, 0}, box.at(1, up) + Point{8, 0}, 16, lighter(kBeam, 0.12));
+    plank(c, box.at(0, up) - Point{8, 0}, box.at(1, up) + Point{8, 0}, 16, lighter(kPine, 0.12));
 }
 
 void paintedBay(Canvas& c, Box bay, Color paint) {
@@ -85,24 +85,25 @@ void cat(Canvas& c, Point foot) {
   c.fill(circle({-2, 33}, 2), kRed);
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      pack.cut("V9_SHouse.png", kShopCentre, timberFrame);
-                      pack.cut("V9_HouseWall.png", kShopCentre, brickWalls);
-                      pack.cut("V9_HouseWall2.png", kShopCentre, plasteredWalls);
-                      pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
-                      pack.cut("V9_HouseWallU.png", kShopCentre, roof);
-                      pack.cut("V9_WB1.png", {}, wallBlock);
-                      for (int n = 1; n <= 7; ++n)
-                        pack.cut(numbered("V9_PB%d.png", n), {}, [=](Canvas& c) { roofPiece(c, n); });
-                      pack.cut("V9_PaintBrush.png", {}, brush);
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V9_SHouse.png", kShopCentre, timberFrame);
+  pack.cut("V9_HouseWall.png", kShopCentre, brickWalls);
+  pack.cut("V9_HouseWall2.png", kShopCentre, plasteredWalls);
+  pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
+  pack.cut("V9_HouseWallU.png", kShopCentre, roof);
+  pack.cut("V9_WB1.png", {}, wallBlock);
+  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(roofPiece, n));
+  pack.cut("V9_PaintBrush.png", {}, brush);
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 
 void timberFrame(Canvas& c) {
   const Box loft{kMansard.x + 22, kMansard.y - 2, kMansard.w - 44, kMansard.h - 10};
-  for (int i = 0; i <= 8; ++i) plank(c, loft.at(i / 8.0, 0), loft.at(0.075 + 0.85 * i / 8, 1), 13, kBeam);
-  plank(c, loft.at(0.07, 1), loft.at(0.93, 1), 14, lighter(kBeam, 0.12));
+  for (int i = 0; i <= 8; ++i) plank(c, loft.at(i / 8.0, 0), loft.at(0.075 + 0.85 * i / 8, 1), 13, kPine);
+  plank(c, loft.at(0.07, 1), loft.at(0.93, 1), 14, lighter(kPine, 0.12));
   for (Box bay : kBays) framedBay(c, bay, bay.w > 200 ? 4 : 1);
 }
 
@@ -121,7 +122,7 @@ void plasteredWalls(Canvas& c) {
 }
 
 void paintedWalls(Canvas& c) {
-  paintedBay(c, kLeftWing, house::kPaint);
+  paintedBay(c, kLeftWing, kWetPaint);
   paintedBay(c, kRightWing, 0xf78f7d);
   paintedBay(c, kMiddle, 0xffdc78);
   cornerStones(c, kMiddle.x, 1);
@@ -152,6 +153,6 @@ void roofPiece(Canvas& c, int number) {
   c.solid(rect(box, 5), number <= 3 ? kTrim : Color{0xffd9c4}, 2.5, kTrimLine);
 }
 
-void brush(Canvas& c) { c.place(house::paintBrush, {0, 36}, 1.1, -20); }
+void brush(Canvas& c) { c.place(paintBrush, {0, 36}, 1.1, -20); }
 
 }  // namespace art::town

@@ -50,17 +50,17 @@ void tread(Canvas& c, Point centre, double width) {
   c.fill(rect(around(centre + Point{0, 4}, width - 4, 6), 2), lighter(kTread, 0.4));
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      for (int n = 1; n <= 4; ++n) {
-                        pack.cut(numbered("V9_Window%d.png", n), kShopCentre,
-                                 [=](Canvas& c) { fittedWindow(c, n); });
-                        pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(),
-                                 [=](Canvas& c) { windowFrame(c, n); });
-                      }
-                      pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
-                      pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
-                      pack.cut("V9_Ladder1.png", {}, stepsPart);
-                    }};
+void addPictures(Pack& pack) {
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(numbered("V9_Window%d.png", n), kShopCentre, nth(fittedWindow, n));
+    pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), nth(windowFrame, n));
+  }
+  pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
+  pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
+  pack.cut("V9_Ladder1.png", {}, stepsPart);
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 

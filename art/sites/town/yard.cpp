@@ -137,19 +137,21 @@ void strewnPaving(Canvas& c) {
   rubble(c, {782, 276}, 130, 52, 8, kOldWood);
 }
 
-const Recipe recipe{"town", [](Pack& pack) {
-                      pack.cut("V9_Road1.png", {512, 275}, oldPaving);
-                      pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
-                      pack.cut("V9_Factory1.png", {538, 451}, hall);
-                      pack.cut("V9_Factory2.png", {538, 325}, ruin);
-                      pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
-                      pack.cut("V9_FactoryP2.png", {767, 367}, shed);
-                      pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
-                      pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
-                      pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
-                      pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
-                      pack.cut("V9_Tree.png", {}, [](Canvas& c) { deadTree(c, kTreeFoot); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V9_Road1.png", {512, 275}, oldPaving);
+  pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
+  pack.cut("V9_Factory1.png", {538, 451}, hall);
+  pack.cut("V9_Factory2.png", {538, 325}, ruin);
+  pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
+  pack.cut("V9_FactoryP2.png", {767, 367}, shed);
+  pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
+  pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
+  pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
+  pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
+  pack.cut("V9_Tree.png", {}, [](Canvas& c) { deadTree(c, kTreeFoot); });
+}
+
+const Recipe recipe{"town", addPictures};
 
 }  // namespace
 

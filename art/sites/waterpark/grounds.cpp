@@ -27,17 +27,19 @@ void bridgeRail(Canvas& c, double lift, Color color) {
   c.tube(alongBridge(lift + 46), color, 8, 2.5);
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      constexpr Point kGarden{850, 75};
-                      pack.cut("V8_Road1.png", {918, 174}, freshRoad);
-                      pack.cut("V8_Road2.png", {918, 174}, rolledRoad);
-                      pack.cut("V8_RoadUGrass.png", {762, 179}, verge);
-                      pack.cut("V8_Bridge.png", {700, 89}, bridge);
-                      pack.cut("V8_SGrass.png", kGarden, youngLawn);
-                      pack.cut("V8_SGrass1.png", kGarden, floweringLawn);
-                      pack.cut("V8_SGrassStone.png", kGarden, steppingStones);
-                      pack.cut("Garden_Part_21.png", {}, turfRolls);
-                    }};
+void addPictures(Pack& pack) {
+  constexpr Point kGarden{850, 75};
+  pack.cut("V8_Road1.png", {918, 174}, freshRoad);
+  pack.cut("V8_Road2.png", {918, 174}, rolledRoad);
+  pack.cut("V8_RoadUGrass.png", {762, 179}, verge);
+  pack.cut("V8_Bridge.png", {700, 89}, bridge);
+  pack.cut("V8_SGrass.png", kGarden, youngLawn);
+  pack.cut("V8_SGrass1.png", kGarden, floweringLawn);
+  pack.cut("V8_SGrassStone.png", kGarden, steppingStones);
+  pack.cut("Garden_Part_21.png", {}, turfRolls);
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

@@ -53,12 +53,12 @@ void joists(Canvas& c) {
 }
 
 void postsAndBeams(Canvas& c) {
-  constexpr Color kPine = 0xedbb78;
-  for (int x : {10, 530}) plank(c, {x, kFloor, 20, 160}, kPine);
-  for (int x : {142, 410}) plank(c, {x, kFloor, 20, 306}, kPine);
-  plank(c, {8, 364, 154, 19}, kPine);
-  plank(c, {410, 364, 142, 19}, kPine);
-  plank(c, {142, 508, 288, 20}, kPine);
+  constexpr Color kLarch = 0xedbb78;
+  for (int x : {10, 530}) plank(c, {x, kFloor, 20, 160}, kLarch);
+  for (int x : {142, 410}) plank(c, {x, kFloor, 20, 306}, kLarch);
+  plank(c, {8, 364, 154, 19}, kLarch);
+  plank(c, {410, 364, 142, 19}, kLarch);
+  plank(c, {142, 508, 288, 20}, kLarch);
 }
 
 void braces(Canvas& c) {
@@ -68,17 +68,18 @@ void braces(Canvas& c) {
   }
 }
 
-const Recipe recipe{
-    "waterpark", [](Pack& pack) {
-      constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
-      constexpr Point kTimber[] = {{278, 390}, {282, 414}, {278, 387}, {281, 392}};
-      pack.cut("V8_Base2.png", {283, 181}, quay);
-      for (int n = 1; n <= 4; ++n) {
-        pack.cut(numbered("V8_Fan%d.png", n), kMachine[n - 1], [n](Canvas& c) { machinePart(c, n); });
-        pack.cut(numbered("V8_Wood%d.png", n), kTimber[n - 1], [n](Canvas& c) { timberLayer(c, n); });
-      }
-      pack.cut("H_W_1.png", {}, [](Canvas& c) { plank(c, around({}, 170, 21)); });
-    }};
+void addPictures(Pack& pack) {
+  constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
+  constexpr Point kTimber[] = {{278, 390}, {282, 414}, {278, 387}, {281, 392}};
+  pack.cut("V8_Base2.png", {283, 181}, quay);
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(numbered("V8_Fan%d.png", n), kMachine[n - 1], nth(machinePart, n));
+    pack.cut(numbered("V8_Wood%d.png", n), kTimber[n - 1], nth(timberLayer, n));
+  }
+  pack.cut("H_W_1.png", {}, [](Canvas& c) { plank(c, around({}, 170, 21)); });
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

@@ -69,18 +69,18 @@ void topRoof(Canvas& c) {
   c.solid(circle(kWindows[2], kAtticRadius - 3), kOpening, 3, kBeam);
 }
 
-const Recipe recipe{
-    "waterpark", [](Pack& pack) {
-      constexpr Point kRoofs[] = {{36, 402}, {289, 342}, {510, 396}, {287, 599}};
-      for (int n = 1; n <= 4; ++n) {
-        pack.cut(numbered("V8_HWall%d.png", n), {278, 387}, [n](Canvas& c) { wall(c, n); });
-        pack.cut(numbered("V8Roof%d.png", n), kRoofs[n - 1], [n](Canvas& c) { roof(c, n); });
-      }
-      for (int n = 1; n <= 3; ++n)
-        pack.cut(numbered("V8_Window%d.png", n), kWindows[n - 1], [n](Canvas& c) { millWindow(c, n); });
-      pack.cut("Garden Stone 1.png", {}, [](Canvas& c) { fieldStone(c, around({}, 54, 32), 1); });
-      pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 56, 34)); });
-    }};
+void addPictures(Pack& pack) {
+  constexpr Point kRoofs[] = {{36, 402}, {289, 342}, {510, 396}, {287, 599}};
+  for (int n = 1; n <= 4; ++n) {
+    pack.cut(numbered("V8_HWall%d.png", n), {278, 387}, nth(wall, n));
+    pack.cut(numbered("V8Roof%d.png", n), kRoofs[n - 1], nth(roof, n));
+  }
+  for (int n = 1; n <= 3; ++n) pack.cut(numbered("V8_Window%d.png", n), kWindows[n - 1], nth(millWindow, n));
+  pack.cut("Garden Stone 1.png", {}, [](Canvas& c) { fieldStone(c, around({}, 54, 32), 1); });
+  pack.cut("Roof Brick 1.png", {}, [](Canvas& c) { roofTile(c, around({}, 56, 34)); });
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

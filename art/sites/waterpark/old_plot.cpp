@@ -29,15 +29,15 @@ void saggingRoof(Canvas& c) {
   plank(c, {300, 436}, {358, 446}, 15, lighter(kWood, 0.15));
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      pack.cut("V8_House.png", kOldHouse, oldHouse);
-                      pack.cut("V8_Base.png", kOldHouse, oldFoundation);
-                      pack.cut("V8_Tree.png", {591, 192}, oldTree);
-                      pack.cut("V8_WFStone.png", {-93, 155}, waterfallRock);
-                      for (int frame : {1, 2})
-                        pack.cut(numbered("V8_WFWaterA%d.png", frame), {-31, 96},
-                                 [frame](Canvas& c) { waterfall(c, frame); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V8_House.png", kOldHouse, oldHouse);
+  pack.cut("V8_Base.png", kOldHouse, oldFoundation);
+  pack.cut("V8_Tree.png", {591, 192}, oldTree);
+  pack.cut("V8_WFStone.png", {-93, 155}, waterfallRock);
+  for (int frame : {1, 2}) pack.cut(numbered("V8_WFWaterA%d.png", frame), {-31, 96}, nth(waterfall, frame));
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

@@ -90,20 +90,22 @@ void rigCurrent(Rig& rig) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = numbered("Duck_%d", i + 1);
     rig.bone(name, {});
-    rig.slot(name, name, [i](Canvas& c) { c.place([i](Canvas& c) { swimmer(c, i); }, -kCurrentOrigin); });
+    rig.slot(name, name, [i](Canvas& c) { c.place(nth(swimmer, i), -kCurrentOrigin); });
     idle.bob(name, {-3 - 2 * i, 3}, i + 1);
   }
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      pack.cut("V8_River.png", kRiverCentre, riverBed);
-                      addSkeleton(pack, "River", rigCurrent);
-                      pack.cut("V8_RiverU.png", kRiverCentre, nearBank);
-                      pack.cut("V8_RiverStone1.png", kRiverCentre, riverStones);
-                      pack.cut("V8_StoneGrass.png", {-31, 69}, stonyBank);
-                      pack.cut("River Stone 1.png", {}, [](Canvas& c) { rock(c, {0, -26}, 84, 56, 2); });
-                      pack.cut("River Plant 1.png", {}, [](Canvas& c) { reeds(c, {0, -30}); });
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V8_River.png", kRiverCentre, riverBed);
+  addSkeleton(pack, "River", rigCurrent);
+  pack.cut("V8_RiverU.png", kRiverCentre, nearBank);
+  pack.cut("V8_RiverStone1.png", kRiverCentre, riverStones);
+  pack.cut("V8_StoneGrass.png", {-31, 69}, stonyBank);
+  pack.cut("River Stone 1.png", {}, [](Canvas& c) { rock(c, {0, -26}, 84, 56, 2); });
+  pack.cut("River Plant 1.png", {}, [](Canvas& c) { reeds(c, {0, -30}); });
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

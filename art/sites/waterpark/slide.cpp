@@ -118,23 +118,20 @@ void rigWater(Rig& rig) {
     addDrifting(rig, idle, numbered("Froth_%d", i + 1), froth, way, i);
   }
   addDrifting(rig, idle, "Rider", rider, way, 0);
-  rig.slot("Splash", "root",
-           {{"Splash_1", onRig([](Canvas& c) { splash(c, 1); })},
-            {"Splash_2", onRig([](Canvas& c) { splash(c, 2); })}});
+  rig.slot("Splash", "root", {{"Splash_1", onRig(nth(splash, 1))}, {"Splash_2", onRig(nth(splash, 2))}});
   idle.cycle("Splash", {"Splash_1", "Splash_2"}, 6);
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      constexpr Point kParts[] = {{-101, 226}, {8, 213},  {109, 208}, {-4, 72},
-                                                  {-44, 224},  {64, 225}, {64, 359}};
-                      for (int n = 1; n <= 7; ++n)
-                        pack.cut(numbered("V8_WaterSlideImg%d.png", n), kParts[n - 1],
-                                 [n](Canvas& c) { slidePart(c, n); });
-                      for (int n = 1; n <= 9; ++n)
-                        pack.cut(numbered("Water Slide %d.png", n), {}, [n](Canvas& c) { slidePiece(c, n); });
-                      pack.cut("V8_WaterSlideImgShade.png", {-57, 148}, shade);
-                      addSkeleton(pack, "River Water", rigWater);
-                    }};
+void addPictures(Pack& pack) {
+  constexpr Point kParts[] = {{-101, 226}, {8, 213}, {109, 208}, {-4, 72}, {-44, 224}, {64, 225}, {64, 359}};
+  for (int n = 1; n <= 7; ++n)
+    pack.cut(numbered("V8_WaterSlideImg%d.png", n), kParts[n - 1], nth(slidePart, n));
+  for (int n = 1; n <= 9; ++n) pack.cut(numbered("Water Slide %d.png", n), {}, nth(slidePiece, n));
+  pack.cut("V8_WaterSlideImgShade.png", {-57, 148}, shade);
+  addSkeleton(pack, "River Water", rigWater);
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

@@ -32,7 +32,7 @@ void hoop(Canvas& c, double radius, double width, int bolts) {
 
 // About the axle. The parts never hide each other wholly, so they may go on in any order.
 void wheelPart(Canvas& c, int number) {
-  if (number <= kSpokes) return c.place([=](Canvas& c) { spoke(c, number); }, {}, 1, -45 * (number - 1));
+  if (number <= kSpokes) return c.place(nth(spoke, number), {}, 1, -45 * (number - 1));
   if (number != kHub) return hoop(c, 80, 17, 16);
   hoop(c, 44, 11, 8);
   c.shaded(circle({}, 22), kOrange, 3);
@@ -60,8 +60,7 @@ void rigWheel(Rig& rig) {
         [](Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); },
         curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}}), 4 * i);
   }
-  rig.slot("Foam", "root",
-           {{"Foam_1", [](Canvas& c) { churn(c, 1); }}, {"Foam_2", [](Canvas& c) { churn(c, 2); }}});
+  rig.slot("Foam", "root", {{"Foam_1", nth(churn, 1)}, {"Foam_2", nth(churn, 2)}});
   turning.cycle("Foam", {"Foam_1", "Foam_2"}, 10);
 }
 
@@ -84,34 +83,33 @@ void popupPanel(Canvas& c) {
 }
 
 void outlineOfWheel(Canvas& c) {
-  c.haloed(kWhite, 4,
-           [](Canvas& c) { c.tinted(0xa9c6dc, [](Canvas& c) { c.place(wheel, {}, kPopupScale); }); });
+  c.haloed(kWhite, 4, [](Canvas& c) { c.tinted(0xa9c6dc, placed(wheel, {}, kPopupScale)); });
 }
 
 // The picture is the touch area, so it is as large as the row allows.
 void addThumbnail(Pack& pack, int number) {
   const Size size{number <= kSpokes ? 64 : 132, 140};
   pack.centred(numbered("V8_PopThumb%d.png", number), size, [=](Canvas& c) {
-    if (number > kSpokes)
-      return c.place([=](Canvas& c) { wheelPart(c, number); }, {}, number == kHub ? 0.95 : 0.68);
+    if (number > kSpokes) return c.place(nth(wheelPart, number), {}, number == kHub ? 0.95 : 0.68);
     const auto stout = c.scale(1.05, 0.57);
     spoke(c, number);
   });
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      pack.cut("V8_Piller.png", {264, 133}, pillar);
-                      pack.cut("V8_Wheel.png", {}, wheel);
-                      addSkeleton(pack, "Wheel", rigWheel);
-                      pack.cut("V8_Popup.png", kScreen.centre(), popupPanel);
-                      pack.cut("V8_PopBckImg.png", {}, outlineOfWheel);
-                      for (int n = 1; n <= kParts; ++n) {
-                        pack.cut(numbered("V8_PopObj%d.png", n), {}, [n](Canvas& c) {
-                          c.place([n](Canvas& c) { wheelPart(c, n); }, {}, kPopupScale);
-                        });
-                        addThumbnail(pack, n);
-                      }
-                    }};
+void addPictures(Pack& pack) {
+  pack.cut("V8_Piller.png", {264, 133}, pillar);
+  pack.cut("V8_Wheel.png", {}, wheel);
+  addSkeleton(pack, "Wheel", rigWheel);
+  pack.cut("V8_Popup.png", kScreen.centre(), popupPanel);
+  pack.cut("V8_PopBckImg.png", {}, outlineOfWheel);
+  for (int n = 1; n <= kParts; ++n) {
+    pack.cut(numbered("V8_PopObj%d.png", n), {},
+             [n](Canvas& c) { c.place(nth(wheelPart, n), {}, kPopupScale); });
+    addThumbnail(pack, n);
+  }
+}
+
+const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 

@@ -1,8 +1,9 @@
-#include "props/cards.h"
+#include "menus/cards.h"
 
 #include <algorithm>
 
 #include "props/landscape.h"
+#include "vehicles/model.h"
 
 namespace art {
 namespace {
@@ -46,7 +47,9 @@ void badge(Canvas& c, Point centre, double radius, Color color, int number) {
 
 constexpr Box kStage{0, 0, 544, 258};
 
-void stage(Canvas& c, const Drawing& vehicle, const Drawing& work) {
+void stage(Canvas& c, const Step& step) {
+  const Drawing vehicle =
+      partsOf(models().at(step.vehicle), [](Model::Role role) { return role.piece != kNoPiece; });
   c.gradient(rect(kStage), 0xeaf9ff, 0x9bdafb);
   cloud(c, {170, 214}, 0.45);
   cloud(c, {490, 204}, 0.36);
@@ -55,7 +58,7 @@ void stage(Canvas& c, const Drawing& vehicle, const Drawing& work) {
   c.fill(rect(0, 62, kStage.w, 7), darker(kSand, 0.07));
   c.shadow({162, 28}, 135, 9);
   c.shadow({428, 32}, 92, 8);
-  c.fit(work, {324, 30, 208, 200}, {0.5, 0}, 2);
+  c.fit(step.work, {324, 30, 208, 200}, {0.5, 0}, 2);
   c.fit(vehicle, {14, 24, 296, 196}, {0.5, 0});
 }
 
@@ -70,20 +73,16 @@ void addCard(Pack& pack, int world, Drawing site, Box view) {
   });
 }
 
-void addGridButton(Pack& pack, int world, int step, Drawing vehicle, Drawing work) {
+void addGridButtons(Pack& pack, int world, const std::vector<Step>& steps) {
   const World& style = kWorlds[world - 1];
-  pack.centred(numbered(style.buttons, step), {592, 316}, [=](Canvas& c) {
-    const Box outer = around({0, 1}, kStage.w + 34, kStage.h + 34);
-    framed(
-        c, outer, 17, style.color, [&](Canvas& c) { stage(c, vehicle, work); }, kStage);
-    badge(c, outer.at(0, 1) + Point{38, -36}, 42, style.color, step);
-  });
-}
-
-Drawing layered(std::vector<Drawing> drawings) {
-  return [=](Canvas& c) {
-    for (const Drawing& drawing : drawings) drawing(c);
-  };
+  for (int number = 1; number <= int(steps.size()); ++number) {
+    const Drawing scene = [step = steps[number - 1]](Canvas& c) { stage(c, step); };
+    pack.centred(numbered(style.buttons, number), {592, 316}, [=](Canvas& c) {
+      const Box outer = around({0, 1}, kStage.w + 34, kStage.h + 34);
+      framed(c, outer, 17, style.color, scene, kStage);
+      badge(c, outer.at(0, 1) + Point{38, -36}, 42, style.color, number);
+    });
+  }
 }
 
 Drawing closeUp(Drawing scene, Box view) {

@@ -1,6 +1,6 @@
-// The title screen, the backdrop of the carousel and the grids, and the coming-soon card.
+// The title screen.
+#include "kit/pack.h"
 #include "props/buildings.h"
-#include "props/cards.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
@@ -8,32 +8,6 @@
 
 namespace art {
 namespace {
-
-// A far-off tower crane, 330 high, with its jib to the right.
-void towerCrane(Canvas& c, Point foot, double scale, Color color) {
-  const auto scope = c.at(foot, scale);
-  Points mast, jib;
-  for (int i = 0; i <= 12; ++i) mast.push_back({i % 2 ? 12 : -12, 23 * i});
-  for (int i = 0; i <= 19; ++i) jib.push_back({-76 + 16 * i, i % 2 ? 294 : 276});
-  c.line(mast, color, 3);
-  c.line(jib, color, 3);
-  c.stroke(rect(-12, 0, 24, 276) + rect(-76, 276, 304, 18), color, 4.5);
-  c.line({{-70, 294}, {0, 330}, {170, 294}}, color, 2.5);
-  c.line({0, 294}, {0, 330}, color, 6);
-  c.fill(rect(-78, 254, 36, 24, 3), kSilver);
-  c.fill(rect(-4, 244, 40, 32, 6), color);
-  c.fill(rect(14, 254, 17, 16, 3), kGlass);
-  c.line({180, 274}, {180, 215}, kSteel, 2);
-  c.line({{150, 192}, {180, 215}, {210, 192}}, kSteel, 2);
-  girder(c, {132, 186}, {228, 186}, 13, lighter(kRed, 0.2));
-}
-
-void countryside(Canvas& c, double horizon) {
-  hills(c, horizon, 100, 4);
-  distantTrees(c, {kScreen.x, horizon - 4, 330, 60});
-  distantTrees(c, {860, horizon - 4, 300, 66}, 3);
-  lawn(c, groundBelow(horizon));
-}
 
 void titleLandscape(Canvas& c) {
   sky(c, 390);
@@ -127,50 +101,12 @@ void addTitle(Pack& pack) {
     floweringBush(c, {996, 20}, 1.05);
     flowerBed(c, {1060, 10, 80, 14}, 4);
   });
-  pack.picture("MS_TitleBoard.png", {598, 420}, [](Canvas& c) { c.place(titleBoard, {281, 186}); });
+  pack.picture("MS_TitleBoard.png", {598, 420}, placed(titleBoard, {281, 186}));
   pack.centred("MS_TitleText1.png", {510, 190}, titleWord);
   pack.cut("MS_TitleText2.png", {}, titleEmblem);
 }
 
-void menuLandscape(Canvas& c) {
-  sky(c, 230);
-  cloud(c, {1050, 690});
-  for (Point foot : Points{{150, 660}, {560, 690}, {830, 630}, {-40, 500}}) cloud(c, foot, 0.8);
-  distantTown(c, {kScreen.x, 240, kScreen.w, 220}, 2);
-  towerCrane(c, {-50, 240}, 0.72, lighter(kOrange, 0.2));
-  countryside(c, 230);
-  road(c, {kScreen.x, 40, kScreen.w, 84});
-  for (int x : {-60, 1090}) appleTree(c, {x, 140}, 0.85);
-  for (int x : {60, 970}) floweringBush(c, {x, 136}, 0.65);
-  flowerBed(c, {kScreen.x, 2, kScreen.w, 8}, 22, 1, 0.6);
-}
-
-void unbuiltSite(Canvas& c) {
-  fairWeather(c, 300);
-  distantTown(c, {kScreen.x, 300, kScreen.w, 210}, 8);
-  towerCrane(c, {30, 290}, 1.15, kOrange);
-  countryside(c, 300);
-  sandGround(c, groundBelow(250, 16));
-  heap(c, {880, 150}, 330, 130);
-  brickPile(c, {130, 150}, 3, 1.5);
-  barrier(c, {512, 70}, 2);
-  for (int x : {260, 764}) cone(c, {x, 60}, 1.6);
-}
-
-void comingSoon(Canvas& c) {
-  c.shaded(rect(around({0, 50}, 470, 120), 26), kYellow, 5);
-  c.text("Coming soon", {0, 56}, 62, kWhite, 5, outlineOf(kYellow));
-}
-
-void addMenus(Pack& pack) {
-  addTitle(pack);
-  pack.screen("LVL_BG.png", menuLandscape);
-  pack.screen("LVL_BlackBG.png", [](Canvas& c) { c.fill(rect(kScreen), alpha(0x2a8fe0, 0.16)); });
-  addCard(pack, 7, unbuiltSite);
-  pack.cut("Lvl_ComingTxt.png", {}, comingSoon);
-}
-
-const Recipe recipe{"shell", addMenus};
+const Recipe recipe{"menus", addTitle};
 
 }  // namespace
 }  // namespace art

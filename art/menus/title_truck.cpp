@@ -72,7 +72,7 @@ void buildTruck(Rig& rig) {
   rig = m.rig;
 }
 
-const Recipe recipe{"shell", [](Pack& pack) { addSkeleton(pack, "Main_Screen_Truck", buildTruck); }};
+const Recipe recipe{"menus", [](Pack& pack) { addSkeleton(pack, "Main_Screen_Truck", buildTruck); }};
 
 }  // namespace
 }  // namespace art

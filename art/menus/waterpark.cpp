@@ -1,8 +1,7 @@
 // The water park on the carousel, and its nineteen steps on the grid.
-#include "props/cards.h"
+#include "menus/cards.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
-#include "vehicles/standing.h"
 
 namespace art::waterpark {
 namespace {
@@ -45,13 +44,6 @@ Drawing site(int step) {
   };
 }
 
-Drawing both(Drawing back, Drawing front) {
-  return [=](Canvas& c) {
-    back(c);
-    front(c);
-  };
-}
-
 void debris(Canvas& c) {
   c.place(oldTree, {-190, 20});
   oldFoundation(c);
@@ -63,51 +55,41 @@ void machinery(Canvas& c) {
 
 void windows(Canvas& c) {
   millWindow(c, 1);
-  c.place([](Canvas& c) { millWindow(c, 2); }, {-48, 0});
-  c.place([](Canvas& c) { millWindow(c, 3); }, {-24, -30});
+  c.place(nth(millWindow, 2), {-48, 0});
+  c.place(nth(millWindow, 3), {-24, -30});
 }
-
-struct Step {
-  int vehicle;
-  Drawing work;
-};
 
 std::vector<Step> steps() {
   constexpr Box kRoadside{760, 60, 330, 300}, kGarden{820, 0, 330, 230};
   return {
-      {18, oldHouse},
-      {12, debris},
-      {9, closeUp(site(5), {330, 40, 300, 270})},
-      {4, both(waterfallRock, [](Canvas& c) { waterfall(c, 1); })},
-      {9, closeUp(site(5), {-128, 0, 190, 170})},
-      {17, machinery},
-      {19, mill(7)},
-      {9, mill(8)},
-      {17, pillar},
-      {11, both(waterWheel, pillar)},
-      {17, runningSlide},
-      {9, mill(12)},
-      {11, mill(13)},
-      {17, windows},
-      {16, closeUp(site(15), kRoadside)},
-      {13, closeUp(site(16), kRoadside)},
-      {11, bridge},
-      {9, both(closeUp(site(18), kGarden),
-               [](Canvas& c) {
-                 c.place(turfRolls, {140, 44}, 0.8);
-               })},
-      {17, closeUp(site(19), kGarden)},
+      {kLowLoader, oldHouse},
+      {kWasteTruck, debris},
+      {kFlatbed, closeUp(site(5), {330, 40, 300, 270})},
+      {kExcavator, layered({waterfallRock, nth(waterfall, 1)})},
+      {kFlatbed, closeUp(site(5), {-128, 0, 190, 170})},
+      {kOrangeFlatbed, machinery},
+      {kTimberTruck, mill(7)},
+      {kFlatbed, mill(8)},
+      {kOrangeFlatbed, pillar},
+      {kCrane, layered({waterWheel, pillar})},
+      {kOrangeFlatbed, runningSlide},
+      {kFlatbed, mill(12)},
+      {kCrane, mill(13)},
+      {kOrangeFlatbed, windows},
+      {kTipper, closeUp(site(15), kRoadside)},
+      {kRoadRoller, closeUp(site(16), kRoadside)},
+      {kCrane, bridge},
+      {kFlatbed, layered({closeUp(site(18), kGarden), placed(turfRolls, {140, 44}, 0.8)})},
+      {kOrangeFlatbed, closeUp(site(19), kGarden)},
   };
 }
 
-const Recipe recipe{"waterpark", [](Pack& pack) {
-                      addCard(pack, kWorld, site(19), {-128, 0, 1100, 720});
-                      int number = 0;
-                      for (const Step& step : steps())
-                        addGridButton(
-                            pack, kWorld, ++number,
-                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
-                    }};
+void addPictures(Pack& pack) {
+  addCard(pack, kWorld, site(19), {-128, 0, 1100, 720});
+  addGridButtons(pack, kWorld, steps());
+}
+
+const Recipe recipe{"menus", addPictures};
 
 }  // namespace
 }  // namespace art::waterpark

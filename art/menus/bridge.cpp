@@ -1,12 +1,11 @@
 // The bridge's card on the carousel and its buttons on the grid.
-#include "props/cards.h"
+#include "menus/cards.h"
 #include "props/materials.h"
 #include "sites/bridge/dam.h"
 #include "sites/bridge/footings.h"
 #include "sites/bridge/litter.h"
 #include "sites/bridge/span.h"
 #include "sites/bridge/valley.h"
-#include "vehicles/standing.h"
 
 namespace art::bridge {
 namespace {
@@ -50,8 +49,8 @@ Drawing after(int step) {
 
 void fullBin(Canvas& c) {
   binBack(c);
-  c.place([](Canvas& c) { debris(c, 4); }, {56, 156});
-  c.place([](Canvas& c) { debris(c, 3); }, {108, 152});
+  c.place(nth(debris, 4), {56, 156});
+  c.place(nth(debris, 3), {108, 152});
   binFront(c);
   rock(c, {200, 4}, 96, 66, 5);
 }
@@ -93,42 +92,35 @@ void openDam(Canvas& c) {
   spray(c, 1);
 }
 
-struct Step {
-  int vehicle;
-  Drawing work;
-};
-
 std::vector<Step> steps() {
   return {
-      {2, fullBin},
-      {14, closeUp(grassBank, {-128, 0, 350, 300})},
-      {4, closeUp(hole, kPit)},
-      {9, closeUp(rods, kPit)},
-      {9, formwork},
-      {10, footing},
-      {11, closeUp(after(7), kOverTheRiver)},
-      {9, closeUp(after(8), kCrown)},
-      {9, closeUp(after(9), kCrown)},
-      {10, closeUp(after(10), kOverTheRiver)},
-      {16, closeUp(after(11), kCrown)},
-      {13, closeUp(after(12), kCrown)},
-      {9, closeUp(after(13), kCrown)},
-      {17, closeUp(after(14), {40, 330, 320, 290})},
-      {9, pair(lamp, 52)},
-      {17, pair(cherryTree, 70)},
-      {11, closeUp(after(17), kCrown)},
-      {4, closeUp(openDam, {200, 150, 624, 600})},
+      {kRockBreaker, fullBin},
+      {kTurfCarrier, closeUp(grassBank, {-128, 0, 350, 300})},
+      {kExcavator, closeUp(hole, kPit)},
+      {kFlatbed, closeUp(rods, kPit)},
+      {kFlatbed, formwork},
+      {kMixer, footing},
+      {kCrane, closeUp(after(7), kOverTheRiver)},
+      {kFlatbed, closeUp(after(8), kCrown)},
+      {kFlatbed, closeUp(after(9), kCrown)},
+      {kMixer, closeUp(after(10), kOverTheRiver)},
+      {kTipper, closeUp(after(11), kCrown)},
+      {kRoadRoller, closeUp(after(12), kCrown)},
+      {kFlatbed, closeUp(after(13), kCrown)},
+      {kOrangeFlatbed, closeUp(after(14), {40, 330, 320, 290})},
+      {kFlatbed, pair(lamp, 52)},
+      {kOrangeFlatbed, pair(cherryTree, 70)},
+      {kCrane, closeUp(after(17), kCrown)},
+      {kExcavator, closeUp(openDam, {200, 150, 624, 600})},
   };
 }
 
-const Recipe recipe{"bridge", [](Pack& pack) {
-                      addCard(pack, kWorld, after(18));
-                      int number = 0;
-                      for (const Step& step : steps())
-                        addGridButton(
-                            pack, kWorld, ++number,
-                            [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); }, step.work);
-                    }};
+void addPictures(Pack& pack) {
+  addCard(pack, kWorld, after(18));
+  addGridButtons(pack, kWorld, steps());
+}
+
+const Recipe recipe{"menus", addPictures};
 
 }  // namespace
 }  // namespace art::bridge

@@ -1,12 +1,12 @@
 // The house on the carousel, and its twenty steps on the grid.
-#include "props/cards.h"
+#include "menus/cards.h"
 #include "props/materials.h"
+#include "props/painting.h"
 #include "props/plot_trees.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
 #include "sites/house/plot.h"
-#include "vehicles/standing.h"
 
 namespace art::house {
 namespace {
@@ -35,12 +35,8 @@ Drawing onTheSand(Drawing thing) {
 }
 
 void formwork(Canvas& c) {
-  const auto board = [&](int number, Point place) {
-    c.place([=](Canvas& c) { formworkBoard(c, number); }, place);
-  };
-  const auto bar = [&](int number, Point place) {
-    c.place([=](Canvas& c) { formworkRod(c, number); }, place);
-  };
+  const auto board = [&](int number, Point place) { c.place(nth(formworkBoard, number), place); };
+  const auto bar = [&](int number, Point place) { c.place(nth(formworkRod, number), place); };
   flatSand(c);
   board(1, {846, 431});
   for (int y : {280, 340, 400}) bar(2, {845, y});
@@ -88,46 +84,37 @@ void gardenPlants(Canvas& c) {
   topiary(c, {84, -8});
 }
 
-struct Step {
-  int vehicle;
-  Drawing work;
-};
-
 std::vector<Step> steps() {
   return {
-      {1, threeTrees},
-      {2, boulder},
-      {3, closeUp(layered({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
-      {4, fromAbove([](Canvas& c) { pit(c, 3); })},
-      {16, [](Canvas& c) { heap(c, {}, 220, 140, kFill); }},
-      {6, fromAbove(layered({flatSand, pegs}))},
-      {7, fromAbove(onTheSand(drilledHole))},
-      {8, fromAbove(onTheSand([](Canvas& c) { pile(c, 48); }))},
-      {9, fromAbove(formwork)},
-      {10, fromAbove(concreteSlab)},
-      {9, stonePile},
-      {9, layered({plinth, timberFrame, drainpipe})},
-      {11, layered({plinth, timberFrame, drainpipe, roof})},
-      {9, housed(brickWalls)},
-      {9, housed(woodenWalls)},
-      {9, paintedHouse},
-      {17, closeUp(layered({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
-      {17, gardenPlants},
-      {17, layered({poolside, pool})},
-      {9, closeUp(finishedSite, {510, 0, 490, 450})},
+      {kTreeLoader, threeTrees},
+      {kRockBreaker, boulder},
+      {kTurfRoller, closeUp(layered({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
+      {kExcavator, fromAbove(nth(pit, 3))},
+      {kTipper, [](Canvas& c) { heap(c, {}, 220, 140, kFill); }},
+      {kBulldozer, fromAbove(layered({flatSand, pegs}))},
+      {kDrillRig, fromAbove(onTheSand(drilledHole))},
+      {kPileDriver, fromAbove(onTheSand([](Canvas& c) { pile(c, 48); }))},
+      {kFlatbed, fromAbove(formwork)},
+      {kMixer, fromAbove(concreteSlab)},
+      {kFlatbed, stonePile},
+      {kFlatbed, layered({plinth, timberFrame, drainpipe})},
+      {kCrane, layered({plinth, timberFrame, drainpipe, roof})},
+      {kFlatbed, housed(brickWalls)},
+      {kFlatbed, housed(woodenWalls)},
+      {kFlatbed, paintedHouse},
+      {kOrangeFlatbed, closeUp(layered({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
+      {kOrangeFlatbed, gardenPlants},
+      {kOrangeFlatbed, layered({poolside, pool})},
+      {kFlatbed, closeUp(finishedSite, {510, 0, 490, 450})},
   };
 }
 
 void addPictures(Pack& pack) {
   addCard(pack, kWorld, finishedSite, {-10, 0, 1162, 768});
-  int number = 0;
-  for (const Step& step : steps())
-    addGridButton(
-        pack, kWorld, ++number, [vehicle = step.vehicle](Canvas& c) { standingVehicle(vehicle)(c); },
-        step.work);
+  addGridButtons(pack, kWorld, steps());
 }
 
-const Recipe recipe{"house", addPictures};
+const Recipe recipe{"menus", addPictures};
 
 }  // namespace
 }  // namespace art::house

@@ -1,0 +1,34 @@
+#include "kit/drawings.h"
+
+namespace art {
+
+Drawing layered(std::vector<Drawing> drawings) {
+  return [=](Canvas& c) {
+    for (const Drawing& drawing : drawings) drawing(c);
+  };
+}
+
+Drawing placed(Drawing drawing, Point origin, double scale, double degrees) {
+  return [=](Canvas& c) { c.place(drawing, origin, scale, degrees); };
+}
+
+Drawing copies(Drawing drawing, Points origins, double scale) {
+  return [=](Canvas& c) {
+    for (Point origin : origins) c.place(drawing, origin, scale);
+  };
+}
+
+Drawing stretched(Drawing drawing, double sx, double sy, Point about) {
+  return [=](Canvas& c) {
+    const auto scope = c.scale(sx, sy, about);
+    drawing(c);
+  };
+}
+
+Drawing mirrored(Drawing drawing, double aboutX) { return stretched(drawing, -1, 1, {aboutX, 0}); }
+
+Drawing nth(void (*family)(Canvas&, int), int number) {
+  return [=](Canvas& c) { family(c, number); };
+}
+
+}  // namespace art

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+// Drawings made of other drawings.
+namespace art {
+
+Drawing layered(std::vector<Drawing> drawings);  // the first at the back
+Drawing placed(Drawing drawing, Point origin, double scale = 1, double degrees = 0);
+Drawing copies(Drawing drawing, Points origins, double scale = 1);
+Drawing stretched(Drawing drawing, double sx, double sy, Point about = {});
+Drawing mirrored(Drawing drawing, double aboutX = 0);
+
+// One member of a numbered family.
+Drawing nth(void (*family)(Canvas&, int), int number);
+
+}  // namespace art

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "kit/canvas.h"
+
+// The painter's things.
+namespace art {
+
+inline constexpr Color kWetPaint = 0x7fd6d8;  // on the brush
+
+void paintBrush(Canvas& c);  // about its centre; upright, its bristles at the top
+void paintTin(Canvas& c, Point foot, Color paint);
+
+}  // namespace art
