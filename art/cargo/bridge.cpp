@@ -15,7 +15,7 @@ void grassRoll(Canvas& c, int n) {
 void leaningLamp(Canvas& c, int n) { c.place(lamp, {-330 + 46 * n, 388}, kLifeSize, 24); }
 
 void leaningTree(Canvas& c, int n) {
-  c.place(cherryTree, {-300 + 70 * n, 384 + n % 2 * 14}, kLifeSize * 0.9, 40);
+  c.place(cherryTree, {-330 + 72 * n, 406 + n % 2 * 6}, kLifeSize * 0.85, 10);
 }
 
 void stackedTile(Canvas& c, int n) {

@@ -109,7 +109,7 @@ std::vector<Step> steps() {
       {kFlatbed, closeUp(after(13), kCrown)},
       {kOrangeFlatbed, closeUp(after(14), {40, 330, 320, 290})},
       {kFlatbed, pair(lamp, 52)},
-      {kOrangeFlatbed, pair(cherryTree, 70)},
+      {kOrangeFlatbed, pair(cherryTree, 76)},
       {kCrane, closeUp(after(17), kCrown)},
       {kExcavator, closeUp(openDam, {200, 150, 624, 600})},
   };

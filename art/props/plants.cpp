@@ -111,6 +111,12 @@ void roundTree(Canvas& c, Point foot, double scale, Color leaves) {
   foliage(c, {{{0, 150}, 48}, {{-38, 108}, 38}, {{38, 108}, 38}, {{0, 100}, 34}}, leaves);
 }
 
+void lowTree(Canvas& c, Point foot, double scale, Color leaves) {
+  const auto scope = c.at(foot, scale);
+  trunk(c, 60);
+  foliage(c, {{{0, 106}, 46}, {{-48, 74}, 36}, {{48, 74}, 36}, {{0, 68}, 32}}, leaves);
+}
+
 void appleTree(Canvas& c, Point foot, double scale, Color fruit) {
   roundTree(c, foot, scale);
   const auto scope = c.at(foot, scale);

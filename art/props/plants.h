@@ -18,6 +18,7 @@ void hedge(Canvas& c, Box box);
 
 // Trees are about 200 high.
 void roundTree(Canvas& c, Point foot, double scale = 1, Color leaves = kLeaf);
+void lowTree(Canvas& c, Point foot, double scale, Color leaves);  // 170 x 150
 void appleTree(Canvas& c, Point foot, double scale = 1, Color fruit = kRed);
 void pineTree(Canvas& c, Point foot, double scale = 1);
 void poplarTree(Canvas& c, Point foot, double scale = 1);

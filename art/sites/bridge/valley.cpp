@@ -80,23 +80,24 @@ void footpath(Canvas& c) {
   }
 }
 
-// It leans away from the river, where the next lamp stands.
+// Lamps and trees are low, as the farthest of them stand close under the screen's top edge.
+// The lamp leans away from the river, where the next one stands.
 void lamp(Canvas& c) {
   const auto scope = c.at({4, -47});
   c.shadow({0, 0}, 17, 4);
-  c.tube(Path({0, 10}).to({0, 76}).bend({0, 99}, {-19, 99}, {-19, 86}), kIron, 4, 1.5);
-  c.solid(rect(-5, 2, 10, 20, 4) + rect(-9, -1, 18, 6, 3), kIron, 1.8);
-  c.glow({-19, 68}, 17, 0xfff6b0);
-  c.solid(circle({-19, 69}, 11), 0xffe66b, 1.8, darker(kYellow, 0.25));
-  c.fill(circle({-22, 67}, 3.5), kWhite);
-  c.solid(pie({-19, 74}, 14, 0, 180), kIron, 1.8);
+  c.tube(Path({0, 10}).to({0, 61}).bend({0, 84}, {-19, 84}, {-19, 71}), kIron, 4, 1.5);
+  c.solid(rect(-5, 2, 10, 18, 4) + rect(-9, -1, 18, 6, 3), kIron, 1.8);
+  c.glow({-19, 53}, 17, 0xfff6b0);
+  c.solid(circle({-19, 54}, 11), 0xffe66b, 1.8, darker(kYellow, 0.25));
+  c.fill(circle({-22, 52}, 3.5), kWhite);
+  c.solid(pie({-19, 59}, 14, 0, 180), kIron, 1.8);
 }
 
 void cherryTree(Canvas& c) {
   const auto scope = c.at({0, -66}, 0.7);
-  c.shadow({0, 0}, 52, 10);
-  roundTree(c, {}, 1, kBlossom);
-  for (Point p : Points{{14, 166}, {-20, 146}, {-46, 104}, {-4, 104}, {44, 116}, {22, 134}})
+  c.shadow({0, 0}, 58, 10);
+  lowTree(c, {}, 1, kBlossom);
+  for (Point p : Points{{14, 124}, {-20, 106}, {-56, 70}, {-12, 64}, {54, 72}, {24, 90}})
     blossom(c, p, 9, kWhite);
 }
 

@@ -95,6 +95,23 @@ TEST_F(Bridge, TheVehicleComesBackTurnedRoundForTheRightBank) {
   }
 }
 
+TEST_F(Bridge, ThePiecesThrownOnTheLeftBankWaitOnTheLoadForTheRightOne) {
+  const struct {
+    int step;
+    const char* picture;
+    Vec2 load;
+  } kCases[]{{2, "PV_TruckGrass.png", {961, 479}}, {4, "HV_Road6.png", {873, 587}}};
+  for (const auto& expected : kCases) {
+    SCOPED_TRACE(expected.step);
+    openSite(3, expected.step);
+    const Skeleton* vehicle = find<Skeleton>();
+    playUntil([&] { return vehicle->opacity() == 252; });
+    const Node* piece = find(expected.picture);
+    EXPECT_FALSE(piece->visible());
+    EXPECT_TRUE(near(piece->position(), expected.load));
+  }
+}
+
 TEST_F(Bridge, TheRoadLineIsPaintedAndCelebratedAsTheScreenSlidesAway) {
   openSite(3, 13);
   const auto* line = find<ProgressTimer>();
