@@ -7,15 +7,10 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/sub_level.h"
-#include "scenes/bridge/view6.h"
-#include "scenes/house/view4.h"
-#include "scenes/park/view5.h"
-#include "scenes/school/view7.h"
-#include "scenes/town/view9.h"
+#include "scenes/sites.h"
 #include "scenes/vehicle/view1.h"
 #include "scenes/vehicle/view2.h"
 #include "scenes/vehicle/view3.h"
-#include "scenes/waterpark/view8.h"
 
 namespace lf {
 namespace {

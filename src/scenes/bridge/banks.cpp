@@ -41,9 +41,8 @@ Action Banks::crossOver(Entry entry) const {
                   fadeTo(kReadyAgain, 0));
 }
 
-void Banks::onTaps(Skeleton* vehicle, Actions left, Actions right) const {
-  site_.onTap(vehicle, std::move(left));
-  site_.onTap({vehicle, kReadyAgain, kBusyAgain}, std::move(right));
+Site::Tap Banks::onSecondTap(Skeleton* vehicle) const {
+  return site_.onTap({vehicle, kReadyAgain, kBusyAgain});
 }
 
 }  // namespace lf::bridge

@@ -24,8 +24,8 @@ class Banks {
   // For the vehicle, once it is out of sight: the view pans, and it comes in on the right bank, turned round.
   Action crossOver(Entry entry) const;
 
-  // What the tap on the left bank sets off, and what the tap on the right one does.
-  void onTaps(Skeleton* vehicle, Actions left, Actions right) const;
+  // The tap on the vehicle once it has crossed over. That on the left bank is the usual one.
+  [[nodiscard]] Site::Tap onSecondTap(Skeleton* vehicle) const;
 
  private:
   Site& site_;

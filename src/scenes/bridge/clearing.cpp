@@ -61,23 +61,22 @@ void clearBanks(Site& site) {
       site, {.pieces = boundForBin(site, debris, bin),
              .whenDone = sequence(bin.slideOut(), banks.panTo(Left), on(breaker, site.entrance(entry))),
              .rearmsOnRelease = true,
-             .whenRearmed = [&site] { site.unlockInputAfter(kLockSeconds); }});
+             .whenRearmed = [&site] { site.unlockInputAfter(kOpeningLock); }});
   site.run(bin.slideIn(), armDebris, [&site, first = debris.front()] {
     SH.setMoveIndication(&site, first->position(), kBinRest, 0.1);
   });
 
   const Action cracks = changePicture("BV_Stone2.png");
-  banks.onTaps(breaker,
-               {
-                   hammerRock(site, rocks[Left], {293, 408}, cracks),
-                   site.departure(withdraws(0.5, {-700, 0}, 3)),
-                   banks.crossOver({.wait = 0.4, .from = {1791, 334}, .to = {1091, 334}}),
-               },
-               {
-                   hammerRock(site, rocks[Right], {736, 399}, cracks),
-                   site.departure(withdraws(0.5, {700, 0}, 3)),
-                   together(conceal(bin.debris), banks.panToMiddle(), bin.slideIn(), grabber->slideIn()),
-               });
+  site.onTap(breaker).run({
+      hammerRock(site, rocks[Left], {293, 408}, cracks),
+      site.departure(withdraws(0.5, {-700, 0}, 3)),
+      banks.crossOver({.wait = 0.4, .from = {1791, 334}, .to = {1091, 334}}),
+  });
+  banks.onSecondTap(breaker).run({
+      hammerRock(site, rocks[Right], {736, 399}, cracks),
+      site.departure(withdraws(0.5, {700, 0}, 3)),
+      together(conceal(bin.debris), banks.panToMiddle(), bin.slideIn(), grabber->slideIn()),
+  });
 }
 
 }  // namespace lf::bridge

@@ -3,7 +3,7 @@
 #include "app/sprite_helper.h"
 #include "scenes/bridge/banks.h"
 #include "scenes/bridge/steps.h"
-#include "scenes/shared/groundwork.h"
+#include "scenes/shared/foundation.h"
 #include "scenes/shared/rub_tool.h"
 
 namespace lf::bridge {
@@ -24,13 +24,11 @@ std::vector<Patch> addPatches(Site& site) {
   auto* left = site.add("BV_HardRCC.png", {104, 187}, Start::Clear);
   auto* right = site.add("BV_HardRCC.png", {923, 182}, Start::Clear);
   right->setFlippedX(true);
-  const auto patch = [&site](Vec2 centre, float scale, Sprite* smooth) {
-    Sprite* box = site.add("CloseNormal.png", centre, Start::Hidden);
-    box->setScale(scale);
-    return Patch{box, smooth};
+  return {
+      {addHitBox(&site, {46, 225}, 9), left},
+      {addHitBox(&site, {997, 210}, 9), right},
+      {addHitBox(&site, {511, 481}, 35), site.find("BV_RCement.png")},
   };
-  return {patch({46, 225}, 9, left), patch({997, 210}, 9, right),
-          patch({511, 481}, 35, site.find("BV_RCement.png"))};
 }
 
 void stroke(Site& site, const Patch& patch) {
@@ -45,7 +43,7 @@ void stroke(Site& site, const Patch& patch) {
 // Brings in the tool that smooths the patches. The last of them ends the step.
 Action offerPlasterTool(Site& site, const std::vector<Patch>& patches) {
   auto* plasterTool = site.add("BV_PlastTool.png", {-377, 541});
-  auto* hitBox = site.add("CloseNormal.png", kOffScreen, Start::Hidden);
+  auto* hitBox = addHitBox(&site);
   const auto firstWet = [patches]() -> std::optional<Vec2> {
     const auto patch = std::ranges::find_if(patches, &Patch::isWet);
     return patch == patches.end() ? std::nullopt : std::optional(patch->box->position());
@@ -53,7 +51,7 @@ Action offerPlasterTool(Site& site, const std::vector<Patch>& patches) {
   const auto rub = [=, &site](Vec2 point) {
     hitBox->setPosition(point);
     for (const Patch& patch : patches) {
-      if (patch.isWet() && hitBox->boundingBox().intersects(patch.box->boundingBox())) stroke(site, patch);
+      if (patch.isWet() && touches(hitBox, patch.box)) stroke(site, patch);
     }
     if (firstWet()) return false;
     site.run(celebrate(&site));
@@ -83,16 +81,14 @@ Action pour(const Banks& banks, Bank bank, Skeleton* chute) {
 // The mixer stands behind the formwork, so a second one, of which only the chute shows, pours over it.
 void pourBlocks(Site& site) {
   const Banks banks(site, 340);
-  const Entry backsIn{.mirrored = true,
-                      .smokes = false,
-                      .behind = site.find("BV_Wood2.png"),
-                      .animation = "Run_Back",
-                      .from = {-1016, 291},
-                      .to = {-116, 291},
-                      .seconds = kEntrySeconds,
-                      .arrival = kIdles,
-                      .hints = false};
-  const Entry comesBack{.from = {2052, 266}, .to = {1152, 266}, .seconds = kEntrySeconds, .hints = false};
+  const Entry backsIn = briskly({.mirrored = true,
+                                 .smokes = false,
+                                 .behind = site.find("BV_Wood2.png"),
+                                 .animation = "Run_Back",
+                                 .from = {-1016, 291},
+                                 .to = {-116, 291},
+                                 .hints = false});
+  const Entry comesBack = briskly({.from = {2052, 266}, .to = {1152, 266}, .hints = false});
   auto* mixer = site.park(backsIn, banks.layer());
   const std::vector<Patch> patches = addPatches(site);
   auto* chute = site.park({.mirrored = true, .animation = "Run_Back", .from = {223, 291}});
@@ -101,21 +97,20 @@ void pourBlocks(Site& site) {
 
   const Action hint = on(chute, site.tapHint());
   mixer->run(site.after(backsIn.wait + backsIn.seconds, reveal(chute)), site.entrance(backsIn), hint);
-  banks.onTaps(mixer,
-               {
-                   pour(banks, Left, chute),
-                   sequence(delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
-                   on(chute, place({812, 267}), scaleTo(comesBack.scale, 0)),
-                   banks.crossOver(comesBack),
-                   reveal(chute),
-                   hint,
-               },
-               {
-                   pour(banks, Right, chute),
-                   site.departure(withdraws(0.2, {900, 0}, 2)),
-                   sequence(banks.panToMiddle(), delay(0.3)),
-                   plastering,
-               });
+  site.onTap(mixer).run({
+      pour(banks, Left, chute),
+      sequence(delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
+      on(chute, place({812, 267}), scaleTo(comesBack.scale, 0)),
+      banks.crossOver(comesBack),
+      reveal(chute),
+      hint,
+  });
+  banks.onSecondTap(mixer).run({
+      pour(banks, Right, chute),
+      site.departure(withdraws(0.2, {900, 0}, 2)),
+      sequence(banks.panToMiddle(), delay(0.3)),
+      plastering,
+  });
 }
 
 }  // namespace lf::bridge

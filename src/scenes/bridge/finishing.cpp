@@ -1,4 +1,5 @@
 #include "app/sprite_helper.h"
+#include "scenes/bridge/habits.h"
 #include "scenes/bridge/pieces.h"
 #include "scenes/bridge/steps.h"
 
@@ -62,41 +63,40 @@ std::vector<Piece> addRailingPuzzle(Node* popup) {
 void layFootpaths(Site& site) {
   const Slots tiles{"Tiles_%d", 14};
   auto* truck = driveOntoBridge(site, tiles);
-  const Action TilesA = thrower(site, truck,
-                                {.picture = "BV_Tiles.png",
-                                 .count = 14,
-                                 .from = {{299, 553}, 467},
-                                 .slots = {tiles},
-                                 .to = {{341, 681}, {652, 692}},
-                                 .turn = quarterTurn()});
-  site.onTap(truck, {
-                        appear(site.findAll(numbered("BV_FootPath%d.png", 1, 2)), 0.8, 1.9),
-                        TilesA,
-                        delay(0.2),
-                        site.driveOff({.wait = 0.8, .by = {-700, 0}}),
-                    });
+  const Thrower TilesA{.picture = "BV_Tiles.png",
+                       .count = 14,
+                       .from = {{299, 553}, 467},
+                       .slots = {tiles},
+                       .to = {{341, 681}, {652, 692}},
+                       .turn = quarterTurn()};
+  site.onTap(truck).run({
+      appear(site.findAll(numbered("BV_FootPath%d.png", 1, 2)), 0.8, 1.9),
+      thrower(site, truck, TilesA),
+      delay(0.2),
+      site.driveOff({.wait = 0.8, .by = {-700, 0}}),
+  });
 }
 
 // The clatter lasts from the first landing to the last.
 void raiseLights(Site& site) {
   const Slots lights{"Light_Pole_%d", 10};
   auto* truck = driveOntoBridge(site, lights);
-  site.onTap(truck, {
-                        site.after(0.8, underLoop("Wood And Metal.mp3", delay(1.8))),
-                        standUp(site, truck, "BV_Light.png", lights, sequence()),
-                        site.driveOff(kLeavesBridge),
-                    });
+  site.onTap(truck).run({
+      site.after(0.8, underLoop("Wood And Metal.mp3", delay(1.8))),
+      standUp(site, truck, "BV_Light.png", lights, sequence()),
+      site.driveOff(kLeavesBridge),
+  });
 }
 
 void plantTrees(Site& site) {
   const Slots trees{"Tree_%d", 6};
   auto* truck = driveOntoBridge(site, trees);
-  site.onTap(truck, {
-                        standUp(site, truck, "BV_Tree.png", trees, sound("Wood Roof.wav")),
-                        site.departure(kLeavesBridge),
-                        delay(0.3),
-                        site.handOver(),
-                    });
+  site.onTap(truck).run({
+      standUp(site, truck, "BV_Tree.png", trees, sound("Wood Roof.wav")),
+      site.departure(kLeavesBridge),
+      delay(0.3),
+      site.handOver(),
+  });
 }
 
 // The player puts the railing together on a pop-up; then the crane brings it.
@@ -106,7 +106,7 @@ void setRailings(Site& site) {
   Entry entry = craneWith("Bridge_Ralling");
   entry.behind = railings.back();
   auto* crane = site.park(entry);
-  site.onTap(crane, {setDown(site, crane, "Bridge_Ralling", railings)});
+  site.onTap(crane).run({setDown(site, crane, "Bridge_Ralling", railings)});
 
   auto* popupLayer = site.make<Layer>();
   popupLayer->setScale(0);

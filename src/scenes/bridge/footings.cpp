@@ -1,4 +1,5 @@
 #include "scenes/bridge/banks.h"
+#include "scenes/bridge/habits.h"
 #include "scenes/bridge/steps.h"
 
 namespace lf::bridge {
@@ -23,14 +24,13 @@ void deliverToBanks(Site& site, const char* picture, const Slots& load, const st
   const auto gather = [pieces] {
     for (Sprite* piece : pieces) piece->setPosition({873, 587});
   };
-  banks.onTaps(truck,
-               {
-                   unload(Left, {442, 223}),
-                   site.departure(withdraws(0.2, {-700, 0}, 2)),
-                   sequence(showCargo(truck, {load}), conceal(pieces), gather),
-                   banks.crossOver({.from = {1501, 400}, .to = {801, 400}, .seconds = kEntrySeconds}),
-               },
-               {unload(Right, {613, 223}), driveHome(site, banks, 0.2, 2)});
+  site.onTap(truck).run({
+      unload(Left, {442, 223}),
+      site.departure(withdraws(0.2, {-700, 0}, 2)),
+      sequence(showCargo(truck, {load}), conceal(pieces), gather),
+      banks.crossOver(briskly({.from = {1501, 400}, .to = {801, 400}})),
+  });
+  banks.onSecondTap(truck).run({unload(Right, {613, 223}), driveHome(site, banks, 0.2, 2)});
 }
 
 }  // namespace
@@ -50,19 +50,17 @@ void layGrass(Site& site) {
                    .landing = sequence(sound("Floor Flat.wav"), greens)});
   };
   const auto nextFrom = [truckGrass](Vec2 from) { return on(truckGrass, delay(0.5), place(from)); };
-  banks.onTaps(
-      carrier,
-      {
-          sequence(roll(Left, 1, {119, 666}), nextFrom({-23, 493}), roll(Left, 2, {84, 69})),
-          sequence(delay(0.5), loopAnimation("Run_Front"), site.startEngine(), moveBy({-700, 0}, 4), hide()),
-          showCargo(carrier, {rolls}),
-          banks.crossOver({.from = {1591, 250}, .to = {891, 250}, .seconds = kEntrySeconds, .rolls = true}),
-          on(truckGrass, place({961, 479})),
-      },
-      {
-          sequence(roll(Right, 1, {885, 689}), nextFrom({1053, 480}), roll(Right, 2, {942, 113})),
-          driveHome(site, banks, 0.5, 4),
-      });
+  site.onTap(carrier).run({
+      sequence(roll(Left, 1, {119, 666}), nextFrom({-23, 493}), roll(Left, 2, {84, 69})),
+      sequence(delay(0.5), loopAnimation("Run_Front"), site.startEngine(), moveBy({-700, 0}, 4), hide()),
+      showCargo(carrier, {rolls}),
+      banks.crossOver(rolling({.from = {1591, 250}, .to = {891, 250}})),
+      on(truckGrass, place({961, 479})),
+  });
+  banks.onSecondTap(carrier).run({
+      sequence(roll(Right, 1, {885, 689}), nextFrom({1053, 480}), roll(Right, 2, {942, 113})),
+      driveHome(site, banks, 0.5, 4),
+  });
 }
 
 // The excavator creeps forward as it digs.
@@ -75,14 +73,12 @@ void digHoles(Site& site) {
                     meanwhile(banks.find("BV_Hole1.png", bank), delay(0.5), show(), deepens),
                     moveTo(to, 2.3));
   };
-  banks.onTaps(
-      excavator,
-      {
-          dig(Left, {89, 97}),
-          site.departure(withdraws(0, {-700, 0}, 4)),
-          banks.crossOver({.from = {1811, 96}, .to = {1111, 96}, .seconds = kEntrySeconds, .rolls = true}),
-      },
-      {dig(Right, {851, 96}), driveHome(site, banks, 0, 4)});
+  site.onTap(excavator).run({
+      dig(Left, {89, 97}),
+      site.departure(withdraws(0, {-700, 0}, 4)),
+      banks.crossOver(rolling({.from = {1811, 96}, .to = {1111, 96}})),
+  });
+  banks.onSecondTap(excavator).run({dig(Right, {851, 96}), driveHome(site, banks, 0, 4)});
 }
 
 void setRods(Site& site) {

@@ -21,7 +21,7 @@ Grabber::Grabber(Site& site, std::vector<Rock> rocks, Node* dustbin, Action when
       dustbin_(dustbin),
       whenDone_(std::move(whenDone)),
       toolStone(addPicture(this, "BV_Stone2.png", {84, 51}, Start::Hidden)),
-      hitBox(site.add("CloseNormal.png", kOffScreen, Start::Hidden)) {
+      hitBox(addHitBox(&site)) {
   setPosition(kRest + kSlide);
   toolStone->setScale(0.5);
   site.onTouch({.began = [this](Vec2 point) { return take(point); },
@@ -45,12 +45,12 @@ void Grabber::carry(Vec2 point) {
   setPosition(point);
   hitBox->setPosition(point + kFingerToJaws);
   for (const Rock& rock : rocks_) {
-    if (load_ || !rock.onBank->visible() || !jawsTouch(rock.onBank)) continue;
+    if (load_ || !rock.onBank->visible() || !touches(hitBox, rock.onBank)) continue;
     load_ = &rock;
     rock.onBank->setVisible(false);
     toolStone->setVisible(true);
   }
-  if (load_ && jawsTouch(dustbin_)) dropRock();
+  if (load_ && touches(hitBox, dustbin_)) dropRock();
 }
 
 // With a rock in its jaws it stays where it is.
@@ -61,10 +61,6 @@ void Grabber::letGo(Vec2 point) {
   } else {
     run(moveTo(kRest, 0.5), fadeTo(kArmed, 0.2));
   }
-}
-
-bool Grabber::jawsTouch(const Node* node) const {
-  return hitBox->boundingBox().intersects(node->boundingBox());
 }
 
 void Grabber::dropRock() {

@@ -24,7 +24,6 @@ class Grabber : public Sprite {
   bool take(Vec2 point);
   void carry(Vec2 point);
   void letGo(Vec2 point);
-  bool jawsTouch(const Node* node) const;
   void dropRock();
 
   Site& site_;

@@ -30,10 +30,9 @@ class Hand : public Node {
   void carry(Vec2 point) {
     if (!dragSprite) return;
     dragSprite->setPosition(point);
-    if (!dragSprite->boundingBox().intersects(draggedPiece->target->boundingBox())) return;
-    const Action counts = [this] { countLanding(); };
-    std::exchange(dragSprite, nullptr)
-        ->run(draggedPiece->flight, draggedPiece->landing, counts, removeSelf());
+    if (!touches(dragSprite, draggedPiece->target)) return;
+    const Action landing = sequence(draggedPiece->landing, [this] { countLanding(); });
+    std::exchange(dragSprite, nullptr)->run(draggedPiece->flight, landing, removeSelf());
   }
 
   void letGo() {

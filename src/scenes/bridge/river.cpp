@@ -1,5 +1,6 @@
 #include "app/game_state.h"
 #include "app/sprite_helper.h"
+#include "scenes/bridge/habits.h"
 #include "scenes/bridge/steps.h"
 #include "scenes/shared/arming.h"
 
@@ -36,18 +37,16 @@ void openSluice(Site& site) {
     excavator->setTimeScale(0.7);
     tipper->setTimeScale(0.5);
   };
-  site.onTap(
-      excavator,
-      {
-          sequence(slowDown, playAnimation("Tap"), queueLoop("Idle")),
-          on(tipper, showCargo(tipper, {"Dam_Sand"}), playAnimation("Dam_Sand_Fill_Up_2"), queueLoop("Idle")),
-          on(site.find("BV_SandA1.png"), fadeOut(tipper->duration("Dam_Sand_Fill_Up_2"))),
-          meanwhile(tipper, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
-          site.departure({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
-          on(handle, fadeTo(kArmed, 0)),
-          [=, &site] { SH.SetScaleIndication(&site, handle->position(), 0); },
-      });
-  site.onTap({handle, kArmed, kUsed}, letWaterIn(site));
+  site.onTap(excavator).run({
+      sequence(slowDown, playAnimation("Tap"), queueLoop("Idle")),
+      on(tipper, showCargo(tipper, {"Dam_Sand"}), playAnimation("Dam_Sand_Fill_Up_2"), queueLoop("Idle")),
+      on(site.find("BV_SandA1.png"), fadeOut(tipper->duration("Dam_Sand_Fill_Up_2"))),
+      meanwhile(tipper, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
+      site.departure({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
+      on(handle, fadeTo(kArmed, 0)),
+      [=, &site] { SH.SetScaleIndication(&site, handle->position(), 0); },
+  });
+  site.onTap({handle, kArmed, kUsed}).run(letWaterIn(site));
 }
 
 // The river runs in from the top, under the finished bridge.

@@ -1,7 +1,6 @@
-#include "scenes/bridge/view6.h"
-
 #include "app/game_state.h"
 #include "scenes/bridge/steps.h"
+#include "scenes/sites.h"
 
 namespace lf {
 
@@ -13,12 +12,6 @@ View6::View6()
             .steps = {clearBanks, layGrass, digHoles, setRods, buildFormwork, pourBlocks, setBridgePart,
                       layDeckRods, layDeckWood, pourDeck, spreadRoadSand, rollRoad, paintRoadLine,
                       layFootpaths, raiseLights, plantTrees, setRailings, openSluice, fillRiver},
-            .lockedFor = kLockSeconds}) {}
-
-Skeleton* bridge::arrive(Site& site, Entry entry) {
-  entry.seconds = kEntrySeconds;
-  entry.arrival = kIdles;
-  return site.driveIn(entry);
-}
+            .lockedFor = kOpeningLock}) {}
 
 }  // namespace lf

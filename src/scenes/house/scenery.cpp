@@ -19,8 +19,7 @@ Scenery sandHoles(int front, Steps steps) {
 }
 
 Scenery pillars(const char* picture, int front, Steps steps) {
-  const auto squat = [](Sprite& pillar, int) { pillar.setScale({0.9, 0.5}); };
-  return {picture, twoRows({1053, 908, 765, 645}, front, front + 108), steps, Shown, squat, true};
+  return pillarRow(picture, twoRows({1053, 908, 765, 645}, front, front + 108), steps);
 }
 
 // The house moves to the left to make room for the garden.

@@ -8,12 +8,14 @@ namespace lf::house {
 const SceneryTable& scenery();
 const SceneryTable& frontWall();
 
-// The plot and the foundation: steps 1 to 10, but for the turf.
+// The plot: steps 1 to 6, but for the turf.
 void clearTrees(Site& site);
 void breakRock(Site& site);
 void digHole(Site& site);
 void fillHole(Site& site);
 void flattenSand(Site& site);
+
+// The foundation: steps 7 to 10.
 void drillPillarHoles(Site& site);
 void drivePillars(Site& site);
 void layFormwork(Site& site);

@@ -1,8 +1,6 @@
-#include "scenes/house/view4.h"
-
-#include "app/game_state.h"
 #include "scenes/house/steps.h"
 #include "scenes/shared/groundwork.h"
+#include "scenes/sites.h"
 
 namespace lf {
 
@@ -15,6 +13,6 @@ View4::View4()
                       flattenSand, drillPillarHoles, drivePillars, layFormwork, pourConcrete,
                       layStones,   raiseFrame,       setRoof,      buildWalls,  cladWalls,
                       paintWalls,  layGarden,        plantTrees,   buildPool,   hangGate},
-            .grid = MainLOpen == 1 ? ScreenId::SubLevel : ScreenId::SubLevel2}) {}
+            .grid = firstOrSecondGrid()}) {}
 
 }  // namespace lf

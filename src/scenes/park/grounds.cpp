@@ -1,16 +1,10 @@
+#include "scenes/park/habits.h"
 #include "scenes/park/steps.h"
 
 namespace lf::park {
 namespace {
 
 std::vector<Sprite*> sandPiles(const Site& site) { return site.findAll(numbered("PV_Send%d.png", 1, 3)); }
-
-// Lasts as long as the fade.
-Action fadeAll(const std::vector<Sprite*>& sprites, int opacity, float seconds) {
-  Actions fades;
-  for (Sprite* sprite : sprites) fades.push_back(on(sprite, fadeTo(opacity, seconds)));
-  return together(std::move(fades));
-}
 
 // A short hop from the load to the back of the park.
 Flight hop(float wait, std::string picture, Vec2 from, std::string slot, Node* standing, float height = 200) {
@@ -42,20 +36,19 @@ void digPath(Site& site) {
       sequence(delay(0.5), moveTo({-1, 15}, 1.5)),
       dig(changePicture("PV_RoadDrillA3.png")),
   });
-  site.onTap(excavator, {underLoop("Swip.wav", stretches), site.driveOff(backsOut(0.5, nullptr))});
+  site.onTap(excavator).run({underLoop("Swip.wav", stretches), site.driveOff(backsOut(0.5, nullptr))});
 }
 
 // The tipper pours as it pulls away along the path.
 void tipPathSand(Site& site) {
   auto* tipper = backInWithSand(site, {-147, 167});
-  site.onTap(tipper, {
-                         sequence(playAnimation("Sand_Eject"), queueLoop("Run_Back")),
-                         appear(sandPiles(site), 0, 1.5),
-                         underLoop("Sand Fall.wav",
-                                   sequence(delay(0.25), moveTo({279, 109}, 0.4), moveTo({139, 0}, 0.4))),
-                         hideCargo(tipper, {"Truck_Sand"}),
-                         site.driveOff({.by = {-900, 0}, .seconds = 2}),
-                     });
+  site.onTap(tipper).run({
+      sequence(playAnimation("Sand_Eject"), queueLoop("Run_Back")),
+      appear(sandPiles(site), 0, 1.5),
+      underLoop("Sand Fall.wav", sequence(delay(0.25), moveTo({279, 109}, 0.4), moveTo({139, 0}, 0.4))),
+      hideCargo(tipper, {"Truck_Sand"}),
+      site.driveOff({.by = {-900, 0}, .seconds = 2}),
+  });
 }
 
 void pavePath(Site& site) {
@@ -75,11 +68,11 @@ void pavePath(Site& site) {
 void rollPath(Site& site) {
   auto* roller = rollIn(site, {.from = {-647, 169}});
   const Action passes = repeat(3, moveBy({400, 0}, 0.7), moveBy({-400, 0}, 0.7));
-  site.onTap(roller, {
-                         loopAnimation("Run_Front"),
-                         underLoop("Grass Roll.wav", together(passes, fadeAll(sandPiles(site), 0, 2.1))),
-                         site.driveOff(rollsOn(0, nullptr)),
-                     });
+  site.onTap(roller).run({
+      loopAnimation("Run_Front"),
+      underLoop("Grass Roll.wav", together(passes, fadeAll(sandPiles(site), 0, 2.1))),
+      site.driveOff(rollsOn(0, nullptr)),
+  });
 }
 
 // The lawn is in the background all along: each roll of turf fades away half of the earth that covers it.
@@ -89,13 +82,13 @@ void layLawn(Site& site) {
   auto* turfRoll = site.add("PV_TruckGrass.png", {402, 405}, Start::Hidden);
 
   const Action toss = sequence(show(), jumpTo({14, 270}, 300, 0.8), sound("Floor Flat.wav"), hide());
-  site.onTap(truck, {
-                        on(turfRoll, hideCargo(truck, {"Grass_Role_1"}), toss),
-                        fadeAll(earth, 127, 0.5),
-                        on(turfRoll, place({557, 403}), hideCargo(truck, {"Grass_Role_2"}), toss),
-                        fadeAll(earth, 0, 0.5),
-                        site.driveOff(rollsOn()),
-                    });
+  site.onTap(truck).run({
+      on(turfRoll, hideCargo(truck, {"Grass_Role_1"}), toss),
+      fadeAll(earth, 127, 0.5),
+      on(turfRoll, place({557, 403}), hideCargo(truck, {"Grass_Role_2"}), toss),
+      fadeAll(earth, 0, 0.5),
+      site.driveOff(rollsOn()),
+  });
 }
 
 void buildBackWall(Site& site) {
@@ -113,28 +106,25 @@ void buildBackWall(Site& site) {
 void placeBenchAndLamps(Site& site) {
   const auto lights = site.findAll({"PV_RoadLight.png"});
   auto* truck = rollIn(site, {.cargo = {"Bench", {"Light_%d", 4}}, .from = {-300, 163}});
-  const Action pieces =
-      flights(site, truck,
-              {
-                  hop(1.0, "PV_Bench.png", {378, 413}, "Bench", site.find("PV_Bench.png"), 260),
-                  hop(1.2, "PV_RoadLight.png", {476, 420}, "Light_1", lights[0]),
-                  hop(1.4, "PV_RoadLight.png", {512, 423}, "Light_2", lights[1]),
-                  hop(1.6, "PV_RoadLight.png", {550, 421}, "Light_3", lights[2]),
-                  hop(1.8, "PV_RoadLight.png", {587, 419}, "Light_4", lights[3]),
-              });
-  site.onTap(truck, {pieces, site.driveOff(rollsOn())});
+  const std::vector<Flight> pieces{
+      hop(1.0, "PV_Bench.png", {378, 413}, "Bench", site.find("PV_Bench.png"), 260),
+      hop(1.2, "PV_RoadLight.png", {476, 420}, "Light_1", lights[0]),
+      hop(1.4, "PV_RoadLight.png", {512, 423}, "Light_2", lights[1]),
+      hop(1.6, "PV_RoadLight.png", {550, 421}, "Light_3", lights[2]),
+      hop(1.8, "PV_RoadLight.png", {587, 419}, "Light_4", lights[3]),
+  };
+  site.onTap(truck).run({flights(site, truck, pieces), site.driveOff(rollsOn())});
 }
 
 void plantTrees(Site& site) {
   const auto planted = site.findAll({"PV_TreeN.png", "PV_Plant.png"});
   auto* truck = rollIn(site, {.cargo = {{"Tree_Plant_%d", 3, 5}}, .from = {-300, 163}});
-  const Action plants = flights(site, truck,
-                                {
-                                    hop(1.0, "Tree_Plant_3.png", {346, 440}, "Tree_Plant_3", planted[0], 260),
-                                    hop(1.2, "Tree_Plant_4.png", {458, 442}, "Tree_Plant_4", planted[1]),
-                                    hop(1.4, "Tree_Plant_5.png", {540, 401}, "Tree_Plant_5", planted[2]),
-                                });
-  site.onTap(truck, {plants, site.driveOff(rollsOn())});
+  const std::vector<Flight> plants{
+      hop(1.0, "Tree_Plant_3.png", {346, 440}, "Tree_Plant_3", planted[0], 260),
+      hop(1.2, "Tree_Plant_4.png", {458, 442}, "Tree_Plant_4", planted[1]),
+      hop(1.4, "Tree_Plant_5.png", {540, 401}, "Tree_Plant_5", planted[2]),
+  };
+  site.onTap(truck).run({flights(site, truck, plants), site.driveOff(rollsOn())});
 }
 
 }  // namespace lf::park

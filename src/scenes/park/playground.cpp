@@ -1,3 +1,4 @@
+#include "scenes/park/habits.h"
 #include "scenes/park/steps.h"
 #include "scenes/shared/drag_tray.h"
 #include "scenes/shared/groundwork.h"
@@ -7,7 +8,7 @@ namespace {
 
 void tipIntoSandpit(Site& site, const char* picture) {
   auto* tipper = backInWithSand(site, {-412, 9});
-  site.onTap(tipper, {tipSand(site, tipper, site.find(picture), "Run_Back")});
+  site.onTap(tipper).run({tipSand(site, tipper, site.find(picture), "Run_Back")});
 }
 
 // A piece of play equipment leaves the truck small, and grows on its way to where it stands.
@@ -70,28 +71,28 @@ void assembleRide(Site& site) {
   auto* truck = rollIn(site, {.cargo = {"Ride_1"}, .from = {-531, 31}});
   const Action ride = flight(site, truck, equipment(site, "PV_Ride.png", {232, 293}, "Ride_1", 0.4));
   DragTray* tray = addRidePuzzle(site);
-  site.onTap(truck, {ride, tray->open(sequence(tray->close(), on(truck, site.driveOff(backsOut()))))});
+  site.onTap(truck).run({ride, tray->open(sequence(tray->close(), on(truck, site.driveOff(backsOut()))))});
 }
 
 void placeSeesawAndBall(Site& site) {
   auto* truck = rollIn(site, {.cargo = {"Seasow", "Ball"}, .animation = "Run_Back", .from = {1718, 255}});
-  const Action toys = flights(site, truck,
-                              {
-                                  equipment(site, "PV_SeaSow.png", {853, 489}, "Seasow", 0.7),
-                                  {.wait = 1.2,
-                                   .picture = "PV_Ball.png",
-                                   .from = {982, 491},
-                                   .slots = {"Ball"},
-                                   .becomes = site.find("PV_Ball.png"),
-                                   .height = 200},
-                              });
-  site.onTap(truck, {toys, site.driveOff({.by = {800, 0}, .seconds = 2, .voice = Voice::AtEnd})});
+  const std::vector<Flight> toys{
+      equipment(site, "PV_SeaSow.png", {853, 489}, "Seasow", 0.7),
+      {.wait = 1.2,
+       .picture = "PV_Ball.png",
+       .from = {982, 491},
+       .slots = {"Ball"},
+       .becomes = site.find("PV_Ball.png"),
+       .height = 200},
+  };
+  site.onTap(truck).run(
+      {flights(site, truck, toys), site.driveOff({.by = {800, 0}, .seconds = 2, .voice = Voice::AtEnd})});
 }
 
 void placeSecondRide(Site& site) {
   auto* truck = rollIn(site, {.cargo = {"Ride_2"}, .from = {-531, 31}});
   const Action ride = flight(site, truck, equipment(site, "PV_Ride2.png", {232, 293}, "Ride_2", 0.4));
-  site.onTap(truck, {ride, site.driveOff(backsOut())});
+  site.onTap(truck).run({ride, site.driveOff(backsOut())});
 }
 
 }  // namespace lf::park

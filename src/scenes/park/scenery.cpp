@@ -14,13 +14,6 @@ void rooted(Sprite& tree, int step) {
 
 void doubled(Sprite& bench, int) { SH.GetSprite(&bench, 1, bench.file(), SH.GetMid(&bench), -1); }
 
-// What a step has faded out keeps its place in the later ones.
-auto clearAfter(int last) {
-  return [last](Sprite& sprite, int step) {
-    if (step > last) sprite.setOpacity(0);
-  };
-}
-
 }  // namespace
 
 const SceneryTable& scenery() {

@@ -1,5 +1,5 @@
+#include "scenes/shared/foundation.h"
 #include "scenes/school/steps.h"
-#include "scenes/shared/groundwork.h"
 #include "scenes/shared/rub_tool.h"
 
 namespace lf::school {
@@ -15,7 +15,7 @@ Action thickenMesh(Sprite* rodMesh) {
 }  // namespace
 
 // Along the front row from right to left, then along the back row.
-void drillPileHoles(Site& site) {
+void drillPillarHoles(Site& site) {
   constexpr Vec2 kStops[kPiles]{{520, 278}, {377, 270}, {-56, 269}, {-188, 268}, {486, 338},
                                 {366, 338}, {226, 339}, {93, 336},  {-34, 334},  {-148, 335}};
 
@@ -25,11 +25,11 @@ void drillPileHoles(Site& site) {
     auto* drillMark = site.add("SV_HallEXtra1.png", sandHole->position() - Vec2{0, 15}, Start::Hidden);
     spots.push_back({.rig = kStops[spots.size()], .hole = sandHole, .heap = drillMark, .heapStays = false});
   }
-  site.onTap(rig, {drillHoles(site, spots)});
+  site.onTap(rig).run({drillHoles(site, spots)});
 }
 
 // One blow sinks a pile, and a collar takes the place of its hole.
-void driveTenPiles(Site& site) {
+void drivePillars(Site& site) {
   const auto sandHoles = site.findAll({"SV_SandHall.png"});
   const auto pileHoles = site.findAll(numbered("SV_PillerH%d.png", 1, kPiles));
   const auto oneBlow = [&](Skeleton* driver, const Pile& pile) {
@@ -49,7 +49,7 @@ void driveTenPiles(Site& site) {
       {pile(4, {-148, 232}), pile(10, {-102, 298})},
   };
   auto* driver = site.driveIn({.wait = 0.85, .from = {-413, 214}, .to = {570, 248}});
-  site.onTap(driver, {drivePiles(site, driver, pairs, oneBlow)});
+  site.onTap(driver).run({drivePiles(site, driver, pairs, oneBlow)});
 }
 
 // Four boards and six rods jump off the flatbed and vanish into the formwork and its mesh.
@@ -59,49 +59,41 @@ void layFormwork(Site& site) {
   auto* truck = deliver(site, {366, 364}, {{"Wood_%d", 4}, {"Rod_%d", 6}});
 
   std::vector<Flight> pieces;
-  for (int board = 1; board <= 4; ++board)
+  for (int board = 1; board <= 4; ++board) {
     pieces.push_back(formworkBoard(board, formworkWood[(board - 1) % 2]));
+  }
   for (int rod = 1; rod <= 6; ++rod) {
     pieces.push_back(formworkRod(rod, rodMesh));
     pieces.back().landing = thickenMesh(rodMesh);
   }
-  site.onTap(truck, {
-                        sound("Wood And Metal.mp3"),
-                        appear(formworkWood, 0, 4.4),
-                        flights(site, truck, pieces),
-                        site.driveOff({.wait = 0.2, .by = {1400, 0}, .seconds = 2}),
-                    });
+  site.onTap(truck).run({
+      sound("Wood And Metal.mp3"),
+      appear(formworkWood, 0, 4.4),
+      flights(site, truck, pieces),
+      site.driveOff(kHurriesOn),
+  });
 }
 
 // The mixer fills the formwork; when it has gone, the player smooths the slab.
 void pourConcrete(Site& site) {
-  const Entry backsIn{.mirrored = true,
-                      .smokes = false,
-                      .behind = site.find("SV_Wood1.png"),
-                      .wait = 0.85,
-                      .animation = "Run_Back",
-                      .from = {-549, 344},
-                      .to = {351, 344},
-                      .arrival = kBrakesInReverse};
+  const Entry backsIn = mixerBacksTo({351, 344}, site.find("SV_Wood1.png"));
   auto* mixer = site.driveIn(backsIn);
   auto* mixerFront = driveInChute(site, backsIn);
   auto* smoothingTool = site.add("SV_Tool1.png", {-529, 203});
 
   auto* concrete = site.find("SV_RCC.png");
   auto* slabColour = site.find("SV_RCCColor.png");
+  const Coat smoothing{
+      .tool = smoothingTool, .area = slabColour, .coat = slabColour, .covered = concrete, .hints = false};
   Formwork formwork{.covered = {site.find("SV_Road.png")},
                     .slab = concrete,
                     .boards = site.findAll({"SV_Wood1.png", "SV_Wood2.png"}),
                     .hasSides = false,
-                    .afterwards = offerCoat(site, {.tool = smoothingTool,
-                                                   .area = slabColour,
-                                                   .coat = slabColour,
-                                                   .covered = concrete,
-                                                   .hints = false})};
+                    .afterwards = offerCoat(site, smoothing)};
   for (const char* family : {"SV_PillerH%d.png", "SV_Piller%dA1.png"}) {
     for (Sprite* piece : site.findAll(numbered(family, 1, kPiles))) formwork.covered.push_back(piece);
   }
-  site.onTap(mixer, {pourSlab(site, mixerFront, formwork)});
+  site.onTap(mixer).run({pourSlab(site, mixerFront, formwork)});
 }
 
 }  // namespace lf::school

@@ -1,5 +1,6 @@
 #include "engine/progress_timer.h"
 #include "scenes/school/steps.h"
+#include "scenes/shared/groundwork.h"
 
 namespace lf::school {
 namespace {
@@ -12,15 +13,6 @@ ProgressTimer* addBar(Site& site, const char* picture, float percentage) {
   bar->setPosition(kFoundation);
   bar->setPercentage(percentage);
   return bar;
-}
-
-// The work done, the vehicle leaves to the left without a cheer.
-Action leaveToTheLeft(Site& site, const char* animation) {
-  return site.driveOff({.animation = animation, .by = {-900, 0}, .voice = Voice::None});
-}
-
-Action pauseAndLeave(Site& site) {
-  return sequence(playAnimation("Idle"), queueLoop("Run_Front"), leaveToTheLeft(site, nullptr));
 }
 
 }  // namespace
@@ -53,14 +45,14 @@ void knockDownObstacles(Site& site) {
   const auto backUpTo = [](Vec2 stop) {
     return sequence(loopAnimation("Run_Back"), moveTo(stop, 1.5), loopAnimation("Idle2"), delay(0.2));
   };
-  site.onTap(digger, {
-                         knockOver(obstacleLeft),
-                         backUpTo({832, 195}),
-                         breakUp,
-                         backUpTo({1183, 82}),
-                         knockOver(obstacleRight),
-                         site.driveOff({.animation = "Run_Back", .by = {900, 0}, .voice = Voice::None}),
-                     });
+  site.onTap(digger).run({
+      knockOver(obstacleLeft),
+      backUpTo({832, 195}),
+      breakUp,
+      backUpTo({1183, 82}),
+      knockOver(obstacleRight),
+      site.driveOff({.animation = "Run_Back", .by = {900, 0}, .voice = Voice::None}),
+  });
 }
 
 // The three wrecks jump into the waste truck, one after another.
@@ -73,16 +65,13 @@ void loadDebris(Site& site) {
   obstacleLeft->setRotation(-90);
   obstacleRight->setRotation(-90);
 
-  const auto toss = [truck](Sprite* piece, Slots becomes) {
-    return on(piece, together(jumpTo({758, 635}, 250, 0.5), scaleTo(0.7, 0.5)), sound("Place.mp3"), hide(),
-              showCargo(truck, {std::move(becomes)}));
-  };
-  site.onTap(truck, {
-                        toss(obstacleLeft, "Tree_1"),
-                        toss(obstacleMain, {"Break_House_%d", 16}),
-                        toss(obstacleRight, "Tree_2"),
-                        site.driveOff({.by = {900, 0}, .voice = Voice::None}),
-                    });
+  constexpr Vec2 kOnTop{758, 635};
+  site.onTap(truck).run({
+      loadWreck(truck, obstacleLeft, kOnTop, "Tree_1"),
+      loadWreck(truck, obstacleMain, kOnTop, {"Break_House_%d", 16}),
+      loadWreck(truck, obstacleRight, kOnTop, "Tree_2"),
+      site.driveOff({.by = {900, 0}, .voice = Voice::None}),
+  });
 }
 
 // The excavator backs along the pit, opening a quarter of it with each scoop.
@@ -97,7 +86,13 @@ void digTrench(Site& site) {
     return sequence(loopAnimation("Tap"), delay(0.2),
                     together(moveBy({-177, 0}, digging), on(pitBar1, open), on(pitBar2, open)));
   };
-  site.onTap(excavator, {scoop(25), scoop(50), scoop(75), scoop(100), leaveToTheLeft(site, "Run_Back")});
+  site.onTap(excavator).run({
+      scoop(25),
+      scoop(50),
+      scoop(75),
+      scoop(100),
+      site.driveOff({.animation = "Run_Back", .by = {-900, 0}, .voice = Voice::None}),
+  });
 }
 
 // The tipper pours as it drives along the pit.
@@ -105,40 +100,26 @@ void pourSand(Site& site) {
   addBar(site, "SV_Hall1.png", 100);
   auto* sandBar = addBar(site, "SV_Sand.png", 0);
   addBar(site, "SV_Hall2.png", 100);
-  auto* tipper = site.driveIn({.mirrored = true,
-                               .cargo = {"Truck_Sand"},
-                               .animation = "Run_Back",
-                               .from = {-372, 254},
-                               .to = {428, 254},
-                               .seconds = 2.2,
-                               .rolls = true,
-                               .arrival = kIdles});
+  auto* tipper = site.driveIn(rolling(backsInWith("Truck_Sand", {-372, 254}, {428, 254})));
 
   const float pouring = tipper->duration("Sand_Eject");
-  site.onTap(tipper, {
-                         loopAnimation("Sand_Eject"),
-                         meanwhile(sandBar, delay(0.2), progressTo(100, pouring - 0.4f),
-                                   hideCargo(tipper, {"Truck_Sand"})),
-                         moveTo({-51, 251}, pouring),
-                         pauseAndLeave(site),
-                     });
+  site.onTap(tipper).run({
+      loopAnimation("Sand_Eject"),
+      meanwhile(sandBar, delay(0.2), progressTo(100, pouring - 0.4f), hideCargo(tipper, {"Truck_Sand"})),
+      moveTo({-51, 251}, pouring),
+      pauseAndLeave(site),
+  });
 }
 
-void levelGround(Site& site) {
-  auto* bulldozer = site.driveIn({.animation = "Run_Back",
-                                  .from = {-536, 287},
-                                  .to = {264, 287},
-                                  .seconds = 2.2,
-                                  .rolls = true,
-                                  .arrival = kIdles});
-  const auto flatten = [&site](const char* picture) { return on(site.find(picture), fadeOut(3)); };
-  site.onTap(bulldozer, {
-                            loopAnimation("Tap"),
-                            appear(site.find("SV_Hall3.png"), 0, 3),
-                            together(moveTo({-127, 287}, 3), flatten("SV_Hall1.png"), flatten("SV_Hall2.png"),
-                                     flatten("SV_Sand.png")),
-                            pauseAndLeave(site),
-                        });
+void flattenSand(Site& site) {
+  auto* bulldozer = site.driveIn(rolling({.animation = "Run_Back", .from = {-536, 287}, .to = {264, 287}}));
+  const auto pit = site.findAll({"SV_Hall1.png", "SV_Hall2.png", "SV_Sand.png"});
+  site.onTap(bulldozer).run({
+      loopAnimation("Tap"),
+      appear(site.find("SV_Hall3.png"), 0, 3),
+      together(moveTo({-127, 287}, 3), fadeAll(pit, 0, 3)),
+      pauseAndLeave(site),
+  });
 }
 
 }  // namespace lf::school

@@ -15,26 +15,14 @@ Places holeSpots(int above = 0) {
   return spots;
 }
 
-Scenery piles(const char* picture, int above, Steps steps) {
-  const auto squat = [](Sprite& pile, int) { pile.setScale({0.9, 0.5}); };
-  return {picture, holeSpots(above), steps, Shown, squat, true};
-}
-
 // The site drops by 100 once the frame is up, to make room for the roof.
 void dropping(Sprite& sprite, int step) {
   if (step >= 12) sprite.setPosition(sprite.position() - Vec2{0, 100});
 }
 
-// A picture that stays on the site, clear, after the last step that shows it.
-auto fadedAfter(int last) {
-  return [last](Sprite& sprite, int step) {
-    if (step > last) sprite.setOpacity(0);
-  };
-}
-
 void underTheSlab(Sprite& ground, int step) {
   dropping(ground, step);
-  fadedAfter(14)(ground, step);
+  clearAfter(14)(ground, step);
 }
 
 // What stands to the right of the path mirrors what stands to its left.
@@ -51,15 +39,15 @@ const SceneryTable& scenery() {
       {"GrassRollA18.png",  {522, 240},     {4, 15},  Shown,  dropping},
       {"SV_BckWall.png",    {510, 454},     {15, 18}, Clear},
 
-      {"SV_Hall1.png",      {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
-      {"SV_Sand.png",       {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
-      {"SV_Hall2.png",      {kFoundation},  {6, 18},  Shown,  fadedAfter(6)},
+      {"SV_Hall1.png",      {kFoundation},  {6, 18},  Shown,  clearAfter(6)},
+      {"SV_Sand.png",       {kFoundation},  {6, 18},  Shown,  clearAfter(6)},
+      {"SV_Hall2.png",      {kFoundation},  {6, 18},  Shown,  clearAfter(6)},
       {"SV_Hall3.png",      {kFoundation},  {6, 18},  Clear,  underTheSlab},
       {"SV_SandHall.png",   holeSpots(),    {7, 8},   Clear},
       {"SV_Wood1.png",      {kFoundation},  {9, 10},  Clear},
       {"SV_PillerH%d.png",  holeSpots(),    {8, 10},  Hidden},
-      piles("SV_Piller%d.png", 957, 8),
-      piles("SV_Piller%dA1.png", 2, {9, 10}),
+      pillarRow("SV_Piller%d.png", holeSpots(957), 8),
+      pillarRow("SV_Piller%dA1.png", holeSpots(2), {9, 10}),
       {"SV_Road.png",       {kFoundation},  {9, 10},  Clear},
       {"SV_RCC.png",        {kFoundation},  10,       Clear},
       {"SV_RCCColor.png",   {kFoundation},  {10, 18}, Clear,  dropping},

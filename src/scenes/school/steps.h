@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/shared/unloading.h"
+#include "scenes/shared/site.h"
 
 namespace lf::school {
 
@@ -12,11 +12,11 @@ void knockDownObstacles(Site& site);
 void loadDebris(Site& site);
 void digTrench(Site& site);
 void pourSand(Site& site);
-void levelGround(Site& site);
+void flattenSand(Site& site);
 
 // The foundation: steps 7 to 10.
-void drillPileHoles(Site& site);
-void driveTenPiles(Site& site);
+void drillPillarHoles(Site& site);
+void drivePillars(Site& site);
 void layFormwork(Site& site);
 void pourConcrete(Site& site);
 
@@ -34,8 +34,5 @@ void buildGate(Site& site);
 
 // Where the pit, the formwork and the slab lie until the frame is up.
 inline constexpr Vec2 kFoundation{490, 337};
-
-// Throws a copy of a hidden picture from the truck to its place, where it lands with a knock.
-Flight setInPlace(Sprite* placed, Vec2 from, float wait);
 
 }  // namespace lf::school

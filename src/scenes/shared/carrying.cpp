@@ -1,16 +1,11 @@
 #include "scenes/shared/carrying.h"
 
-#include "app/sprite_helper.h"
-#include "engine/audio.h"
-
 namespace lf {
 
 bool canPickUp(const Node& item, Vec2 point) { return item.visible() && armedAt(&item, point); }
 
 Sprite* pickUp(Site& site, Node* item, Node* parent, const std::string& picture, Vec2 point) {
-  audio().playEffect("Tap Button.mp3");
-  SH.ClearIndication(&site);
-  item->setOpacity(kUsed);
+  acceptTouch(&site, item);
   item->setVisible(false);
   return addPicture(parent, picture, point);
 }

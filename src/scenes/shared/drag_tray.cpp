@@ -18,10 +18,9 @@ DragTray::DragTray(Site& site, const Rules& rules)
       rules_(rules),
       dimmer(addPicture(this, "BlackBg.png", kScreenCentre, Start::Clear)),
       popupLayer(make<Layer>()),
-      hitBox(addPicture(this, "CloseNormal.png", kOffScreen, Start::Hidden)),
-      bigHitBox(addPicture(this, "CloseNormal.png", rules.target, Start::Hidden)) {
+      hitBox(addHitBox(this)),
+      bigHitBox(addHitBox(this, rules.target, 3)) {
   popupLayer->setScale(0);
-  bigHitBox->setScale(3);
   site.onTouch({.began = [this](Vec2 point) { return take(point); },
                 .moved = [this](Vec2 point) { carry(point); },
                 .ended = [this](Vec2) { letGo(); }});
@@ -78,14 +77,13 @@ void DragTray::carry(Vec2 point) {
   if (!dragSprite) return;
   dragSprite->setPosition(point);
   hitBox->setPosition(point);
-  if (!hitBox->boundingBox().intersects(bigHitBox->boundingBox())) return;
+  if (!touches(hitBox, bigHitBox)) return;
 
   Slot& slot = slots_[draggedItem];
   slot.placed = true;
   ++placedCount;
-  std::exchange(dragSprite, nullptr)
-      ->run(jumpTo(rules_.target, rules_.hop, 0.5), meanwhile(this, slot.item.landing, afterLanding()),
-            removeSelf());
+  const Action landing = meanwhile(this, slot.item.landing, afterLanding());
+  std::exchange(dragSprite, nullptr)->run(jumpTo(rules_.target, rules_.hop, 0.5), landing, removeSelf());
 }
 
 void DragTray::letGo() {

@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "scenes/shared/site.h"
-#include "scenes/shared/unloading.h"
 
-// The work that comes before a building on more than one site. Those that return an action return the
-// script for the tap, to the end of the step.
+// The work on the ground that more than one site has. Unless it says otherwise, a function returns the script
+// for the tap, to the end of the step.
 namespace lf {
 
 // The breaker hammers the rock twice, which takes 7.5 s and leaves the step going. After the second blow the
 // rock runs `cracks`.
 Action hammerRock(Site& site, Sprite* rock, Vec2 chipsAt, const Action& cracks);
+
+// A wreck jumps to `spot` on the waste truck, where it becomes `slots`. Takes 0.5 s and leaves the step
+// going.
+Action loadWreck(Skeleton* truck, Node* wreck, Vec2 spot, Slots slots);
 
 // A whole step: the roller lays half of "GrassRollA1.png" as it comes and the rest as it goes.
 void rollOutTurf(Site& site);
@@ -27,51 +30,10 @@ Action tipSand(Site& site, Skeleton* tipper, Node* heap, const char* afterwards 
 // The bulldozer pushes three times, until the heap is flat.
 Action levelSand(Site& site, Node* heap, Node* flat);
 
-struct DrillSpot {
-  Vec2 rig;               // where the rig stands; it arrives at the first
-  Node* hole;             // fades in
-  Node* heap;             // is shown
-  bool heapStays = true;  // or goes when the rig moves on
-};
+// The vehicle stands a moment and leaves to the left, without a cheer.
+Action pauseAndLeave(Site& site);
 
-Action drillHoles(Site& site, const std::vector<DrillSpot>& spots);
-
-struct Pile {
-  Sprite* sprite;  // hangs 900 above its hole
-  int number;      // in "HV_Piller%dA1.png" and "HV_Piller%dA2.png"
-  Vec2 driver;     // where the pile driver stands for it
-};
-
-struct PileColumn {
-  Pile front, back;
-};
-
-// What the driver does to one pile. The usual way is two blows, each as long as its animation.
-using Hammering = std::function<Action(Skeleton* driver, const Pile&)>;
-Action twoBlows(Skeleton* driver, const Pile& pile);
-
-// Drops the first column's piles half a second into the step. The others drop as the driver reaches them.
-Action drivePiles(Site& site, Skeleton* driver, const std::vector<PileColumn>& columns,
-                  const Hammering& hammer = twoBlows);
-
-// A board of the formwork, 1 to 4, or one of its rods, 1 to 6, on its way from the flatbed to `laid`.
-Flight formworkBoard(int number, Node* laid);
-Flight formworkRod(int number, Node* laid);
-
-// Leaves of a mixer only its chute and what pours from it.
-void hideAllButChute(Skeleton* mixer);
-// Brings in a second mixer, of which only the chute shows, over the site that the first stands behind.
-Skeleton* driveInChute(Site& site, Entry mixer);
-
-struct Formwork {
-  std::vector<Sprite*> covered;  // what vanishes under the concrete
-  Sprite* slab;
-  std::vector<Sprite*> boards;       // back, right, left, front
-  bool hasSides = true;              // or all its boards fold down as the back one does
-  std::optional<Action> afterwards;  // in place of the end of the step
-};
-
-// The chute pours, the boards fold away and both mixers pull away to the left.
-Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork);
+// The roller makes one pass by `middle` to `end`, out of sight, as `surface` fades in.
+Action rollSurface(Site& site, Node* surface, Vec2 middle, Vec2 end);
 
 }  // namespace lf

@@ -4,7 +4,6 @@
 
 #include "app/sprite_helper.h"
 #include "engine/audio.h"
-#include "scenes/shared/arming.h"
 
 namespace lf {
 namespace {
@@ -23,26 +22,23 @@ class Rubbing {
 
   Action slideIn() { return on(tool_.sprite, show(), moveBy(kSlide, 0.5, backOut), getReady()); }
 
-  bool pickUp(Vec2 point) {
-    Sprite& sprite = *tool_.sprite;
-    if (!armedAt(&sprite, point)) return false;
-    audio().playEffect("Tap Button.mp3");
-    SH.ClearIndication(&site_);
-    sprite.setOpacity(kUsed);
-    sprite.setPosition(point);
+  bool take(Vec2 point) {
+    if (!armedAt(tool_.sprite, point)) return false;
+    acceptTouch(&site_, tool_.sprite);
+    tool_.sprite->setPosition(point);
     dragging = true;
     return true;
   }
 
-  void move(Vec2 point) {
+  void carry(Vec2 point) {
     if (!dragging) return;
     tool_.sprite->setPosition(point);
-    if (tool_.rub(point))
-      putDown(sequence(delay(0.2), moveBy(-kSlide, 0.5, backIn), waitsHidden_ ? hide() : sequence(),
-                       tool_.afterwards));
+    if (!tool_.rub(point)) return;
+    const Action slideOut = sequence(moveBy(-kSlide, 0.5, backIn), waitsHidden_ ? hide() : sequence());
+    putDown(sequence(delay(0.2), slideOut, tool_.afterwards));
   }
 
-  void release() {
+  void letGo() {
     if (dragging) putDown(getReady());
   }
 
@@ -81,16 +77,16 @@ bool thicken(Site& site, const Coat& work) {
 
 Action offerTool(Site& site, RubTool tool) {
   const auto rubbing = std::make_shared<Rubbing>(site, std::move(tool));
-  site.onTouch({.began = [=](Vec2 point) { return rubbing->pickUp(point); },
-                .moved = [=](Vec2 point) { rubbing->move(point); },
-                .ended = [=](Vec2) { rubbing->release(); }});
+  site.onTouch({.began = [=](Vec2 point) { return rubbing->take(point); },
+                .moved = [=](Vec2 point) { rubbing->carry(point); },
+                .ended = [=](Vec2) { rubbing->letGo(); }});
   return rubbing->slideIn();
 }
 
 Action offerCoat(Site& site, const Coat& work) {
   const auto soundId = std::make_shared<SoundId>();
   const auto stroke = [&site, work, soundId](Vec2) {
-    if (!work.tool->boundingBox().intersects(work.area->boundingBox())) return false;
+    if (!touches(work.tool, work.area)) return false;
     if (work.sound && *soundId == 0) *soundId = audio().loopEffect(work.sound);
     return thicken(site, work);
   };
@@ -100,12 +96,6 @@ Action offerCoat(Site& site, const Coat& work) {
              .rub = stroke,
              .letGo = [soundId] { audio().stopEffect(std::exchange(*soundId, 0)); },
              .afterwards = sequence(voiceClip(), site.handOver())});
-}
-
-Sprite* addLargeHitBox(Site& site, Vec2 centre) {
-  Sprite* largeHitBox = site.add("CloseNormal.png", centre, Start::Hidden);
-  largeHitBox->setScale(10);
-  return largeHitBox;
 }
 
 }  // namespace lf

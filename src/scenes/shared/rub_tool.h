@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "scenes/shared/arming.h"
 #include "scenes/shared/site.h"
 
 // A hand tool that the player rubs over the work. It slides in from the left, goes back to its rest
@@ -32,8 +33,5 @@ struct Coat {
 
 // The whole coat ends the step, with a burst and a cheer.
 Action offerCoat(Site& site, const Coat& work);
-
-// Adds an unseen square of 600, for `area`.
-Sprite* addLargeHitBox(Site& site, Vec2 centre);
 
 }  // namespace lf

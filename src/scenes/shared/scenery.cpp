@@ -22,6 +22,18 @@ std::vector<Sprite*> addRow(Node* parent, const Scenery& row, int step) {
 
 void flipped(Sprite& sprite, int) { sprite.setFlippedX(true); }
 
+Scenery::Adjust clearAfter(int last) {
+  return [last](Sprite& sprite, int step) {
+    if (step > last) sprite.setOpacity(0);
+  };
+}
+
+Scenery pillarRow(const char* picture, Places places, Steps steps) {
+  const auto squat = [](Sprite& pillar, int) { pillar.setScale({0.9, 0.5}); };
+  return {
+      .picture = picture, .places = std::move(places), .steps = steps, .adjust = squat, .lastFirst = true};
+}
+
 Sprite* addPicture(Node* parent, const std::string& file, Vec2 position, Start start) {
   Sprite* sprite = SH.GetSprite(parent, 1, file, position);
   sprite->setVisible(start != Start::Hidden);

@@ -32,18 +32,24 @@ enum class Start { Shown, Hidden, Clear };
 
 // A row of a site's table of what stands on it. The table's order is the drawing order.
 struct Scenery {
+  using Adjust = std::function<void(Sprite&, int step)>;
+
   std::string picture;  // a "%d" in it counts the places from 1
   Places places;
   Steps steps;
-  Start start = Start::Shown;                     // in the first of its steps, the one that builds it
-  std::function<void(Sprite&, int step)> adjust;  // a scale, a flip, a shift
-  bool lastFirst = false;                         // the first place is drawn in front
+  Start start = Start::Shown;  // in the first of its steps, the one that builds it
+  Adjust adjust;               // a scale, a flip, a shift
+  bool lastFirst = false;      // the first place is drawn in front
 };
 
 using SceneryTable = std::vector<Scenery>;
 
 // For `adjust`: mirrors the picture.
 void flipped(Sprite& sprite, int step);
+// For `adjust`: what step `last` has faded out keeps its place, clear, in the later ones.
+Scenery::Adjust clearAfter(int last);
+// A row of the foundation's pillars: squat, and the first in front.
+Scenery pillarRow(const char* picture, Places places, Steps steps);
 
 // Adds a picture to `parent`.
 Sprite* addPicture(Node* parent, const std::string& file, Vec2 position, Start start = Start::Shown);

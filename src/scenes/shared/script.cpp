@@ -53,6 +53,17 @@ Action appear(const std::vector<Sprite*>& sprites, float wait, float seconds) {
   return together(std::move(fades));
 }
 
+Action fadeAll(const std::vector<Sprite*>& sprites, int opacity, float seconds) {
+  Actions fades;
+  for (Sprite* sprite : sprites) fades.push_back(on(sprite, fadeTo(opacity, seconds)));
+  return together(std::move(fades));
+}
+
+Action puff(Node* screen, const std::string& file, Vec2 position, float seconds) {
+  ParticleSystem::preload(file);
+  return [=] { SH.PlayParticle(screen, file, position, seconds, 0, 1); };
+}
+
 Action voiceClip() { return playVoiceClip; }
 
 Action underLoop(const std::string& file, Action action) {

@@ -31,6 +31,12 @@ Action appear(Node* node, float wait, float seconds);
 // The same for several.
 Action appear(const std::vector<Sprite*>& sprites, float wait, float seconds);
 
+// Fades several at once, and waits for them.
+Action fadeAll(const std::vector<Sprite*>& sprites, int opacity, float seconds);
+
+// A cloud of particles on `screen` that is fed for a time.
+Action puff(Node* screen, const std::string& file, Vec2 position, float seconds);
+
 // One of the sixteen cheers.
 Action voiceClip();
 // Loops an effect for as long as the action takes.

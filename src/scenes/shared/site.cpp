@@ -6,8 +6,11 @@
 #include "app/sprite_helper.h"
 #include "app/worlds.h"
 #include "engine/audio.h"
+#include "scenes/shared/arming.h"
 
 namespace lf {
+
+ScreenId firstOrSecondGrid() { return MainLOpen == 1 ? ScreenId::SubLevel : ScreenId::SubLevel2; }
 
 Site::Site(const Plan& plan)
     : Screen(world(plan.world).site),
@@ -77,16 +80,16 @@ Action Site::entrance(const Entry& entry) {
   return sequence(std::move(script));
 }
 
-void Site::onTap(Gate gate, Actions script) {
-  onTouch({.began = [this, gate, script = sequence(std::move(script))](Vec2 point) {
+void Site::Tap::run(Actions script) const {
+  const auto began = [screen = &site, gate = gate, script = sequence(std::move(script))](Vec2 point) {
     Node& node = *gate.node;
-    if (node.opacity() != gate.ready || !node.contains(node.parent()->toLocal(toWorld(point)))) return false;
-    audio().playEffect("Tap Button.mp3");
-    SH.ClearIndication(this);
-    node.setOpacity(gate.busy);
+    const Vec2 local = node.parent()->toLocal(screen->toWorld(point));
+    if (node.opacity() != gate.ready || !node.contains(local)) return false;
+    acceptTouch(screen, &node, gate.busy);
     node.run(script);
     return true;
-  }});
+  };
+  site.onTouch({.began = began});
 }
 
 Action Site::after(float wait, Action action) { return meanwhile(this, delay(wait), std::move(action)); }

@@ -13,6 +13,12 @@
 
 namespace lf {
 
+// For a plan: the usual time for which a site that locks its back button does so.
+inline constexpr float kOpeningLock = 0.51;
+// For a plan: the first two sites go back to the grid of world 1 if that is open, and else to that of
+// world 2.
+ScreenId firstOrSecondGrid();
+
 // A building site at one of its steps: the stage, and the stock moves, for that step's script.
 //
 // A step is a function. It adds its pieces, brings its vehicle in and says what a tap on it sets off. What
@@ -37,6 +43,14 @@ class Site : public Screen {
 
     Node* node;
     int ready, busy;
+  };
+
+  struct Tap {
+    // The tap plays its sound, clears the hint and has the node run the script.
+    void run(Actions script) const;
+
+    Site& site;
+    Gate gate;
   };
 
   // For steps with more to do than tap. `began` returns true if the touch was meant for it; only then
@@ -64,8 +78,8 @@ class Site : public Screen {
   Skeleton* park(const Entry& entry, Node* parent = nullptr);
   Action entrance(const Entry& entry);
 
-  // The tap plays its sound, clears the hint and has the node run the script.
-  void onTap(Gate gate, Actions script);
+  // Says what a tap on a node sets off: `onTap(truck).run({...})`.
+  [[nodiscard]] Tap onTap(Gate gate) { return {*this, gate}; }
   // Handlers are asked in the order in which they were given, after the back button.
   void onTouch(Handler handler) { handlers_.push_back(std::move(handler)); }
 

@@ -14,8 +14,9 @@ Action arc(Vec2 to, float height, float seconds, Action turn, Action vanish) {
 }  // namespace
 
 Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind) {
-  return site.driveIn(
-      {.cargo = std::move(cargo), .behind = behind, .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
+  Entry entry = deliveryTo(stop, std::move(cargo));
+  entry.behind = behind;
+  return site.driveIn(entry);
 }
 
 Action flight(Site& site, Skeleton* vehicle, const Flight& piece) {
@@ -67,21 +68,5 @@ Action throwPieces(Skeleton* vehicle, const std::vector<Sprite*>& pieces, const 
 }
 
 Action quarterTurn() { return rotateTo(90, 0.5); }
-
-Action unhook(Site& site, Skeleton* crane, const char* slot, Action stands) {
-  return sequence({
-      sequence(sound("Wood Roof.wav"), hideCargo(crane, {slot}), std::move(stands)),
-      delay(2),
-      site.driveOff(reversesOut(0.2)),
-  });
-}
-
-Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof) {
-  return sequence({
-      sequence(playAnimation("Idle_To_Tap"), queueAnimation("Tap_To_Idle"), queueLoop("Idle")),
-      delay(crane->duration("Idle_To_Tap")),
-      unhook(site, crane, slot, reveal(roof)),
-  });
-}
 
 }  // namespace lf

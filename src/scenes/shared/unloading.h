@@ -10,7 +10,7 @@
 // action that sends them on their way; any node may run it.
 namespace lf {
 
-// Brings in a loaded flatbed, which drives 900 to the right to stop at `stop`.
+// Brings in a loaded flatbed, as `deliveryTo` says.
 Skeleton* deliver(Site& site, Vec2 stop, SlotList cargo, const Node* behind = nullptr);
 
 // One piece that arcs from the load to its place, where it vanishes and what it stands for is shown.
@@ -75,11 +75,5 @@ Action throwPieces(Skeleton* vehicle, const std::vector<Sprite*>& pieces, const 
 
 // For `turn`: what most thrown pieces do.
 Action quarterTurn();
-
-// The load in `slot` leaves the hook as `stands` shows it on the site; then the crane backs out and the step
-// ends.
-Action unhook(Site& site, Skeleton* crane, const char* slot, Action stands);
-// The script for the tap on a crane that brings a roof in `slot`, to the end of the step.
-Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof);
 
 }  // namespace lf

@@ -40,6 +40,14 @@ struct Entry {
   bool hints = true;  // the hand, 190 above where it stops
 };
 
+// The same entry in 2.2 s, with no braking at its end; and that to the sound of rolling.
+Entry briskly(Entry entry);
+Entry rolling(Entry entry);
+// A flatbed that drives 900 to the right to stop at `stop`.
+Entry deliveryTo(Vec2 stop, SlotList cargo);
+// A tipper that backs in from the left with a load.
+Entry backsInWith(const char* load, Vec2 from, Vec2 to);
+
 // When a departure's cheer comes.
 enum class Voice { AtStart, AtEnd, None };
 
@@ -59,7 +67,8 @@ constexpr Exit reversesOut(float wait, const char* animation = "Run_Back") {
   return {.wait = wait, .animation = animation, .by = {-900, 0}, .seconds = 2};
 }
 
-// A truck that has been unloaded drives on.
+// A truck that has been unloaded drives on; sooner and faster once it has laid formwork.
 inline constexpr Exit kDrivesOn{.wait = 0.8, .by = {1400, 0}};
+inline constexpr Exit kHurriesOn{.wait = 0.2, .by = {1400, 0}, .seconds = 2};
 
 }  // namespace lf

@@ -1,5 +1,7 @@
+#include "scenes/shared/building.h"
 #include "scenes/shared/rub_tool.h"
 #include "scenes/shared/unloading.h"
+#include "scenes/town/habits.h"
 #include "scenes/town/steps.h"
 
 namespace lf::town {
@@ -8,13 +10,13 @@ namespace {
 constexpr Vec2 kInFront{701, 6};  // where the flatbed stops once the house is in its way
 
 Action throwAtWall(Site& site, Skeleton* truck, const char* picture, int count, Area from, Slots slots) {
-  return thrower(site, truck,
-                 {.picture = picture,
-                  .count = count,
-                  .from = from,
-                  .slots = {std::move(slots)},
-                  .to = {{100, 921}, {320, 556}},
-                  .turn = quarterTurn()});
+  const Thrower load{.picture = picture,
+                     .count = count,
+                     .from = from,
+                     .slots = {std::move(slots)},
+                     .to = {{100, 921}, {320, 556}},
+                     .turn = quarterTurn()};
+  return thrower(site, truck, load);
 }
 
 // The seven pieces that crown the wall.
@@ -37,47 +39,52 @@ Action throwParapet(Site& site, Skeleton* truck) {
 
 // The two parts of a window fly together.
 Action throwWindow(Site& site, Skeleton* truck, int number, Vec2 middle, Vec2 upper) {
-  return flights(site, truck,
-                 {{.picture = numbered("V9_MWindow%d.png", number),
-                   .from = {757, 253},
-                   .slots = {numbered("M Window%d", number)},
-                   .becomes = site.find(numbered("V9_Window%d.png", number)),
-                   .to = middle,
-                   .height = 200,
-                   .landing = sound("Place.mp3")},
-                  {.picture = "V9_Window_up1.png",
-                   .from = {468, 234},
-                   .slots = {numbered("Window_up%d", number)},
-                   .to = upper,
-                   .height = 200,
-                   .turn = rotateBy(-30, 0.8)}});
+  const std::vector<Flight> pieces{
+      {.picture = numbered("V9_MWindow%d.png", number),
+       .from = {757, 253},
+       .slots = {numbered("M Window%d", number)},
+       .becomes = site.find(numbered("V9_Window%d.png", number)),
+       .to = middle,
+       .height = 200,
+       .landing = sound("Place.mp3")},
+      {.picture = "V9_Window_up1.png",
+       .from = {468, 234},
+       .slots = {numbered("Window_up%d", number)},
+       .to = upper,
+       .height = 200,
+       .turn = rotateBy(-30, 0.8)},
+  };
+  return flights(site, truck, pieces);
 }
 
 Action throwLadderPart(Site& site, Skeleton* truck, const char* slot) {
-  return flight(site, truck,
-                {.picture = "V9_Ladder1.png",
-                 .from = {472, 268},
-                 .slots = {slot},
-                 .to = Vec2{621, 244},
-                 .height = 200,
-                 .landing = sound("Place.mp3")});
+  const Flight piece{.picture = "V9_Ladder1.png",
+                     .from = {472, 268},
+                     .slots = {slot},
+                     .to = Vec2{621, 244},
+                     .height = 200,
+                     .landing = sound("Place.mp3")};
+  return flight(site, truck, piece);
+}
+
+Action offerPlaster(Site& site) {
+  const Coat plaster{.tool = site.add("SV_Tool2.png", {-514, 162}, Start::Hidden),
+                     .area = addHitBox(&site, kHouse, 10),
+                     .coat = site.find("V9_HouseWall2.png"),
+                     .covered = site.find("V9_HouseWall.png"),
+                     .sound = "ointment_rubbing.mp3"};
+  return offerCoat(site, plaster);
 }
 
 }  // namespace
 
 void raiseFrame(Site& site) {
-  const Slots beams{"House_Wood_%d", 12};
   auto* houseFrame = site.find("V9_SHouse.png");
-  auto* truck = deliver(site, {366, 364}, {beams}, houseFrame);
-  const Action WoodA = thrower(site, truck,
-                               {.picture = "HV_HouseWood%d.png",
-                                .count = 12,
-                                .from = {311, 636},
-                                .slots = {beams},
-                                .to = {{179, 845}, {350, 390}},
-                                .turn = quarterTurn()});
-  site.onTap(truck, {site.after(0.9, sound("Wood.wav")), appear(houseFrame, 0.8, 1.7), WoodA,
-                     site.driveOff(kDrivesOn)});
+  auto* truck = deliver(site, {366, 364}, {frameBeams()}, houseFrame);
+  site.onTap(truck).run({
+      throwBeams(site, truck, {311, 636}, {{179, 845}, {350, 390}}, houseFrame),
+      site.driveOff(kDrivesOn),
+  });
 }
 
 // The wall first, then its top. Only half of the bricks are seen to fly.
@@ -90,75 +97,59 @@ void buildWalls(Site& site) {
   const auto rise = [&site](const char* wall) {
     return sequence(site.after(0.5, sound("Door Wood Metal.mp3")), appear(site.find(wall), 0.8, 1.3));
   };
-  site.onTap(truck, {
-                        sequence(rise("V9_HouseWall.png"), BrickA, delay(0.1)),
-                        sequence(rise("V9_HouseWallU.png"), meanwhile(truck, parapet), WallBA),
-                        site.driveOff(kDrivesOn),
-                    });
+  site.onTap(truck).run({
+      sequence(rise("V9_HouseWall.png"), BrickA, delay(0.1)),
+      sequence(rise("V9_HouseWallU.png"), meanwhile(truck, parapet), WallBA),
+      site.driveOff(kDrivesOn),
+  });
 }
 
 // Four windows and the ladder. When the truck has gone, the player rubs the first coat onto the wall.
 void fitWindows(Site& site) {
   auto* truck = deliverInOrange(site, kInFront, {{"M Window%d", 4}, {"Window_up%d", 4}, {"Ladder%d", 2}});
-  site.onTap(truck, {
-                        throwWindow(site, truck, 1, {856, 385}, {856, 452}),
-                        throwWindow(site, truck, 2, {159, 376}, {152, 452}),
-                        throwWindow(site, truck, 3, {394, 405}, {406, 333}),
-                        throwWindow(site, truck, 4, {628, 370}, {633, 483}),
-                        appear(site.find("V9_Ladder.png"), 0.8, 1),
-                        throwLadderPart(site, truck, "Ladder1"),
-                        throwLadderPart(site, truck, "Ladder2"),
-                        site.departure({.wait = 0.8, .by = {1400, 0}, .voice = Voice::None}),
-                        offerCoat(site, {.tool = site.add("SV_Tool2.png", {-514, 162}, Start::Hidden),
-                                         .area = addLargeHitBox(site, kHouse),
-                                         .coat = site.find("V9_HouseWall2.png"),
-                                         .covered = site.find("V9_HouseWall.png"),
-                                         .sound = "ointment_rubbing.mp3"}),
-                    });
+  site.onTap(truck).run({
+      throwWindow(site, truck, 1, {856, 385}, {856, 452}),
+      throwWindow(site, truck, 2, {159, 376}, {152, 452}),
+      throwWindow(site, truck, 3, {394, 405}, {406, 333}),
+      throwWindow(site, truck, 4, {628, 370}, {633, 483}),
+      appear(site.find("V9_Ladder.png"), 0.8, 1),
+      throwLadderPart(site, truck, "Ladder1"),
+      throwLadderPart(site, truck, "Ladder2"),
+      site.departure({.wait = 0.8, .by = {1400, 0}, .voice = Voice::None}),
+      offerPlaster(site),
+  });
 }
 
 // The brush leaves the truck, zigzags along the house and goes back.
 void paintWalls(Site& site) {
-  constexpr Vec2 kOnTruck{716, 230};
-  auto* paintBrush = site.add("V9_PaintBrush.png", kOnTruck, Start::Hidden);
-  paintBrush->setFlippedX(true);
+  constexpr std::array<Vec2, 5> kWay{{{122, 438}, {286, 251}, {524, 500}, {767, 255}, {990, 428}}};
+  auto* paintBrush = addBrush(site, "V9_PaintBrush.png", {716, 230});
   auto* truck = deliver(site, kInFront, {"Paint_2_2", "Paint_3_2", "Paint_1", "Paint_4"});
-
-  const Action strokes = sequence(moveTo({286, 251}, 0.7), flipX(false), moveTo({524, 500}, 0.7), flipX(true),
-                                  moveTo({767, 255}, 0.7), flipX(false), moveTo({990, 428}, 0.7));
-  site.onTap(truck, {
-                        appear(site.find("V9_HouseWall3.png"), 0.5, 2.8),
-                        hideCargo(truck, {"Paint_2_2"}),
-                        on(paintBrush, show(), moveTo({122, 438}, 0.5), underLoop("Paint.wav", strokes),
-                           moveTo(kOnTruck, 0.5), hide()),
-                        showCargo(truck, {"Paint_2_2"}),
-                        site.driveOff(kDrivesOn),
-                    });
+  site.onTap(truck).run({
+      paintWith(paintBrush, truck, "Paint_2_2", kWay, site.find("V9_HouseWall3.png")),
+      site.driveOff(kDrivesOn),
+  });
 }
 
 void setTitleBoard(Site& site) {
   auto* crane = site.driveIn({.cargo = {"Taital-copy"}, .wait = 0.85, .from = {-843, 171}, .to = {157, 171}});
-  site.onTap(crane, {lowerRoof(site, crane, "Taital-copy", site.find("V9_TitleBoard.png"))});
+  site.onTap(crane).run({lowerRoof(site, crane, "Taital-copy", site.find("V9_TitleBoard.png"))});
 }
 
-// Two patches jump off the truck. As the first lands, the turf and the dug ground give way to what is
-// beneath.
+// Two patches jump off the truck. As the first lands, the turf and the dug ground fade away.
 void layGarden(Site& site) {
   auto* truck = deliverInOrange(site, kInFront, {{"Garden_Part_%d", 21, 22}});
   auto* gardenPiece = site.add("HV_GrassP.png", {668, 268}, Start::Hidden);
   const auto patch = [=](const char* slot, Vec2 to) {
     return on(gardenPiece, show(), hideCargo(truck, {slot}), jumpTo(to, 100, 0.5), hide());
   };
-  Actions groundFades;
-  for (Sprite* ground : site.findAll({"GrassRollA18.png", "V9_Hall3.png", "V9_Hall1.png"})) {
-    groundFades.push_back(on(ground, fadeOut(1)));
-  }
-  site.onTap(truck, {
-                        sequence(patch("Garden_Part_21", {117, 200}), sound("Place.mp3")),
-                        sequence(on(gardenPiece, place({547, 264})), sound("Place.mp3")),
-                        together({together(groundFades), patch("Garden_Part_22", {-7, 62}), delay(1.2)}),
-                        site.driveOff({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
-                    });
+  const auto ground = site.findAll({"GrassRollA18.png", "V9_Hall3.png", "V9_Hall1.png"});
+  site.onTap(truck).run({
+      sequence(patch("Garden_Part_21", {117, 200}), sound("Place.mp3")),
+      sequence(on(gardenPiece, place({547, 264})), sound("Place.mp3")),
+      together(fadeAll(ground, 0, 1), patch("Garden_Part_22", {-7, 62}), delay(1.2)),
+      site.driveOff({.wait = 0.2, .animation = "Run_Back", .by = {900, 0}, .seconds = 2}),
+  });
 }
 
 }  // namespace lf::town

@@ -1,36 +1,8 @@
-#include "scenes/shared/groundwork.h"
+#include "scenes/shared/foundation.h"
+#include "scenes/town/habits.h"
 #include "scenes/town/steps.h"
 
 namespace lf::town {
-
-// The excavator backs away as it digs.
-void digHole(Site& site) {
-  auto* holeSprite = site.find("V9_Hall1.png");
-  auto* excavator = site.driveIn({.from = {-519, 226}, .to = {381, 226}});
-  site.onTap(excavator, {
-                            meanwhile(excavator, delay(0.5), moveBy({-500, 0}, 2.3)),
-                            digPit(site, {holeSprite, site.find("V9_Hall4.png")}, holeSprite, "V9_Hall2.png",
-                                   "V9_Hall3.png", 2),
-                        });
-}
-
-void fillHole(Site& site) {
-  auto* tipper = site.driveIn({.mirrored = true,
-                               .cargo = {"Truck_Sand"},
-                               .animation = "Run_Back",
-                               .from = {-559, 112},
-                               .to = {341, 112},
-                               .arrival = kBrakesInReverse});
-  site.onTap(tipper, {tipSand(site, tipper, site.find("V9_Sand.png"))});
-}
-
-void flattenSand(Site& site) {
-  auto* bulldozer = site.driveIn({.from = {-503, 238}, .to = {397, 238}});
-  site.onTap(bulldozer, {
-                            meanwhile(site.find("V9_Hall4.png"), delay(0.2), fadeOut(6)),
-                            levelSand(site, site.find("V9_Sand.png"), site.find("V9_Hall1.png")),
-                        });
-}
 
 // Along the front row from right to left, then along the back row.
 void drillPillarHoles(Site& site) {
@@ -44,7 +16,7 @@ void drillPillarHoles(Site& site) {
     auto* heap = site.add("HV_HallEXtra1.png", hole->position() - Vec2{0, 22}, Start::Hidden);
     spots.push_back({kStops[spots.size()], hole, heap});
   }
-  site.onTap(rig, {drillHoles(site, spots)});
+  site.onTap(rig).run({drillHoles(site, spots)});
 }
 
 void drivePillars(Site& site) {
@@ -58,7 +30,7 @@ void drivePillars(Site& site) {
       {pillar(5, {-148, 225}), pillar(10, {-107, 315})},
   };
   auto* driver = site.driveIn({.from = {-413, 224}, .to = {564, 251}});
-  site.onTap(driver, {drivePiles(site, driver, columns)});
+  site.onTap(driver).run({drivePiles(site, driver, columns)});
 }
 
 // Four boards and six rods jump down behind the pillars, while the formwork and the grid fade in.
@@ -69,30 +41,24 @@ void layFormwork(Site& site) {
   for (int number = 1; number <= 6; ++number) load.emplace_back(formworkRod(number, nullptr)).to = kRodGrid;
   const Action pieces = flights(site, truck, load);
   site.add(foundation());
-  site.onTap(truck, {
-                        sound("Wood And Metal.mp3"),
-                        appear(site.findAll({"V9_Wood1.png", "V9_Wood2.png", "V9_Road.png"}), 0.8, 2.5),
-                        pieces,
-                        site.driveOff({.wait = 0.2, .by = {1400, 0}, .seconds = 2}),
-                    });
+  site.onTap(truck).run({
+      sound("Wood And Metal.mp3"),
+      appear(site.findAll({"V9_Wood1.png", "V9_Wood2.png", "V9_Road.png"}), 0.8, 2.5),
+      pieces,
+      site.driveOff(kHurriesOn),
+  });
 }
 
 void pourConcrete(Site& site) {
-  const Entry backsIn{.mirrored = true,
-                      .smokes = false,
-                      .wait = 0.85,
-                      .animation = "Run_Back",
-                      .from = {-479, 344},
-                      .to = {421, 344},
-                      .arrival = kBrakesInReverse};
+  const Entry backsIn = mixerBacksTo({421, 344});
   auto* mixer = site.driveIn(backsIn);
   site.add(foundation());
   auto* secondMixer = driveInChute(site, backsIn);
-  site.onTap(mixer, {pourSlab(site, secondMixer,
-                              {.covered = {site.find("V9_Road.png")},
-                               .slab = site.find("V9_Rcc2.png"),
-                               .boards = site.findAll({"V9_Wood1.png", "V9_Wood2.png"}),
-                               .hasSides = false})});
+  const Formwork formwork{.covered = {site.find("V9_Road.png")},
+                          .slab = site.find("V9_Rcc2.png"),
+                          .boards = site.findAll({"V9_Wood1.png", "V9_Wood2.png"}),
+                          .hasSides = false};
+  site.onTap(mixer).run({pourSlab(site, secondMixer, formwork)});
 }
 
 }  // namespace lf::town

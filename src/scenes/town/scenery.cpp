@@ -12,7 +12,7 @@ Scenery pillars(const char* picture, int lift, Steps steps) {
   std::vector<Vec2> places;
   for (int x : {848, 666, 470, 292, 128}) places.emplace_back(x, 366 + lift);
   for (int x : {828, 656, 467, 307, 172}) places.emplace_back(x, 433 + lift);
-  return {picture, places, steps, Shown, [](Sprite& pillar, int) { pillar.setScale({0.9, 0.5}); }, true};
+  return pillarRow(picture, places, steps);
 }
 
 }  // namespace

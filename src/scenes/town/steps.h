@@ -14,14 +14,14 @@ const SceneryTable& scenery();
 const SceneryTable& foundation();
 const SceneryTable& nearDivider();
 
-// The old yard: steps 1 and 2.
+// The plot: steps 1 to 6, but for the turf.
 void knockDownFactory(Site& site);
 void loadDebris(Site& site);
-
-// The foundation: steps 4 to 10.
 void digHole(Site& site);
 void fillHole(Site& site);
 void flattenSand(Site& site);
+
+// The foundation: steps 7 to 10.
 void drillPillarHoles(Site& site);
 void drivePillars(Site& site);
 void layFormwork(Site& site);
@@ -42,8 +42,5 @@ void pourRoadConcrete(Site& site);
 void rollRoad(Site& site);
 void fitOutShop(Site& site);
 void furnishStreet(Site& site);
-
-// Like `deliver`, for the orange flatbed's steps: here the plain flatbed stands in for it, in its colours.
-Skeleton* deliverInOrange(Site& site, Vec2 stop, SlotList cargo);
 
 }  // namespace lf::town

@@ -1,6 +1,5 @@
-#include "scenes/town/view9.h"
-
 #include "scenes/shared/groundwork.h"
+#include "scenes/sites.h"
 #include "scenes/town/steps.h"
 
 namespace lf {
@@ -14,13 +13,5 @@ View9::View9()
                       drillPillarHoles, drivePillars, layFormwork,   pourConcrete, raiseFrame,  buildWalls,
                       fitWindows,       paintWalls,   setTitleBoard, layGarden,    setDividers, pourRoadSand,
                       pourRoadConcrete, rollRoad,     fitOutShop,    furnishStreet}}) {}
-
-Skeleton* town::deliverInOrange(Site& site, Vec2 stop, SlotList cargo) {
-  Skeleton* truck = site.driveIn(
-      {.vehicle = Flatbed, .cargo = std::move(cargo), .wait = 0.85, .from = stop - Vec2{900, 0}, .to = stop});
-  hideSlots(truck, {"Body", "Bucket"});
-  showSlots(truck, {"Body_Orange", "Bucket_Blue"});
-  return truck;
-}
 
 }  // namespace lf

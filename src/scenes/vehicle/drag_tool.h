@@ -4,9 +4,6 @@
 
 namespace lf {
 
-// An unseen box, parked off the screen, that stands for a place in tests of overlap.
-Sprite* addHitBox(Node* parent, float scale = 1);
-
 // Something that the finger carries and that works at its nozzle: the fuel gun, the foam, the shower.
 class DragTool {
  public:

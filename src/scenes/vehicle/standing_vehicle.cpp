@@ -49,8 +49,8 @@ void StandingVehicle::driveOff(float distance, const std::string& engineSound,
   const SoundId engineSoundId = audio().playEffect(engineSound);
   picture->run(celebrate(picture->parent()));
   skeleton->run(show(), moveBy({distance, 0}, 4));
-  picture->run(
-      hide(), moveBy({distance, 0}, 4), [=] { audio().stopEffect(engineSoundId); }, gone);
+  const auto stopEngine = [=] { audio().stopEffect(engineSoundId); };
+  picture->run(hide(), moveBy({distance, 0}, 4), stopEngine, gone);
 }
 
 std::string tyrePicture(int vehicle, int index) {

@@ -13,7 +13,6 @@
 #include "scenes/shared/arming.h"
 #include "scenes/shared/celebration.h"
 #include "scenes/shared/vehicles.h"
-#include "scenes/vehicle/drag_tool.h"
 
 namespace lf {
 namespace {
@@ -46,7 +45,7 @@ View1::View1() : Screen(ScreenId::View1), vehicle_(RSCENENO), puzzle_(puzzle(veh
   addPanel();
   dragPart_ = SH.GetSprite(this);
   dragPart_->setZOrder(20);
-  dropBox_ = addHitBox(this, AdHelper::easyPuzzle() ? 5 : 1);
+  dropBox_ = addHitBox(this, kOffScreen, AdHelper::easyPuzzle() ? 5 : 1);
   preloadCelebration();
   setsetting("UI_Level.png");
 
@@ -127,7 +126,7 @@ void View1::onTouchMoved(Vec2 point) {
   dragPart_->setPosition(point);
   dropBox_->setPosition(point);
   const Sprite* target = partTargets_[selectedPart_];
-  if (!dropBox_->boundingBox().intersects(target->boundingBox())) return;
+  if (!touches(dropBox_, target)) return;
   dragging_ = false;
   dragPart_->run(moveTo(target->position(), 0.3), place(kOffScreen),
                  [this, part = selectedPart_] { growInPlace(part); });

@@ -55,8 +55,7 @@ void View2::addStandingVehicle(int number) {
   vehicle_ = StandingVehicle(this, number, layout_.picture, layout_.skeleton, "Run_Front");
   Sprite* picture = vehicle_.picture;
   picture->setVisible(false);
-  tankHitBox_ = addHitBox(this, 1.5);
-  tankHitBox_->setPosition(layout_.tank);
+  tankHitBox_ = addHitBox(this, layout_.tank, 1.5);
 
   const std::vector<Sprite*> tyres = vehicle_.addTyres(number, layout_.tyres);
   if (layout_.tyreBehind) tyres[layout_.tyreBehind - 1]->setZOrder(-1);
@@ -186,11 +185,12 @@ void View2::fuel() {
   fuelGun_.letGo();
   audio().playEffect("Gun in Petrol Tank.mp3");
   const auto pour = [this] { runPetrol(); };
+  const auto filled = [this] {
+    SH.PlayParticleComp(this, layout_.tank, true);
+    armAfter(0.5, FuelStep::CloseCap);
+  };
   fuelGun_.sprite()->run(moveTo(fuelGun_.positionFor(layout_.tank), 0.5), pour, delay(4), hangUpGun(),
-                         [this] {
-                           SH.PlayParticleComp(this, layout_.tank, true);
-                           armAfter(0.5, FuelStep::CloseCap);
-                         });
+                         filled);
 }
 
 void View2::runPetrol() {

@@ -141,9 +141,7 @@ void View3::onTouchEnded(Vec2 /*point*/) {
 }
 
 void View3::beginStep(Sprite* tool) {
-  SH.ClearIndication(this);
-  audio().playEffect("Tap Button.mp3");
-  tool->setOpacity(kUsed);
+  acceptTouch(this, tool);
   lockInput();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/particle_system.h"
+#include "scenes/waterpark/habits.h"
 #include "scenes/waterpark/steps.h"
-#include "scenes/waterpark/traffic.h"
 
 namespace lf::waterpark {
 namespace {
@@ -38,59 +38,57 @@ void pourRoad(Site& site) {
     concreteDust->setPosition({-507, 330});
     return workRoad(site, tipper, sequence(moveBy({800, 0}, 3), on(concreteDust, hide())), surfacing);
   };
-  site.onTap(tipper, {playAnimation("Sand_Eject"), queueLoop("Idle"), deferred(pour)});
+  site.onTap(tipper).run({playAnimation("Sand_Eject"), queueLoop("Idle"), deferred(pour)});
 }
 
 void rollRoad(Site& site) {
   auto* roller = backUpRoad(site, {623, 148}, kIdles);
-  site.onTap(roller,
-             {
-                 loopAnimation("Run_Front"),
-                 workRoad(site, roller, moveBy(kWayOut, 2.5), on(site.find("V8_Road2.png"), fadeIn(2.6))),
-             });
+  site.onTap(roller).run({
+      loopAnimation("Run_Front"),
+      workRoad(site, roller, moveBy(kWayOut, 2.5), on(site.find("V8_Road2.png"), fadeIn(2.6))),
+  });
 }
 
 void setBridge(Site& site) {
   auto* crane = bringCrane(site, {1037, -11}, "bridge");
   crane->play("Tap_To_Idle");
-  site.onTap(crane, {
-                        sequence(playAnimation("Tap_To_Idle"), queueAnimation("Idle")),
-                        delay(crane->duration("Tap_To_Idle")),
-                        sequence(reveal(site.find("V8_Bridge.png")), hideCargo(crane, {"bridge"})),
-                        sequence(delay(0.3), knock()),
-                        site.driveOff(kLeavesQuietly),
-                    });
+  site.onTap(crane).run({
+      sequence(playAnimation("Tap_To_Idle"), queueAnimation("Idle")),
+      delay(crane->duration("Tap_To_Idle")),
+      sequence(reveal(site.find("V8_Bridge.png")), hideCargo(crane, {"bridge"})),
+      sequence(delay(0.3), knock()),
+      site.driveOff(kLeavesQuietly),
+  });
 }
 
 // The turf jumps down and melts into the lawn.
 void layLawn(Site& site) {
-  auto* truck = deliver(site, {"Garden_Part_21"}, site.find("V8_Bridge.png"));
+  auto* truck = bringFlatbed(site, {"Garden_Part_21"}, site.find("V8_Bridge.png"));
   auto* gardenPart = site.add("Garden_Part_21.png", {806, 356}, Start::Hidden);
-  site.onTap(truck, {
-                        hideCargo(truck, {"Garden_Part_21"}),
-                        appear(site.find("V8_SGrass.png"), 0.5, 1.5),
-                        on(gardenPart, show(), jumpTo({970, 82}, 250, 0.5), fadeOut(1.5)),
-                        knock(),
-                        site.driveOff(kLeavesQuietly),
-                    });
+  site.onTap(truck).run({
+      hideCargo(truck, {"Garden_Part_21"}),
+      appear(site.find("V8_SGrass.png"), 0.5, 1.5),
+      on(gardenPart, show(), jumpTo({970, 82}, 250, 0.5), fadeOut(1.5)),
+      knock(),
+      site.driveOff(kLeavesQuietly),
+  });
 }
 
 void laySteppingStones(Site& site) {
   const Slots stones{"Garden Stone %d", 11};
-  auto* truck = deliver(site, {stones}, site.find("V8_Bridge.png"));
-  const Action RoadStoneA = toss(site, truck,
-                                 {.picture = "Garden Stone 1.png",
-                                  .count = 11,
-                                  .from = {{692, 925}, 333},
-                                  .slots = {stones},
-                                  .to = {{843, 1006}, {55, 85}}});
-  site.onTap(truck, {
-                        hammering(site, 1.5),
-                        appear(site.findAll({"V8_SGrass1.png", "V8_SGrassStone.png"}), 0.8, 1.5),
-                        site.after(2.3, on(site.find("V8_SGrass.png"), hide())),
-                        RoadStoneA,
-                        site.driveOff(kLeavesEmpty),
-                    });
+  auto* truck = bringFlatbed(site, {stones}, site.find("V8_Bridge.png"));
+  const Thrower RoadStoneA{.picture = "Garden Stone 1.png",
+                           .count = 11,
+                           .from = {{692, 925}, 333},
+                           .slots = {stones},
+                           .to = {{843, 1006}, {55, 85}}};
+  site.onTap(truck).run({
+      hammering(site, 1.5),
+      appear(site.findAll({"V8_SGrass1.png", "V8_SGrassStone.png"}), 0.8, 1.5),
+      site.after(2.3, on(site.find("V8_SGrass.png"), hide())),
+      toss(site, truck, RoadStoneA),
+      site.driveOff(kLeavesEmpty),
+  });
 }
 
 }  // namespace lf::waterpark

@@ -35,11 +35,6 @@ void unseen(Sprite& wheel, int step) {
   if (step > 10) addWaterWheel(wheel, wheel.position() - Vec2{0, 5});
 }
 
-// The rolled road has taken its place.
-void rolledOver(Sprite& freshRoad, int step) {
-  if (step > 16) freshRoad.setOpacity(0);
-}
-
 void belowSlide(Sprite& riverBank, int step) {
   if (step > 11) addSlideWater(riverBank);
 }
@@ -67,7 +62,7 @@ const SceneryTable& scenery() {
       {"V8_WFStone.png",     {-93, 155}, {1, 4}},
       {"V8_WFWaterA1.png",   {-31, 96},  {1, 4},   Shown,  falling},
 
-      {"V8_Road1.png",       {918, 174}, {15, 19}, Clear,  rolledOver},
+      {"V8_Road1.png",       {918, 174}, {15, 19}, Clear,  clearAfter(16)},
       {"V8_Road2.png",       {918, 174}, {16, 19}, Clear},
       {"V8_RoadUGrass.png",  {762, 179}, {15, 19}, Clear},
       {"V8_SGrass.png",      {850, 75},  {18, 19}, Clear},

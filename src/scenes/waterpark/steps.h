@@ -12,8 +12,8 @@ Skeleton* addSlideWater(const Sprite& riverBank);
 
 // The plot and the bank: steps 1 to 5.
 void liftOldHouse(Site& site);
-void clearDebris(Site& site);
-void layBase(Site& site);
+void loadDebris(Site& site);
+void layStones(Site& site);
 void clearWaterfall(Site& site);
 void plantBank(Site& site);
 

@@ -1,5 +1,4 @@
-#include "scenes/waterpark/view8.h"
-
+#include "scenes/sites.h"
 #include "scenes/waterpark/steps.h"
 
 namespace lf {
@@ -9,9 +8,9 @@ using namespace waterpark;
 View8::View8()
     : Site({.world = 5,
             .scenery = scenery(),
-            .steps = {liftOldHouse, clearDebris, layBase, clearWaterfall, plantBank, assembleMill, raiseFrame,
-                      buildWalls, setPillar, mountWheel, buildSlide, tileRoofs, setTopRoof, fitWindows,
-                      pourRoad, rollRoad, setBridge, layLawn, laySteppingStones},
-            .lockedFor = 0.51}) {}
+            .steps = {liftOldHouse, loadDebris, layStones, clearWaterfall, plantBank, assembleMill,
+                      raiseFrame, buildWalls, setPillar, mountWheel, buildSlide, tileRoofs, setTopRoof,
+                      fitWindows, pourRoad, rollRoad, setBridge, layLawn, laySteppingStones},
+            .lockedFor = kOpeningLock}) {}
 
 }  // namespace lf

@@ -1,6 +1,6 @@
 #include "scenes/shared/drag_tray.h"
+#include "scenes/waterpark/habits.h"
 #include "scenes/waterpark/steps.h"
-#include "scenes/waterpark/traffic.h"
 
 namespace lf::waterpark {
 namespace {
@@ -31,14 +31,13 @@ DragTray* addWheelPuzzle(Site& site) {
 }  // namespace
 
 void setPillar(Site& site) {
-  auto* truck = deliverInOrange(site, {"Pillar"});
-  const Action pillar = handDown(site, truck,
-                                 {.picture = "V8_Piller.png",
-                                  .from = {702, 353},
-                                  .slots = {"Pillar"},
-                                  .becomes = site.find("V8_Piller.png"),
-                                  .height = 300});
-  site.onTap(truck, {pillar, site.driveOff(kLeavesQuietly)});
+  auto* truck = bringOrangeFlatbed(site, {"Pillar"});
+  const Flight pillar{.picture = "V8_Piller.png",
+                      .from = {702, 353},
+                      .slots = {"Pillar"},
+                      .becomes = site.find("V8_Piller.png"),
+                      .height = 300};
+  site.onTap(truck).run({handDown(site, truck, pillar), site.driveOff(kLeavesQuietly)});
 }
 
 // The crane lowers the wheel, and it turns once the player has put it together.
@@ -50,12 +49,12 @@ void mountWheel(Site& site) {
 
   const Exit backsOut{
       .wait = 0.8, .animation = "Run_Back", .by = kWayOut, .seconds = 2, .voice = Voice::None};
-  site.onTap(crane, {
-                        playAnimation("Tap_To_Idle"),
-                        sequence(delay(crane->duration("Tap_To_Idle")), hideCargo(crane, {"wheel"})),
-                        delay(0.2),
-                        puzzle->open(on(crane, reveal(waterWheel), puzzle->close(), site.driveOff(backsOut))),
-                    });
+  site.onTap(crane).run({
+      playAnimation("Tap_To_Idle"),
+      sequence(delay(crane->duration("Tap_To_Idle")), hideCargo(crane, {"wheel"})),
+      delay(0.2),
+      puzzle->open(on(crane, reveal(waterWheel), puzzle->close(), site.driveOff(backsOut))),
+  });
 }
 
 // Three posts and the pool, five lengths of the two chutes, and last the top, which turns the water on.
@@ -65,26 +64,26 @@ void buildSlide(Site& site) {
   Skeleton* riverWater = addSlideWater(*site.find("V8_StoneGrass.png"));
   riverWater->setVisible(false);
 
-  auto* truck = deliverInOrange(site, {{"Water Slide %d", 9}});
+  auto* truck = bringOrangeFlatbed(site, {{"Water Slide %d", 9}});
   std::vector<Action> throws;
   for (int onto : {1, 2, 3, 5, 7, 6, 5, 6, 5}) {
     const int number = static_cast<int>(throws.size()) + 1;
-    throws.push_back(handDown(site, truck,
-                              {.picture = numbered("Water Slide %d.png", number),
-                               .from = {758, 347},
-                               .slots = {numbered("Water Slide %d", number)},
-                               .becomes = part(onto),
-                               .turn = number <= 2 ? quarterTurn() : sequence()}));
+    const Flight length{.picture = numbered("Water Slide %d.png", number),
+                        .from = {758, 347},
+                        .slots = {numbered("Water Slide %d", number)},
+                        .becomes = part(onto),
+                        .turn = number <= 2 ? quarterTurn() : sequence()};
+    throws.push_back(handDown(site, truck, length));
   }
   const auto piece = [&](int number) { return throws[number - 1]; };
   const auto growChute = [&](int number) { return meanwhile(part(number), fadeOut(0), show(), fadeIn(2.6)); };
-  site.onTap(truck, {
-                        sequence(piece(1), piece(2), piece(3)),
-                        sequence(reveal(part(4)), growChute(5), growChute(6)),
-                        sequence(piece(4), piece(6), piece(7), piece(8), piece(9), piece(5)),
-                        sequence(reveal(site.find("V8_WaterSlideImgShade.png")), reveal(riverWater)),
-                        site.driveOff(kLeavesQuietly),
-                    });
+  site.onTap(truck).run({
+      sequence(piece(1), piece(2), piece(3)),
+      sequence(reveal(part(4)), growChute(5), growChute(6)),
+      sequence(piece(4), piece(6), piece(7), piece(8), piece(9), piece(5)),
+      sequence(reveal(site.find("V8_WaterSlideImgShade.png")), reveal(riverWater)),
+      site.driveOff(kLeavesQuietly),
+  });
 }
 
 }  // namespace lf::waterpark

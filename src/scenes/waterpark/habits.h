@@ -2,7 +2,7 @@
 
 #include "scenes/shared/unloading.h"
 
-// What the steps of this site have in common. Every vehicle comes from 1200 to the right and goes back there.
+// What several steps of this site do alike. Every vehicle comes from 1200 to the right and goes back there.
 namespace lf::waterpark {
 
 inline constexpr Vec2 kWayOut{1200, 0};
@@ -13,8 +13,8 @@ inline constexpr Exit kLeavesEmpty{.wait = 0.8, .by = kWayOut};
 // The usual entry of a vehicle that stops at `stop`, with whatever else `entry` says of it.
 Entry arrivingAt(Vec2 stop, Entry entry);
 // Brings in the loaded flatbed, in its own colours or in orange.
-Skeleton* deliver(Site& site, SlotList cargo, const Node* behind = nullptr);
-Skeleton* deliverInOrange(Site& site, SlotList cargo);
+Skeleton* bringFlatbed(Site& site, SlotList cargo, const Node* behind = nullptr);
+Skeleton* bringOrangeFlatbed(Site& site, SlotList cargo);
 // Brings in the crane, facing left, with a load on its hook.
 Skeleton* bringCrane(Site& site, Vec2 stop, const char* load);
 

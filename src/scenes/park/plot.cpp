@@ -1,5 +1,5 @@
-#include "app/sprite_helper.h"
 #include "scenes/park/steps.h"
+#include "scenes/shared/groundwork.h"
 
 namespace lf::park {
 namespace {
@@ -38,26 +38,21 @@ void demolish(Site& site) {
       {.scale = 1, .mirrored = true, .from = {1875, 50}, .to = {1075, 50}, .arrival = {.loop = "Idle2"}});
 
   const Action fall = rotateBy(-90, 0.5);
-  static constexpr const char* kDust = "GV_DstPar.plist";
-  ParticleSystem::preload(kDust);
-  const auto dust = [&site](Vec2 spot) -> Action {
-    return [&site, spot] { SH.PlayParticle(&site, kDust, spot, 1, 0, 1); };
-  };
-  site.onTap(digger,
-             {
-                 strike(digger, site.find("PV_OHouse.png"),
-                        sequence(dust({593, 265}), collapse({641, 381}, "PV_OHouseBreak.png"))),
-                 moveTo({1205, 125}, 1),
-                 strike(digger, oldTrees[0], fall),
-                 crawlTo({715, 4}, 1.5),
-                 drill(digger, site.find("PV_OWall.png"),
-                       sequence(dust({151, 88}), collapse({181, 109}, "PV_OWallBreak.png"))),
-                 crawlTo({677, 53}, 1),
-                 strike(digger, oldTrees[1], fall),
-                 crawlTo({1017, 154}, 1.5),
-                 strike(digger, site.find("PV_ORalling.png"), collapse({501, 470}, "PV_ORallingBreak.png")),
-                 site.driveOff({.animation = "Run_Back", .by = {900, 0}, .voice = Voice::None}),
-             });
+  const auto dust = [&site](Vec2 spot) { return puff(&site, "GV_DstPar.plist", spot, 1); };
+  site.onTap(digger).run({
+      strike(digger, site.find("PV_OHouse.png"),
+             sequence(dust({593, 265}), collapse({641, 381}, "PV_OHouseBreak.png"))),
+      moveTo({1205, 125}, 1),
+      strike(digger, oldTrees[0], fall),
+      crawlTo({715, 4}, 1.5),
+      drill(digger, site.find("PV_OWall.png"),
+            sequence(dust({151, 88}), collapse({181, 109}, "PV_OWallBreak.png"))),
+      crawlTo({677, 53}, 1),
+      strike(digger, oldTrees[1], fall),
+      crawlTo({1017, 154}, 1.5),
+      strike(digger, site.find("PV_ORalling.png"), collapse({501, 470}, "PV_ORallingBreak.png")),
+      site.driveOff({.animation = "Run_Back", .by = {900, 0}, .voice = Voice::None}),
+  });
 }
 
 // Seven heaps of debris jump into the waste truck, one after the other.
@@ -71,21 +66,17 @@ void loadDebris(Site& site) {
                               .to = {114, 278},
                               .arrival = kIdles});
 
-  const auto load = [truck](Node* piece, Vec2 spot, Slots slots) {
-    return on(piece, together(jumpTo(spot, 250, 0.5), scaleTo(0.7, 0.5)), sound("Place.mp3"), hide(),
-              showCargo(truck, {std::move(slots)}));
-  };
   constexpr Vec2 kTail{319, 509}, kOnTop{113, 675};
-  site.onTap(truck, {
-                        load(oldTrees[0], kTail, "Tree_1"),
-                        load(oldTrees[1], kTail, "Tree_2"),
-                        load(site.find("PV_BreakTree.png"), kTail, "Tree_3"),
-                        load(site.find("PV_OWallBreak.png"), kOnTop, {"Waste_Brick_%d", 8}),
-                        load(site.find("PV_ORallingBreak.png"), kOnTop, {"Waste_Ralling_%d", 5}),
-                        load(site.find("PV_OSeasow.png"), kOnTop, "Waste_Seasow"),
-                        load(site.find("PV_OHouseBreak.png"), kOnTop, {"Waste_House_%d", 16}),
-                        site.driveOff({.by = {-900, 0}, .voice = Voice::None}),
-                    });
+  site.onTap(truck).run({
+      loadWreck(truck, oldTrees[0], kTail, "Tree_1"),
+      loadWreck(truck, oldTrees[1], kTail, "Tree_2"),
+      loadWreck(truck, site.find("PV_BreakTree.png"), kTail, "Tree_3"),
+      loadWreck(truck, site.find("PV_OWallBreak.png"), kOnTop, {"Waste_Brick_%d", 8}),
+      loadWreck(truck, site.find("PV_ORallingBreak.png"), kOnTop, {"Waste_Ralling_%d", 5}),
+      loadWreck(truck, site.find("PV_OSeasow.png"), kOnTop, "Waste_Seasow"),
+      loadWreck(truck, site.find("PV_OHouseBreak.png"), kOnTop, {"Waste_House_%d", 16}),
+      site.driveOff({.by = {-900, 0}, .voice = Voice::None}),
+  });
 }
 
 }  // namespace lf::park

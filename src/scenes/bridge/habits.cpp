@@ -1,5 +1,6 @@
-// What the crane and the flatbed do in more than one step.
-#include "scenes/bridge/steps.h"
+#include "scenes/bridge/habits.h"
+
+#include "scenes/shared/building.h"
 
 namespace lf::bridge {
 namespace {
@@ -8,9 +9,9 @@ Action clatter(float seconds) { return underLoop("Wood And Metal.mp3", delay(sec
 
 }  // namespace
 
-Entry craneWith(const char* load) {
-  return {.cargo = {load}, .from = {-853, 232}, .to = {47, 232}, .seconds = kEntrySeconds, .arrival = kIdles};
-}
+Skeleton* arrive(Site& site, Entry entry) { return site.driveIn(briskly(std::move(entry))); }
+
+Entry craneWith(const char* load) { return briskly({.cargo = {load}, .from = {-853, 232}, .to = {47, 232}}); }
 
 Action setDown(Site& site, Skeleton* crane, const char* load, const std::vector<Sprite*>& built) {
   return sequence({

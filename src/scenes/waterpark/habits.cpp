@@ -1,4 +1,4 @@
-#include "scenes/waterpark/traffic.h"
+#include "scenes/waterpark/habits.h"
 
 namespace lf::waterpark {
 
@@ -10,14 +10,14 @@ Entry arrivingAt(Vec2 stop, Entry entry) {
   return entry;
 }
 
-Skeleton* deliver(Site& site, SlotList cargo, const Node* behind) {
+Skeleton* bringFlatbed(Site& site, SlotList cargo, const Node* behind) {
   return site.driveIn(
       arrivingAt({850, 102}, {.vehicle = Flatbed, .cargo = std::move(cargo), .behind = behind}));
 }
 
-Skeleton* deliverInOrange(Site& site, SlotList cargo) {
+Skeleton* bringOrangeFlatbed(Site& site, SlotList cargo) {
   cargo.insert(cargo.end(), {"Body_Orange", "Bucket_Gray"});
-  return deliver(site, std::move(cargo));
+  return bringFlatbed(site, std::move(cargo));
 }
 
 Skeleton* bringCrane(Site& site, Vec2 stop, const char* load) {
