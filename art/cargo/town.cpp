@@ -63,7 +63,7 @@ void addBuilding(Loads& loads) {
     loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
   }
   loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) {
-    c.place(stepsPart, {-240, kBed + 104 - 41 * n}, 1.25);
+    c.place(ladderHalf, {-215 + 70 * n, kBed + 96}, kLifeSize);
   });
   for (int n = 4; n >= 1; --n) {
     loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) {
@@ -74,7 +74,6 @@ void addBuilding(Loads& loads) {
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });
   loads.add(kFlatbed, "Paint_2_2", placed(paintBrush, {60, 385}, 1.5, 20));
   loads.add(kCrane, "Taital-copy", titleBoard);
-  loads.add(kFlatbed, "Garden_Part_21", stood(sod, -47));
   loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
 }
 

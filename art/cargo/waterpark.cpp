@@ -1,5 +1,6 @@
 // What the vehicles bring to the water park and take away. A pile is taken from the top, first piece first.
 #include "props/materials.h"
+#include "props/turf.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
 #include "vehicles/cargo.h"
@@ -67,7 +68,7 @@ void addLoads(Loads& loads) {
   addHouse(loads);
   addWaterworks(loads);
   loads.add(kCrane, "bridge", bridge);
-  loads.add(kFlatbed, "Garden_Part_21", placed(turfRolls, {-58, kBed + 50}, 1.4));
+  loads.add(kFlatbed, "Garden_Part_21", stood(sod, -52));
 }
 
 const Cargo cargo{5, addLoads};

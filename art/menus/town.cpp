@@ -13,7 +13,7 @@ constexpr int kWorld = 6;
 
 void windows(Canvas& c) {
   for (int number = 1; number <= 4; ++number) fittedWindow(c, number);
-  entranceSteps(c);
+  ladder(c);
 }
 
 void fittings(Canvas& c) {
@@ -40,11 +40,6 @@ Drawing onTheStreet(Drawing road) {
   return closeUp(layered({backdrop, road, farPavement, shop, kerbStones, nearPavement}), {340, 10, 420, 390});
 }
 
-void garden(Canvas& c) {
-  c.solid(ellipse({}, 78, 22), kGrass, 2, kGreen);
-  flowerBed(c, around({}, 110, 22), 7, 3, 1.4);
-}
-
 std::vector<Step> steps() {
   const Points holes{{690, 352}, {850, 352}, {690, 280}, {870, 280}};
   const Box leftHalf{60, 240, 500, 480};
@@ -69,7 +64,7 @@ std::vector<Step> steps() {
        closeUp(layered({backdrop, slab, plasteredWalls, roof, windows}), {520, 205, 410, 380})},
       {kFlatbed, ofTheShop({paintedWalls, roof, windows, copies(brush, {{450, 370}}, 2)})},
       {kCrane, closeUp(layered({backdrop, shop}), {331, 420, 360, 330})},
-      {kOrangeFlatbed, garden},
+      {kOrangeFlatbed, flowerPatch},
       {kFlatbed,
        closeUp(layered({backdrop, farPavement, shop, kerbStones, nearPavement}), {20, 150, 240, 222})},
       {kTipper, onTheStreet(roadSand)},

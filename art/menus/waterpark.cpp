@@ -1,5 +1,6 @@
 // The water park on the carousel, and its nineteen steps on the grid.
 #include "menus/cards.h"
+#include "props/turf.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
 
@@ -79,7 +80,7 @@ std::vector<Step> steps() {
       {kTipper, closeUp(site(15), kRoadside)},
       {kRoadRoller, closeUp(site(16), kRoadside)},
       {kCrane, bridge},
-      {kFlatbed, layered({closeUp(site(18), kGarden), placed(turfRolls, {140, 44}, 0.8)})},
+      {kFlatbed, layered({closeUp(site(18), kGarden), placed(sod, {140, 44}, 1.1)})},
       {kOrangeFlatbed, closeUp(site(19), kGarden)},
   };
 }

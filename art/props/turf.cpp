@@ -6,7 +6,9 @@ namespace art {
 
 void sod(Canvas& c) {
   c.shaded(rect(-38, -28, 76, 26, 8), kEarth, 3);
-  flower(c, {16, 0}, 0.75, kWhite);
+  flower(c, {-24, 0}, 0.8, kPink);
+  tulip(c, {0, 4}, 0.85);
+  flower(c, {24, 0}, 0.8, kWhite);
   Shape grass = rect(-41, -10, 82, 18, 8);
   for (int x = -33; x <= 33; x += 11) grass += capsule({x, 0}, {x * 1.15, x % 2 ? 20 : 14}, 10, 3);
   c.solid(grass, kGrass, 2.5, kGreen);

@@ -18,8 +18,9 @@ struct Halt {
 
 inline constexpr Point kHookAtRest{495, 425};
 
-inline constexpr Halt kAtOldHouse{0.3, {670, 500}}, kOverSchool{1.0, {651, 975}},
-    kOverHouse{1.35, {676, 790}}, kOverFront{1.65, {540, 745}};
+// From low to high, so that no load is swung out over the top of the screen before it is set down.
+inline constexpr Halt kAtOldHouse{0.3, {670, 500}}, kOverFront{1.05, {540, 745}}, kOverHouse{1.3, {676, 715}},
+    kOverSchool{1.6, {651, 975}};
 inline constexpr Halt kAloft{0.45, {620, 660}}, kOverRiver{1.0, {668, 480}}, kOverBank{1.35, {575, 395}},
     kBackAtRest{1.8, kHookAtRest};
 
@@ -33,8 +34,8 @@ struct Trip {
   std::vector<double> keyTimes() const;  // close enough for straight lines between them to pass for curves
 };
 
-inline constexpr Halt kHighHalts[] = {{0, kHookAtRest}, kAtOldHouse, kOverSchool,
-                                      kOverHouse,       kOverFront,  {2.0, kHookAtRest}};
+inline constexpr Halt kHighHalts[] = {{0, kHookAtRest}, kAtOldHouse, {0.65, {630, 530}}, kOverFront,
+                                      kOverHouse,       kOverSchool, {2.0, kHookAtRest}};
 inline constexpr Halt kLowHalts[] = {{0, kHookAtRest}, kAloft, kOverRiver, kOverBank, kBackAtRest};
 inline constexpr Trip kHighTrip{"Idle_To_Tap", kHighHalts}, kLowTrip{"Tap_To_Idle", kLowHalts};
 

@@ -47,7 +47,7 @@ void addPictures(Pack& pack) {
   // The first two heights are those at which the pile driver's weight strikes.
   addPiles(pack, "HV_Piller%d.png", 157);
   addPiles(pack, "HV_Piller%dA1.png", 94);
-  addPiles(pack, "HV_Piller%dA2.png", 36);
+  addPiles(pack, "HV_Piller%dA2.png", 26);
   for (int n = 1; n <= 4; ++n) pack.cut(numbered("HV_Wood%d.png", n), {}, nth(formworkBoard, n));
   for (int n = 1; n <= 6; ++n) pack.cut(numbered("HV_Road%d.png", n), {}, nth(formworkRod, n));
   pack.cut("HV_Rcc2.png", {845, 295}, slab);

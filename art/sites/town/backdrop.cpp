@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kHorizon = 452;
 constexpr Color kGreenSward = 0x93c956, kLitWindow = 0xfffaea;
-constexpr Color kAutumn[]{0xf7b04e, 0xf08c5a, 0xf6cf5f, 0xa9cf6a};
 
 void afternoonSky(Canvas& c) {
   constexpr Color kHaze = 0xd9f0fb;
@@ -88,13 +87,6 @@ void town(Canvas& c) {
   railing(c, {-140, kHorizon - 12, 1310, 36}, 0x8fb3b5);
 }
 
-void fallenLeaf(Canvas& c, Point centre, int number) {
-  const auto scope = c.at(centre, 1, number * 47 % 70 - 35);
-  const Color color = kAutumn[number % 3];
-  c.fill(Path({-9, 0}).bend({0, 9}, {10, 0}).bend({0, -9}, {-9, 0}).close(), color);
-  c.line({-12, 0}, {4, 0}, darker(color, 0.2), 1.4);
-}
-
 // Where the factory stood and the slab will lie.
 void barePatch(Canvas& c) {
   const Shape patch = blob({{112, 312},
@@ -113,7 +105,6 @@ void barePatch(Canvas& c) {
   speckled(c, patch, mix(kSand, kEarth, 0.25), 5);
 }
 
-// Two of the flower beds lie where the garden's patches land.
 void green(Canvas& c) {
   c.gradient(rect(kScreen.x, 0, kScreen.w, kHorizon - 6), darker(kGreenSward, 0.05),
              lighter(kGreenSward, 0.16));
@@ -123,10 +114,11 @@ void green(Canvas& c) {
   int leaves = 0;
   for (Point p : scatter(field, 44, 9)) fallenLeaf(c, p, ++leaves);
   barePatch(c);
-  for (Point bed : Points{{117, 176}, {-7, 50}, {900, 150}, {1070, 62}, {400, 90}, {-40, 372}, {1062, 372}}) {
+  for (Point bed : Points{{-40, 372}, {1062, 372}}) {
     c.fill(ellipse(bed, 74, 17), darker(kGreenSward, 0.12));
     flowerBed(c, around(bed, 116, 18), 7, unsigned(bed.y), 0.72);
   }
+  garden(c);
 }
 
 const Recipe recipe{"town", [](Pack& pack) { pack.screen("V9_BG.png", backdrop); }};

@@ -9,7 +9,9 @@ namespace art::town {
 namespace {
 
 constexpr Point kPitCentre{512, 315}, kSlabCentre{510, 318};
-constexpr Box kPlot{52, 240, 918, 160}, kSlabTop{70, 278, 882, 120};
+constexpr Box kPlot{52, 240, 918, 160};
+// The mixer stands right behind, so the slab reaches no farther than it must to cover the piles.
+constexpr Box kSlabTop{70, 278, 882, 105};
 constexpr double kSlabDepth = 22;
 constexpr Color kFill = 0xf3cf7e, kSoil = 0xdfb777;
 
@@ -41,8 +43,10 @@ void boardRun(Canvas& c, Point from, Point to, double width, Color color) {
   for (int i = 0; i < 4; ++i) plank(c, lerp(from, to, i / 4.0), lerp(from, to, (i + 1) / 4.0), width, color);
 }
 
+// Its floor of gravel keeps the mixer's tyres from showing under the boards.
 void backBoards(Canvas& c) {
-  boardRun(c, onGround(kSlabTop, 0, 0.92), onGround(kSlabTop, 1, 0.92), 24, darker(kWood, 0.07));
+  speckled(c, lying({kSlabTop.x, kSlabTop.y - 8, kSlabTop.w, kSlabTop.h}, 2), 0xd8c9a8, 6);
+  boardRun(c, onGround(kSlabTop, 0, 0.93), onGround(kSlabTop, 1, 0.93), 14, darker(kWood, 0.07));
 }
 
 void frontBoards(Canvas& c) {
@@ -56,7 +60,7 @@ void frontBoards(Canvas& c) {
 void rodGrid(Canvas& c) {
   for (int i = 1; i < 16; ++i)
     rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, kRust);
-  for (double back : {0.16, 0.44, 0.72})
+  for (double back : {0.14, 0.4, 0.66})
     rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, kRust);
 }
 

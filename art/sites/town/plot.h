@@ -7,6 +7,12 @@ namespace art::town {
 
 void backdrop(Canvas& c);  // the whole background
 
+// The garden is part of the background. Dead leaves and then the turf hide it until its patches land.
+void garden(Canvas& c);
+void flowerPatch(Canvas& c);  // one of its two beds, about its own centre
+void deadLeaves(Canvas& c);
+void fallenLeaf(Canvas& c, Point centre, int number, double scale = 1);
+
 void oldPaving(Canvas& c);
 void factory(Canvas& c);     // with its chimney and sheds
 void ruinedYard(Canvas& c);  // what is left of it
@@ -21,6 +27,7 @@ void sandHeaps(Canvas& c);
 void formwork(Canvas& c);  // with its rods
 void slab(Canvas& c);
 
+inline constexpr Color kAutumn[]{0xf7b04e, 0xf08c5a, 0xf6cf5f, 0xa9cf6a};
 inline constexpr Color kOldBrick = 0xb9705a, kOldTar = 0x9a9aa0, kOldDoor = 0x6f9a94;
 
 }  // namespace art::town

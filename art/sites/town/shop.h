@@ -21,11 +21,11 @@ Shape windowHole(int number);             // with its fanlight
 void windowFrame(Canvas& c, int number);  // without it
 void fittedWindow(Canvas& c, int number);
 void fanlight(Canvas& c, Point foot, double radius);
-void entranceSteps(Canvas& c);
+void ladder(Canvas& c);
 void titleBoard(Canvas& c);
 
 // About their own centres.
-void stepsPart(Canvas& c);
+void ladderHalf(Canvas& c);
 void wallBlock(Canvas& c);
 void roofPiece(Canvas& c, int number);  // 1 to 7
 void brush(Canvas& c);

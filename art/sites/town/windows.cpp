@@ -1,4 +1,4 @@
-// The shop's windows, its door and the steps up to it.
+// The shop's windows, its door with the steps up to it, and the ladder.
 #include "kit/pack.h"
 #include "props/buildings.h"
 #include "props/plants.h"
@@ -50,14 +50,34 @@ void tread(Canvas& c, Point centre, double width) {
   c.fill(rect(around(centre + Point{0, 4}, width - 4, 6), 2), lighter(kTread, 0.4));
 }
 
+void entranceSteps(Canvas& c) {
+  constexpr double kMiddle = 628;
+  for (int i = 0; i < 4; ++i) tread(c, {kMiddle, kFloor - 9 - 16 * i}, 128 + 12 * i);
+  for (int side : {-1, 1}) {
+    const Point top{kMiddle + 62 * side, kFloor - 4}, bottom{kMiddle + 80 * side, kFloor - 56}, rise{0, 42};
+    c.tube({top, top + rise, bottom + rise, bottom}, kRed, 4, 2);
+    c.solid(circle(bottom + rise, 6), kYellow, 2);
+  }
+}
+
+void ladderRun(Canvas& c, Point foot, Point top, int rungs) {
+  constexpr Point kHalfWidth{21, 0};
+  for (int i = 0; i < rungs; ++i) {
+    const Point rung = lerp(foot, top, (i + 0.5) / rungs);
+    c.tube({rung - kHalfWidth, rung + kHalfWidth}, lighter(kBlue, 0.55), 6, 2);
+  }
+  for (Point side : {-kHalfWidth, kHalfWidth}) c.tube({foot + side, top + side}, kBlue, 7, 2.5);
+}
+
 void addPictures(Pack& pack) {
   for (int n = 1; n <= 4; ++n) {
     pack.cut(numbered("V9_Window%d.png", n), kShopCentre, nth(fittedWindow, n));
     pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), nth(windowFrame, n));
   }
   pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
-  pack.cut("V9_Ladder.png", {627, 245}, entranceSteps);
-  pack.cut("V9_Ladder1.png", {}, stepsPart);
+  pack.cut("V9_Ladder.png", {627, 245}, ladder);
+  // Its halves are thrown at the steps, so they are drawn off centre to land where the ladder stands.
+  pack.cut("V9_Ladder1.png", {-128, -62}, ladderHalf);
 }
 
 const Recipe recipe{"town", addPictures};
@@ -98,21 +118,16 @@ void fittedWindow(Canvas& c, int number) {
   if (number != kShopWindow) fanlight(c, box.at(0.5, 1) - Point{0, 1}, box.w / 2);
   windowFrame(c, number);
   if (number == kShopWindow) stallRiser(c, box);
+  if (number == kDoor) entranceSteps(c);
   if (number < kShopWindow) windowBoxOfFlowers(c, box);
 }
 
-void entranceSteps(Canvas& c) {
-  constexpr double kMiddle = 628;
-  for (int i = 0; i < 4; ++i) tread(c, {kMiddle, kFloor - 9 - 16 * i}, 128 + 12 * i);
-  for (int side : {-1, 1}) {
-    const Point top{kMiddle + 62 * side, kFloor - 4}, bottom{kMiddle + 80 * side, kFloor - 56}, rise{0, 42};
-    c.tube({top, top + rise, bottom + rise, bottom}, kRed, 4, 2);
-    c.solid(circle(bottom + rise, 6), kYellow, 2);
-  }
+// It leans on the roof, beside the cat.
+void ladder(Canvas& c) {
+  c.shadow({738, 230}, 40, 6);
+  ladderRun(c, {738, 230}, {784, 540}, 10);
 }
 
-void stepsPart(Canvas& c) {
-  for (int i = 0; i < 2; ++i) tread(c, {0, 8 - 16 * i}, 116 + 12 * i);
-}
+void ladderHalf(Canvas& c) { ladderRun(c, {-11, -76}, {11, 76}, 5); }
 
 }  // namespace art::town

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kGround = 268;
 constexpr Color kTin = 0x8d9bab, kGloom = 0x55607a, kOldWood = 0xc2a078, kWithered = 0xb3a24e;
-constexpr Point kScrubFoot{0, -48}, kTreeFoot{0, -104};
+constexpr Point kScrubFoot{0, -48};
 
 void crack(Canvas& c, Point from, double scale, double degrees, Color color) {
   const auto scope = c.at(from, scale, degrees);
@@ -137,6 +137,11 @@ void strewnPaving(Canvas& c) {
   rubble(c, {782, 276}, 130, 52, 8, kOldWood);
 }
 
+void treeInItsLeaves(Canvas& c) {
+  deadTree(c, {67, 182});
+  deadLeaves(c);
+}
+
 void addPictures(Pack& pack) {
   pack.cut("V9_Road1.png", {512, 275}, oldPaving);
   pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
@@ -148,7 +153,7 @@ void addPictures(Pack& pack) {
   pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
   pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
   pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
-  pack.cut("V9_Tree.png", {}, [](Canvas& c) { deadTree(c, kTreeFoot); });
+  pack.cut("V9_Tree.png", {67, 286}, treeInItsLeaves);
 }
 
 const Recipe recipe{"town", addPictures};

@@ -1,6 +1,7 @@
 // The road to the mill, the footbridge, and the lawn with its stepping stones.
 #include "props/landscape.h"
 #include "props/plants.h"
+#include "props/turf.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
 
@@ -36,7 +37,7 @@ void addPictures(Pack& pack) {
   pack.cut("V8_SGrass.png", kGarden, youngLawn);
   pack.cut("V8_SGrass1.png", kGarden, floweringLawn);
   pack.cut("V8_SGrassStone.png", kGarden, steppingStones);
-  pack.cut("Garden_Part_21.png", {}, turfRolls);
+  pack.cut("Garden_Part_21.png", {}, sod);
 }
 
 const Recipe recipe{"waterpark", addPictures};
@@ -98,15 +99,6 @@ void steppingStones(Canvas& c) {
     const double size = 1 - 0.04 * number++;
     c.solid(ellipse(centre - Point{0, 3}, 22 * size, 10 * size), darker(kMillStone, 0.14), 2.5);
     c.solid(ellipse(centre, 22 * size, 9.5 * size), lighter(kMillStone, 0.3), 2, darker(kMillStone, 0.3));
-  }
-}
-
-void turfRolls(Canvas& c) {
-  for (Point centre : Points{{-28, -16}, {28, -16}, {0, 30}}) {
-    Points spiral;
-    for (int turn = 0; turn <= 780; turn += 15) spiral.push_back(centre + polar(2 + turn / 40.0, turn));
-    c.solid(circle(centre, 27), kGrass, 3);
-    c.line(spiral, kBark, 4);
   }
 }
 

@@ -24,6 +24,5 @@ void runningSlide(Canvas& c);            // all of it, with water and a rider
 // Pieces that are thrown, each filling a box.
 void fieldStone(Canvas& c, Box box, int number);
 void roofTile(Canvas& c, Box box);
-void turfRolls(Canvas& c);  // about its own centre
 
 }  // namespace art::waterpark
