@@ -1,6 +1,7 @@
 #include "garage/fittings.h"
 
 #include "props/landscape.h"
+#include "props/sky.h"
 
 namespace art {
 

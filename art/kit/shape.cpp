@@ -85,6 +85,13 @@ Shape operator+(Shape a, const Shape& b) { return std::move(a += b); }
 
 Shape operator-(Shape a, const Shape& b) { return std::move(a += Shape{.holes = b.contours}); }
 
+Points spiral(Point centre, double fromRadius, double toRadius, double degrees) {
+  Points line;
+  for (int turn = 0; turn <= degrees; turn += 15)
+    line.push_back(centre + polar(std::lerp(fromRadius, toRadius, turn / degrees), turn));
+  return line;
+}
+
 Points operator+(Points a, const Points& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

@@ -39,6 +39,7 @@ Points curve(const Points& through);  // smooth
 Points arc(Point centre, double radius, double fromDegrees, double toDegrees);
 Points arc(Point centre, double rx, double ry, double fromDegrees, double toDegrees);
 Points wave(Point from, Point to, int crests, double height);
+Points spiral(Point centre, double fromRadius, double toRadius, double degrees);
 Points operator+(Points a, const Points& b);
 
 // A free path: Path({0, 0}).to({9, 0}).bend({9, 9}, {0, 9}).close().

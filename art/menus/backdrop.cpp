@@ -4,6 +4,7 @@
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/sky.h"
 #include "props/street.h"
 
 namespace art {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "props/landscape.h"
+#include "props/sky.h"
 #include "vehicles/model.h"
 
 namespace art {

@@ -4,6 +4,7 @@
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/sky.h"
 #include "props/street.h"
 
 namespace art {
@@ -11,12 +12,9 @@ namespace {
 
 void titleLandscape(Canvas& c) {
   sky(c, 390);
-  sun(c, {-10, 672});
-  cloud(c, {190, 690}, 0.7);
-  cloud(c, {470, 590}, 0.5);
-  cloud(c, {1090, 440}, 0.7);
-  bird(c, {420, 715});
-  bird(c, {455, 690}, 0.7);
+  weather(c, {.sun = {{-10, 672}},
+              .clouds = {{{190, 690}, 0.7}, {{470, 590}, 0.5}, {{1090, 440}, 0.7}},
+              .birds = {{{420, 715}}, {{455, 690}, 0.7}}});
   distantTown(c, {40, 400, 560, 190}, 5);
   towerCrane(c, {170, 400}, 0.8, lighter(kOrange, 0.2));
   countryside(c, 390);

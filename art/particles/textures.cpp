@@ -1,4 +1,5 @@
 #include "kit/pack.h"
+#include "props/sky.h"
 
 // What single particles look like. The white ones take their colour from the emitter.
 namespace art {

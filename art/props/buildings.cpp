@@ -85,6 +85,38 @@ void roundWindow(Canvas& c, Point centre, double radius, Color frame) {
     c.line(centre - half, centre + half, frame, radius * 0.14);
 }
 
+void curtains(Canvas& c, Box glass) {
+  const Shape left =
+      Path(glass.at(0, 1)).to(glass.at(0.34, 1)).bend(glass.at(0.3, 0.55), glass.at(0, 0.36)).close();
+  c.solid(left + left.mirrored(glass.centre().x), lighter(kPink, 0.2), 1);
+}
+
+void boardedUp(Canvas& c, Box window) {
+  constexpr Color kOldWood = 0xb08f68, kGloom = 0x554a52;
+  const Box glass = window.grown(-7);
+  c.solid(rect(window, 6), kOldWood, 3);
+  c.fill(rect(glass, 3), kGloom);
+  c.fill(polygon({glass.at(0, 1), glass.at(0.64, 1), glass.at(0.29, 0.73), glass.at(0, 0.4)}), kGlass);
+  plank(c, window.at(-0.14, 0.18), window.at(1.14, 0.71), 16, kWood);
+  plank(c, window.at(-0.11, 0.6), window.at(1.11, 0.21), 16, lighter(kOldWood, 0.15));
+}
+
+void wallLantern(Canvas& c, Point centre) {
+  c.glow(centre, 34, alpha(kWhite, 0.7));
+  const auto scope = c.at(centre);
+  c.solid(polygon({{-7, -13}, {7, -13}, {11, 9}, {-11, 9}}, 2), 0xfff6c4, 2.5, kCharcoal);
+  c.fill(polygon({{-15, 9}, {15, 9}, {0, 22}}, 2) + circle({0, -16}, 3.5), kCharcoal);
+}
+
+void clockFace(Canvas& c, Point centre, double scale, Color rim) {
+  const auto scope = c.at(centre, scale);
+  c.solid(circle({}, 35), rim, 3);
+  c.fill(circle({}, 28), kWhite);
+  for (int hour = 0; hour < 12; ++hour) c.fill(circle(polar(22.5, 30 * hour), hour % 3 ? 1.4 : 2.4), kSteel);
+  c.line({polar(19, 90), {}, polar(13, 210)}, kCharcoal, 3.5);
+  c.fill(circle({}, 3.5), rim);
+}
+
 void door(Canvas& c, Box box, Color color) {
   const auto panel = [&](double y, double h) {
     return rect(box.x + box.w * 0.18, box.y + box.h * y, box.w * 0.64, box.h * h, 4);

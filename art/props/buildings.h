@@ -14,6 +14,10 @@ Shape hippedRoof(Box box, double inset);  // a trapezium; an inset of half the w
 void window(Canvas& c, Box box, Color frame = kWood, int columns = 2, int rows = 2);
 void roundWindow(Canvas& c, Point centre, double radius, Color frame = kWood);
 void pane(Canvas& c, const Shape& glass);  // glass with a glint and no frame
+void curtains(Canvas& c, Box glass);
+void boardedUp(Canvas& c, Box window);                             // broken, and nailed shut
+void wallLantern(Canvas& c, Point centre);                         // 30 x 42
+void clockFace(Canvas& c, Point centre, double scale, Color rim);  // 70 across
 void door(Canvas& c, Box box, Color color = kBlue);
 void chimney(Canvas& c, Box box, Color color = kBrick);
 void awning(Canvas& c, Box box, Color color = kRed, int stripes = 7);

@@ -27,40 +27,6 @@ void range(Canvas& c, double horizon, double height, int spans, Random& random, 
 
 }  // namespace
 
-void sky(Canvas& c, double horizon) {
-  constexpr Color kHaze = 0xcdeeff;
-  c.fill(rect(kScreen), kHaze);
-  c.gradient(rect(kScreen.x, horizon, kScreen.w, kScreen.h - horizon), kHaze, kSky);
-}
-
-void sun(Canvas& c, Point centre, double scale) {
-  c.glow(centre, 120 * scale, alpha(0xfffbe0, 0.7));
-  c.fill(circle(centre, 62 * scale), 0xfff3b8);
-  c.fill(circle(centre, 44 * scale), 0xffde59);
-}
-
-void cloud(Canvas& c, Point foot, double scale) {
-  const auto scope = c.at(foot, scale);
-  const Shape puffs = rect(-76, 0, 152, 36, 18) + circle({-26, 36}, 31) + circle({21, 33}, 25);
-  c.fill(puffs, kWhite);
-  const auto inside = c.clip(puffs);
-  c.fill(ellipse({14, -2}, 78, 11), 0xe6f5ff);
-}
-
-void bird(Canvas& c, Point centre, double scale) {
-  const auto scope = c.at(centre, scale);
-  c.line(Path({-16, 3}).bend({-7, 11}, {0, 0}).bend({7, 11}, {16, 3}), 0x4d86b3, 3);
-}
-
-void fairWeather(Canvas& c, double horizon, Point sunAt) {
-  sky(c, horizon);
-  sun(c, sunAt);
-  cloud(c, {70, 580}, 0.62);
-  cloud(c, {470, 655});
-  cloud(c, {760, 600}, 0.55);
-  cloud(c, {1040, 670}, 0.85);
-}
-
 void hills(Canvas& c, double horizon, double height, unsigned seed) {
   Random random(seed);
   range(c, horizon, height, 5, random, 0xb4e3a0);

@@ -2,14 +2,8 @@
 
 #include "kit/canvas.h"
 
-// The sky, the distance and the ground. Whatever takes no box spans the whole screen.
+// The distance and the ground. Whatever takes no box spans the whole screen.
 namespace art {
-
-void sky(Canvas& c, double horizon = 400);  // fills the screen; palest at the horizon
-void sun(Canvas& c, Point centre, double scale = 1);
-void cloud(Canvas& c, Point foot, double scale = 1);  // 150 wide
-void bird(Canvas& c, Point centre, double scale = 1);
-void fairWeather(Canvas& c, double horizon = 400, Point sunAt = {230, 680});  // sky, sun and clouds
 
 void hills(Canvas& c, double horizon, double height = 130, unsigned seed = 1);  // two ranges
 void distantTown(Canvas& c, Box box, unsigned seed = 1);                        // a hazy skyline

@@ -19,10 +19,7 @@ void turfRoll(Canvas& c) {
   for (Point p : Points{{-50, 4}, {-30, -22}, {-26, 16}}) tuft(c, p, 0.8, kGreen);
   c.solid(circle({30, 0}, 42), kGrass, 3.5);
   c.fill(circle({30, 0}, 35), darker(kEarth, 0.1));
-  Points spiral;
-  for (int degrees = 0; degrees <= 800; degrees += 15)
-    spiral.push_back(Point{30, 0} + polar(3 + degrees / 23.0, degrees));
-  c.line(spiral, kGrass, 6.5);
+  c.line(spiral({30, 0}, 3, 37.6, 795), kGrass, 6.5);
 }
 
 }  // namespace art

@@ -1,12 +1,13 @@
 // The river's course, which widens from the top of the screen to the bottom.
 #include <cmath>
 
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/river.h"
 #include "props/street.h"
-#include "sites/bridge/animals.h"
 #include "sites/bridge/footings.h"
 #include "sites/bridge/valley.h"
 
@@ -80,12 +81,6 @@ void camp(Canvas& c) {
   standing(stump, {70, 580}, 0.8);
 }
 
-void lilyPad(Canvas& c, Point at, double size) {
-  const auto scope = c.at(at, size);
-  c.solid(pie({}, 30, -50, 275).scaled(1, 0.45), kLeaf, 2);
-  blossom(c, {-6, 7}, 11);
-}
-
 }  // namespace
 
 void dryChannel(Canvas& c) {
@@ -130,13 +125,13 @@ void river(Canvas& c) {
   c.stroke(surface, lighter(kWater, 0.7), 5);
   c.fill(polygon(arc({kMiddle, 96}, 250, 64, 0, 180) + Points{{262, 240}, {762, 240}}),
          alpha(0x14507a, 0.22));
-  lilyPad(c, {292, 30}, 1.35);
+  waterLily(c, {292, 30}, 40);
   frog(c, {304, 26}, 0.8);
-  lilyPad(c, {738, 48}, 0.85);
-  lilyPad(c, {590, 600}, 0.6);
+  waterLily(c, {738, 48}, 25);
+  waterLily(c, {590, 600}, 18);
   sailingBoat(c, {490, 520}, 0.85);
-  duck(c, {590, 62}, 1, kWhite);
-  for (Point p : Points{{512, 72}, {456, 56}, {400, 70}}) duck(c, p, 0.55, kYellow);
+  swimmingDuck(c, {590, 62}, 1, kWhite);
+  for (Point p : Points{{512, 72}, {456, 56}, {400, 70}}) swimmingDuck(c, p, 0.55, kYellow);
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "sites/bridge/dam.h"
 
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/river.h"
+#include "props/sky.h"
 #include "props/street.h"
-#include "sites/bridge/animals.h"
 #include "sites/bridge/valley.h"
 
 namespace art::bridge {
@@ -39,7 +41,7 @@ void lake(Canvas& c) {
   hills(c, 706, 46, 4);
   water(c, rect(kScreen.x, 600, kScreen.w, 108), 2);
   sailingBoat(c, {270, 688}, 0.5);
-  duck(c, {740, 680}, 0.42, kWhite);
+  swimmingDuck(c, {740, 680}, 0.42, kWhite);
 }
 
 void wall(Canvas& c) {
@@ -132,11 +134,11 @@ void outflow(Canvas& c, int frame) {
 
 void spray(Canvas& c, int frame) {
   Random random(frame);
-  Shape foam;
+  Shape puffs;
   for (int i = -4; i <= 4; ++i)
-    foam +=
+    puffs +=
         circle({kMiddle + 31 * i, kFoot + random.between(-10, 14)}, random.between(28, 40) - 2 * std::abs(i));
-  c.solid(foam, kWhite, 3, lighter(kWater, 0.45));
+  c.solid(puffs, kWhite, 3, lighter(kWater, 0.45));
   for (int i = 0; i < 12; ++i)
     c.solid(circle({352 + 29 * i, kFoot + random.between(48, 96)}, random.between(4, 9)), kWhite, 2,
             lighter(kWater));

@@ -2,8 +2,8 @@
 #include "sites/bridge/litter.h"
 
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/materials.h"
-#include "sites/bridge/animals.h"
 
 namespace art::bridge {
 namespace {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "props/landscape.h"
+#include "props/sky.h"
 #include "sites/bridge/span.h"
 #include "sites/bridge/valley.h"
 

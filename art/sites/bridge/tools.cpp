@@ -1,6 +1,6 @@
 // The three hand tools.
 #include "kit/pack.h"
-#include "sites/bridge/animals.h"
+#include "props/animals.h"
 
 namespace art::bridge {
 namespace {

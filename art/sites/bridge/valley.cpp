@@ -1,9 +1,9 @@
 // The ground on either side of the river, and what grows and stands on it.
 #include "sites/bridge/valley.h"
 
+#include "props/animals.h"
 #include "props/landscape.h"
 #include "props/plants.h"
-#include "sites/bridge/animals.h"
 
 namespace art::bridge {
 namespace {

@@ -1,6 +1,7 @@
 #include "sites/house/building.h"
 
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
@@ -32,22 +33,6 @@ void doorsteps(Canvas& c) {
 // Two boards that meet above `kMiddle`.
 void bargeboards(Canvas& c, double halfWidth, double eaves, double apex, Color color, double width) {
   c.tube({{kMiddle - halfWidth, eaves}, {kMiddle, apex}, {kMiddle + halfWidth, eaves}}, color, width, 3);
-}
-
-void robin(Canvas& c, Point foot) {
-  const auto scope = c.at(foot);
-  c.solid(polygon({{-19, 19}, {-27, 16}, {-18, 13}}), kYellow, 1.5);
-  c.solid(ellipse({0, 10}, 13, 9) + circle({-11, 17}, 8) + polygon({{6, 6}, {25, 20}, {8, 16}}, 2), kBlue,
-          1.8);
-  c.fill(ellipse({-5, 7}, 7, 5), kCream);
-  c.fill(circle({-13, 19}, 1.8), kCharcoal);
-}
-
-void lantern(Canvas& c, Point centre) {
-  const auto scope = c.at(centre);
-  c.glow({}, 28, alpha(kYellow, 0.5));
-  c.solid(polygon({{-7, -12}, {7, -12}, {10, 10}, {-10, 10}}, 2), 0xffeb99, 2.5, kAsphalt);
-  c.solid(polygon({{-14, 10}, {14, 10}, {0, 22}}, 2), kSteel, 2.5, kAsphalt);
 }
 
 void addPictures(Pack& pack) {
@@ -114,7 +99,7 @@ void roof(Canvas& c) {
               18);
   roundWindow(c, {kMiddle, 650}, 21, kBlue);
   bargeboards(c, 100, eaves + 8, 710, darker(kRed, 0.08), 13);
-  robin(c, {900, 731});
+  songbird(c, {900, 730}, Facing::Left);
 }
 
 void brickWalls(Canvas& c) { brickWall(c, pierced(rect(kWalls))); }
@@ -141,7 +126,7 @@ void trim(Canvas& c) {
   trimBoard(c, {kWalls.x - 4, kUpperFloor - 7, kWalls.w + 8, 14});
   c.solid(polygon({{kMiddle - 60, 388}, {kMiddle + 60, 388}, {kMiddle, 428}}), kTrim, 2.5, kTrimLine);
   bargeboards(c, 66, 387, 431, kRed, 9);
-  lantern(c, {878, 340});
+  wallLantern(c, {878, 340});
 }
 
 void wholeHouse(Canvas& c, const Drawing& walls) {

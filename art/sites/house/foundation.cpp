@@ -1,5 +1,6 @@
 // From the pit to the slab. The holes, piles, boards and rods serve other sites too.
 #include "kit/pack.h"
+#include "props/groundwork.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "sites/house/plot.h"
@@ -7,19 +8,11 @@
 namespace art::house {
 namespace {
 
+constexpr Perspective kView{0.07};
 constexpr Point kPitCentre{861, 290}, kSandCentre{845, 303};
 constexpr Box kPit{590, 218, 512, 192};
 
-// The game squeezes a pile's picture, and holds it by a point above its foot.
-constexpr Point kPileScale{0.9, 0.5};
-constexpr double kPileFoot = -82;
 constexpr int kPiles = 10;
-
-// A rectangle lying on the ground: its far edge is the shorter.
-Shape footprint(Box box, double radius) {
-  const Point inset{box.h * 0.07, 0};
-  return polygon({box.at(0, 0), box.at(1, 0), box.at(1, 1) - inset, box.at(0, 1) + inset}, radius);
-}
 
 void spoil(Canvas& c) {
   heap(c, {0, -2}, 78, 15, darker(kFill, 0.12));
@@ -27,13 +20,9 @@ void spoil(Canvas& c) {
 }
 
 void addPiles(Pack& pack, const char* pattern, double height) {
-  for (int number = 1; number <= kPiles; ++number) {
-    pack.centred(numbered(pattern, number), {72, 360}, [=](Canvas& c) {
-      const auto stretched = c.scale(1 / kPileScale.x, 1 / kPileScale.y);
-      const auto atFoot = c.at({0, kPileFoot});
-      pile(c, height);
-    });
-  }
+  const Drawing drawing = unsqueezed([=](Canvas& c) { pile(c, height); }, 82);
+  for (int number = 1; number <= kPiles; ++number)
+    pack.centred(numbered(pattern, number), {72, 360}, drawing);
 }
 
 void addPictures(Pack& pack) {
@@ -60,7 +49,7 @@ const Recipe recipe{"house", addPictures};
 void pit(Canvas& c, int stage) {
   const Box boxes[]{around(kPitCentre, 220, 96), around({852, 300}, 370, 146), kPit};
   const Box box = boxes[stage - 1];
-  const Shape mouth = footprint(box, stage == 3 ? 22 : 46);
+  const Shape mouth = kView.footprint(box, stage == 3 ? 22 : 46);
   const double depth = 8 + 20 * stage;
   c.stroke(mouth, lighter(kEarth, 0.25), 16);
   c.fill(mouth, darker(kEarth, 0.24));
@@ -68,7 +57,7 @@ void pit(Canvas& c, int stage) {
     const auto inside = c.clip(mouth);
     for (double down = 18; down < depth - 8; down += 20)
       c.line(wave({box.x, box.top() - down}, {box.right(), box.top() - down}, 5, 3), darker(kEarth, 0.34), 3);
-    const Shape floor = footprint(Box{box.x + 8, box.y - depth, box.w - 16, box.h}, 30);
+    const Shape floor = kView.footprint(Box{box.x + 8, box.y - depth, box.w - 16, box.h}, 30);
     earthGround(c, floor, stage);
     for (int i = 0; i < stage; ++i) rock(c, box.at(0.25 + 0.28 * i, i % 2 ? 0.36 : 0.14), 26, 17, i + 1);
   }
@@ -77,7 +66,7 @@ void pit(Canvas& c, int stage) {
 
 void pegs(Canvas& c) {
   const Points feet{{596, 424}, {1096, 424}, {1122, 200}, {570, 200}};
-  const Point knot{0, 16};
+  const Point knot{0, 13};
   for (size_t i = 0; i < feet.size(); ++i) {
     const Points tape{feet[i] + knot, feet[(i + 1) % feet.size()] + knot};
     c.line(tape, kWhite, 4);
@@ -85,8 +74,7 @@ void pegs(Canvas& c) {
   }
   for (Point foot : feet) {
     c.shadow(foot, 11);
-    c.solid(polygon({foot + Point{2, 28}, foot + Point{24, 37}, foot + Point{2, 46}}, 2), kOrange, 2);
-    c.solid(rect(foot.x - 4, foot.y, 8, 48, 3), kWood, 2);
+    peg(c, foot, 1);
   }
 }
 
@@ -100,7 +88,7 @@ void sandHeaps(Canvas& c) {
 }
 
 void flatSand(Canvas& c) {
-  const Shape fill = footprint(kPit, 22);
+  const Shape fill = kView.footprint(kPit, 22);
   sandGround(c, fill, 4);
   for (double up : {0.12, 0.38, 0.62, 0.88})
     c.dashed({kPit.at(0.08, up), kPit.at(0.92, up)}, darker(kSand, 0.06), 3, 60, 26);
@@ -141,9 +129,9 @@ void formworkRod(Canvas& c, int number) {
 void slab(Canvas& c) {
   const Box top{592, 196, 508, 172};
   c.solid(rect(top.x, 178, top.w, 26, 6), darker(kConcrete, 0.14), 4, outlineOf(kConcrete));
-  speckled(c, footprint(top, 6), kConcrete, 2);
+  speckled(c, kView.footprint(top, 6), kConcrete, 2);
   c.highlight({top.at(0.05, 0.93), top.at(0.3, 0.93)});
-  c.stroke(footprint(top, 6), outlineOf(kConcrete), 4);
+  c.stroke(kView.footprint(top, 6), outlineOf(kConcrete), 4);
 }
 
 }  // namespace art::house

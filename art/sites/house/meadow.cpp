@@ -1,10 +1,12 @@
 // The house's setting: a spring meadow below a village, and the turf that is rolled over it.
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
 #include "props/plot_trees.h"
+#include "props/sky.h"
 #include "props/street.h"
 #include "sites/house/plot.h"
 
@@ -17,28 +19,6 @@ constexpr Point kTurfCentre{522, 240};
 constexpr Box kTurfStrip{-130, 44, 1310, 390};
 constexpr int kTurfFrames = 18;
 
-void balloon(Canvas& c, Point basket, double scale) {
-  const auto scope = c.at(basket, scale);
-  for (int side : {-1, 1}) c.line({7 * side, 10}, {11 * side, 30}, kBark, 1.5);
-  c.fill(rect(-9, 0, 18, 13, 3), kWood);
-  const Shape envelope = polygon(arc({0, 72}, 38, -35, 215) + Points{{-11, 27}, {11, 27}});
-  c.fill(envelope, 0xff8f7a);
-  const auto inside = c.clip(envelope);
-  c.fill(ellipse({0, 68}, 25, 44), kCream);
-  c.fill(ellipse({0, 68}, 10, 44), 0xff8f7a);
-}
-
-void sheep(Canvas& c, Point foot, double scale) {
-  const auto scope = c.at(foot, scale);
-  for (int x : {-9, 8}) c.line({x, 0}, {x, 10}, kAsphalt, 3.5);
-  for (int degrees = 0; degrees < 360; degrees += 45) {
-    const Point puff = polar(1, degrees);
-    c.fill(circle({puff.x * 11, 17 + puff.y * 5}, 7), kWhite);
-  }
-  c.fill(ellipse({18, 21}, 6.5, 5.5) + ellipse({12, 25}, 4, 2), kAsphalt);
-  c.fill(circle({20, 22}, 1.3), kWhite);
-}
-
 void village(Canvas& c) {
   hills(c, kHorizon, 120, 4);
   c.faded(0.85, [](Canvas& c) {
@@ -47,7 +27,7 @@ void village(Canvas& c) {
     cottage(c, {960, 538}, 0.27, kCream, kBlue);
     for (Point foot : Points{{160, 536}, {322, 532}, {905, 534}, {1012, 532}}) poplarTree(c, foot, 0.3);
   });
-  for (Point foot : Points{{560, 545}, {610, 532}, {668, 542}}) sheep(c, foot, 0.7);
+  for (Point foot : Points{{560, 545}, {610, 532}, {668, 542}}) sheep(c, foot, 0.34);
   distantTrees(c, {-150, kHorizon - 12, 270, 62}, 2);
   distantTrees(c, {1040, kHorizon - 12, 150, 62}, 5);
 }
@@ -94,10 +74,7 @@ void turfLip(Canvas& c, double x) {
   c.line(lip.at(0.32, 0.12), lip.at(0.32, 0.95), kTurf, 6);
   const Point end{x, lip.y + 15};
   c.solid(circle(end, 16), kGrass, 3, kGreen);
-  Points spiral;
-  for (int degrees = 0; degrees <= 600; degrees += 20)
-    spiral.push_back(end + polar(1 + degrees / 55.0, degrees));
-  c.line(spiral, kBark, 3.5);
+  c.line(spiral(end, 1, 12, 600), kBark, 3.5);
 }
 
 void addPictures(Pack& pack) {
@@ -129,13 +106,10 @@ const Recipe recipe{"house", addPictures};
 
 void meadow(Canvas& c) {
   sky(c, kHorizon);
-  sun(c, {110, 708}, 0.75);
-  cloud(c, {470, 672}, 0.85);
-  cloud(c, {720, 690}, 0.6);
-  cloud(c, {1030, 665}, 0.9);
-  balloon(c, {252, 662}, 0.75);
-  bird(c, {850, 715}, 0.8);
-  bird(c, {888, 695}, 0.6);
+  weather(c, {.sun = {{110, 708}, 0.75},
+              .clouds = {{{470, 672}, 0.85}, {{720, 690}, 0.6}, {{1030, 665}, 0.9}},
+              .birds = {{{850, 715}, 0.8}, {{888, 695}, 0.6}}});
+  balloon(c, {252, 718}, 0.68);
   village(c);
 
   grassland(c);

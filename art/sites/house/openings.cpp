@@ -1,5 +1,6 @@
 // The door and the windows.
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "sites/house/building.h"
 #include "sites/house/pieces.h"
@@ -23,25 +24,6 @@ constexpr Fitting kFittings[kOpenings]{
     {"HV_Gate41.png", {1013, 344}, {944, 294, 112, 92}, nullptr},
 };
 
-void cat(Canvas& c, Point foot) {
-  const auto scope = c.at(foot);
-  Shape fur = ellipse({0, 4}, 17, 18) + ellipse({0, 27}, 17, 14);
-  for (int side : {-1, 1}) fur += polygon({{16 * side, 30}, {15 * side, 48}, {3 * side, 38}}, 2);
-  c.solid(fur, kOrange, 1.8);
-  c.fill(ellipse({0, 21}, 8, 5.5), kCream);
-  c.fill(circle({0, 24}, 2), kRed);
-  for (int side : {-1, 1}) {
-    c.fill(circle({7 * side, 30}, 2.4), kCharcoal);
-    c.line({10 * side, 22}, {22 * side, 24}, outlineOf(kOrange), 1);
-  }
-}
-
-void curtains(Canvas& c, Box glass) {
-  const Shape left =
-      Path(glass.at(0, 1)).to(glass.at(0.34, 1)).bend(glass.at(0.3, 0.55), glass.at(0, 0.36)).close();
-  c.solid(left + left.mirrored(glass.centre().x), lighter(kPink, 0.2), 1);
-}
-
 void shutters(Canvas& c, Box box) {
   for (double x : {box.x - 30, box.right() + 2}) {
     const Box leaf{x, box.y + 2, 28, box.h - 4};
@@ -59,7 +41,7 @@ void casement(Canvas& c, Box box, bool withCat) {
   c.line(glass.at(0.5, 0), glass.at(0.5, 1), kTrim, 5);
   c.line(glass.at(0, 0.55), glass.at(1, 0.55), kTrim, 5);
   c.stroke(rect(glass, 3), darker(kGlass, 0.25), 2);
-  if (withCat) cat(c, box.at(0.5, 0) + Point{0, 9});
+  if (withCat) cat(c, box.at(0.5, 0) + Point{-2, 3}, 0.95);
   trimBoard(c, {box.x - 6, box.y - 6, box.w + 12, 11});
 }
 

@@ -1,5 +1,6 @@
 // The swimming pool and its furniture.
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/landscape.h"
 #include "props/street.h"
 #include "sites/house/garden.h"
@@ -18,16 +19,6 @@ constexpr Furnishing kFurniture[]{{"HV_Chair1.png", {36, 438}, 52},
                                   {"HV_Chair2.png", {387, 431}, 52},
                                   {"HV_Table.png", {263, 418}, 42},
                                   {"HV_Umbrella.png", {99, 520}, 116}};
-
-void duck(Canvas& c, Point waterline) {
-  const auto scope = c.at(waterline);
-  c.highlight(arc({0, 2}, 38, 8, 160, 380), 3);
-  c.solid(ellipse({32, 33}, 10, 5), kOrange, 2);
-  c.solid(ellipse({0, 13}, 26, 15) + circle({15, 35}, 14) + polygon({{-12, 22}, {-33, 32}, {-23, 8}}, 4),
-          kYellow, 2);
-  c.line(arc({-3, 17}, 11, 8, 190, 340), darker(kYellow), 2.5);
-  c.fill(circle({19, 39}, 2.6), kCharcoal);
-}
 
 void swimRing(Canvas& c, Point centre) {
   const Shape ring = ellipse(centre, 40, 21) - ellipse(centre + Point{0, 3}, 18, 8);
@@ -123,7 +114,7 @@ void pool(Canvas& c) {
   c.stroke(basin, outlineOf(kWater), 3);
   ladder(c, {226, 324});
   swimRing(c, {10, 246});
-  duck(c, {160, 222});
+  swimmingDuck(c, {160, 222}, 0.85, kYellow);
 }
 
 void furniture(Canvas& c, int number) {

@@ -1,4 +1,5 @@
 // The back of the park: the wall and what stands before it.
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/materials.h"
 #include "props/plants.h"
@@ -14,27 +15,6 @@ constexpr Color kBlossom = 0xffb7cd, kWallBrick = 0xe9a184;  // pale, so that th
 void pier(Canvas& c, double x) {
   brickWall(c, rect(x - 20, kWallFoot - 4, 40, kWallHeight + 18), darker(kWallBrick, 0.04), {20, 14});
   c.solid(rect(x - 26, kWallFoot + kWallHeight + 12, 52, 11, 4), kCream, 2.5, darker(kCream, 0.3));
-}
-
-void cat(Canvas& c, Point seat) {
-  constexpr Color kFur = 0xffa552;
-  const auto scope = c.at(seat);
-  c.tube(curve({{12, 5}, {24, -6}, {20, -24}, {28, -34}}), kFur, 6, 2);
-  c.solid(ellipse({0, 15}, 17, 17) + ellipse({-3, 40}, 16, 13) +
-              polygon({{-18, 43}, {-17, 61}, {-5, 50}}, 2) + polygon({{12, 43}, {11, 61}, {-1, 50}}, 2),
-          kFur, 2);
-  c.fill(ellipse({-3, 14}, 8, 11), kCream);
-  for (int x : {-9, 3}) c.line(arc({x, 41}, 3, 0, 180), kCharcoal, 1.8);
-  c.fill(polygon({{-6, 38}, {0, 38}, {-3, 34}}), kRed);
-}
-
-void songbird(Canvas& c, Point feet) {
-  const auto scope = c.at(feet);
-  c.fill(polygon({{15, 22}, {24, 19}, {15, 16}}), kOrange);
-  c.solid(ellipse({0, 10}, 13, 10) + circle({8, 19}, 8) + polygon({{-8, 6}, {-23, 19}, {-6, 16}}, 2), kBlue,
-          1.8);
-  c.fill(ellipse({5, 8}, 7, 6), kCream);
-  c.fill(circle({10, 21}, 1.8), kCharcoal);
 }
 
 // A cloud of blossom: balls of it, lit from the top left, and single flowers.

@@ -2,6 +2,7 @@
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/sky.h"
 #include "sites/park/park.h"
 
 namespace art::park {
@@ -10,17 +11,6 @@ namespace {
 constexpr double kHorizon = 500;
 constexpr Color kDryEarth = 0xc9a06a, kPathSand = 0xeec068, kKerb = 0xfff6e3;
 constexpr Color kStones[] = {0xf3dcb8, 0xf0bfa0, 0xf7e8cc, 0xe9cfa6, 0xf3dcb8};
-
-void balloon(Canvas& c, Point centre, double scale) {
-  const auto scope = c.at(centre, scale);
-  for (int side : {-1, 1}) c.line({13 * side, -48}, {8 * side, -68}, kBark, 2);
-  c.fill(rect(-11, -82, 22, 16, 4), kWood);
-  const Shape envelope = polygon(arc({}, 42, -35, 215) + Points{{-13, -52}, {13, -52}});
-  c.fill(envelope, lighter(kRed, 0.15));
-  const auto inside = c.clip(envelope);
-  c.fill(ellipse({0, -8}, 27, 52), kCream);
-  c.fill(ellipse({0, -8}, 10, 52), kYellow);
-}
 
 void mownLawn(Canvas& c) {
   const Shape area = rect(kScreen.x, 0, kScreen.w, kHorizon);
@@ -56,13 +46,10 @@ Shape dugArea(int stretches) {
 
 void meadow(Canvas& c) {
   sky(c, kHorizon);
-  sun(c, {775, 706}, 0.8);
-  cloud(c, {235, 700}, 0.6);
-  cloud(c, {630, 690}, 0.65);
-  cloud(c, {1060, 680}, 0.7);
+  weather(c, {.sun = {{775, 706}, 0.8},
+              .clouds = {{{235, 700}, 0.6}, {{630, 690}, 0.65}, {{1060, 680}, 0.7}},
+              .birds = {{{900, 720}, 0.8}, {{110, 720}, 0.7}}});
   balloon(c, {372, 728}, 0.7);
-  bird(c, {900, 720}, 0.8);
-  bird(c, {110, 720}, 0.7);
   distantTown(c, {kScreen.x - 10, kHorizon, kScreen.w + 80, 150}, 5);
   distantTrees(c, {kScreen.x - 30, kHorizon - 4, kScreen.w + 60, 84}, 3);
   mownLawn(c);

@@ -21,16 +21,6 @@ void weeds(Canvas& c, std::initializer_list<int> places) {
   for (int x : places) tuft(c, {x, -2}, 1.5 + x % 3 * 0.15, kWeed);
 }
 
-void boardedWindow(Canvas& c, Point centre) {
-  c.solid(rect(around(centre, 72, 76), 6), kOldWood, 3);
-  c.fill(rect(around(centre, 56, 60), 3), kDark);
-  c.fill(polygon({centre + Point{-28, 30}, centre + Point{8, 30}, centre + Point{-12, 14},
-                  centre + Point{-28, -6}}),
-         kGlass);
-  plank(c, centre + Point{-46, -24}, centre + Point{46, 16}, 16, kWood);
-  plank(c, centre + Point{-44, 8}, centre + Point{44, -22}, 16, lighter(kOldWood, 0.15));
-}
-
 void saggingRoof(Canvas& c) {
   c.place([](Canvas& c) { chimney(c, {-20, 0, 40, 80}, kOldBrick); }, {78, 270}, 1, -9);
   tiledRoof(c, polygon({{-186, 190}, {0, 182}, {184, 198}, {118, 312}, {0, 298}, {-112, 318}}, 6), kSlate);
@@ -76,7 +66,7 @@ void oldHouse(Canvas& c) {
   crack(c, {-22, 184}, 1);
   crack(c, {130, 58}, 0.9, -15);
   saggingRoof(c);
-  for (int x : {-96, 100}) boardedWindow(c, {x, 108});
+  for (int x : {-96, 100}) boardedUp(c, around({x, 108}, 72, 76));
   c.solid(rect(-36, 0, 76, 128, 5), kDark, 3);
   {
     const auto hanging = c.rotate(-7, {-34, 0});

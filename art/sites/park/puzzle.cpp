@@ -1,6 +1,7 @@
 // The pop-up in which the player puts the big wheel together.
 #include "kit/pack.h"
 #include "props/landscape.h"
+#include "props/sky.h"
 #include "sites/park/park.h"
 
 namespace art::park {

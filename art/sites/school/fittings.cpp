@@ -36,12 +36,6 @@ Shape shapeOf(int kind, double inset = 0) {
   return kind < 3 ? rect(box, 4) : arched(box, kind == kDoor ? 42 - inset : box.w / 2);
 }
 
-void curtains(Canvas& c, Box glass) {
-  const Shape left =
-      Path(glass.at(0, 1)).to(glass.at(0.3, 1)).bend(glass.at(0.24, 0.45), glass.at(0, 0.25)).close();
-  c.fill(left + left.mirrored(), kPink);
-}
-
 void glazed(Canvas& c, int kind) {
   const Box box = boxOf(kind), glass = box.grown(-6);
   const int columns = kind == 2 ? 3 : 2;

@@ -1,5 +1,6 @@
 // From the pit to the slab.
 #include "kit/pack.h"
+#include "props/groundwork.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "sites/school/plot.h"
@@ -7,6 +8,7 @@
 namespace art::school {
 namespace {
 
+constexpr Perspective kView{0.28};
 constexpr Point kCentre{490, 337};
 constexpr Box kGround{76, 268, 836, 126};  // what the slab covers
 constexpr double kSlabHeight = 16, kBoardHeight = 24;
@@ -15,34 +17,18 @@ constexpr Box kSlabTop{kGround.x, kGround.y + kSlabHeight, kGround.w, kGround.h 
 constexpr Color kFill = 0xf5d488, kWet = 0x9fa5aa, kSmooth = 0xeee6d8;
 constexpr int kPiles = 10;
 
-// A point of a rectangle that lies on the ground, by fractions: its far edge is the shorter.
-Point onGround(Box box, double across, double back) {
-  return box.at(across, back) + Point{(0.5 - across) * back * box.h * 0.56, 0};
-}
-
-Shape footprint(Box box, double radius) {
-  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)},
-                 radius);
-}
-
 Points spots(int count, unsigned seed) { return scatter({130, 296, 730, 88}, count, seed); }
 
-// Its flag flies away from the site.
-void peg(Canvas& c, Point foot) {
-  const auto outwards = c.scale(foot.x < kCentre.x ? -1 : 1, 1, foot);
-  c.solid(polygon({foot + Point{3, 38}, foot + Point{27, 30}, foot + Point{3, 21}}, 2), kRed, 2);
-  c.solid(rect(foot.x - 3, foot.y, 6, 40, 2), kCream, 2, kBark);
-}
-
+// Their flags fly away from the site.
 void pegs(Canvas& c) {
   for (int across : {0, 1}) {
-    for (int back : {0, 1}) peg(c, onGround(kGround.grown(14), across, back * 0.96));
+    for (int back : {0, 1}) peg(c, kView.at(kGround.grown(14), across, back * 0.96), across ? 1 : -1);
   }
 }
 
 // A block on the ground, as the concrete fills it. `surface` is drawn within its top.
 void concrete(Canvas& c, Color color, const Drawing& surface) {
-  const Shape top = footprint(kSlabTop, 5);
+  const Shape top = kView.footprint(kSlabTop, 5);
   const Color outline = darker(color, 0.4);
   c.solid(rect(kGround.x, kGround.y - 4, kGround.w, kSlabHeight + 10, 5), darker(color, 0.15), 3, outline);
   c.fill(top, color);
@@ -62,13 +48,8 @@ void spoil(Canvas& c) {
   for (Point p : Points{{-52, 8}, {53, 10}, {-4, -9}}) c.solid(circle(p, 3.5), kEarth, 1.5);
 }
 
-// The game squeezes a pile's picture, and holds it by a point above its foot.
-Drawing unsqueezed(double heldAt, double height) {
-  return [=](Canvas& c) {
-    const auto stretched = c.scale(1 / 0.9, 1 / 0.5);
-    const auto atFoot = c.at({0, -heldAt});
-    pile(c, height);
-  };
+Drawing squeezedPile(double heldAt, double height) {
+  return unsqueezed([=](Canvas& c) { pile(c, height); }, heldAt);
 }
 
 void addPictures(Pack& pack) {
@@ -83,8 +64,8 @@ void addPictures(Pack& pack) {
   pack.cut("SV_HallEXtra1.png", {}, spoil);
   for (int n = 1; n <= kPiles; ++n) {
     pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
-    pack.cut(numbered("SV_Piller%d.png", n), {}, unsqueezed(57, 112));
-    pack.cut(numbered("SV_Piller%dA1.png", n), {}, unsqueezed(2, 30));
+    pack.cut(numbered("SV_Piller%d.png", n), {}, squeezedPile(57, 112));
+    pack.cut(numbered("SV_Piller%dA1.png", n), {}, squeezedPile(2, 30));
   }
   pack.cut("SV_Wood1.png", kCentre, backFormwork);
   pack.cut("SV_Road.png", kCentre, mesh);
@@ -98,13 +79,13 @@ const Recipe recipe{"school", addPictures};
 }  // namespace
 
 void pit(Canvas& c) {
-  const Shape mouth = footprint(kGround, 18);
+  const Shape mouth = kView.footprint(kGround, 18);
   c.fill(mouth, darker(kEarth, 0.26));
   const auto inside = c.clip(mouth);
   for (int down : {16, 32})
     c.line(wave({kGround.x, kGround.top() - down}, {kGround.right(), kGround.top() - down}, 9, 3),
            darker(kEarth, 0.37), 3);
-  earthGround(c, footprint(kGround.grown(-8).moved({0, -40}), 22), 4);
+  earthGround(c, kView.footprint(kGround.grown(-8).moved({0, -40}), 22), 4);
   unsigned seed = 0;
   for (Point foot : Points{{190, 312}, {372, 284}, {560, 322}, {770, 292}}) rock(c, foot, 28, 18, ++seed);
   c.tube(wave({640, 296}, {680, 300}, 2, 4), kPink, 6, 1.5);
@@ -112,10 +93,10 @@ void pit(Canvas& c) {
 }
 
 void pitEdge(Canvas& c) {
-  c.solid(footprint(kGround.grown(9), 24) - footprint(kGround, 18), lighter(kEarth, 0.22), 3,
+  c.solid(kView.footprint(kGround.grown(9), 24) - kView.footprint(kGround, 18), lighter(kEarth, 0.22), 3,
           outlineOf(kEarth));
   for (double across : {0.08, 0.27, 0.41, 0.66, 0.9})
-    heap(c, onGround(kGround, across, 0) - Point{0, 11}, 46, 13, lighter(kEarth, 0.1));
+    heap(c, kView.at(kGround, across, 0) - Point{0, 11}, 46, 13, lighter(kEarth, 0.1));
   pegs(c);
 }
 
@@ -128,10 +109,10 @@ void looseSand(Canvas& c) {
 }
 
 void levelSand(Canvas& c) {
-  const Shape bed = footprint(kGround.grown(11), 24);
+  const Shape bed = kView.footprint(kGround.grown(11), 24);
   speckled(c, bed, kFill, 2);
   for (double back : {0.12, 0.56})
-    c.dashed({onGround(kGround, 0.03, back), onGround(kGround, 0.97, back)}, darker(kFill, 0.06), 4, 14, 14);
+    c.dashed({kView.at(kGround, 0.03, back), kView.at(kGround, 0.97, back)}, darker(kFill, 0.06), 4, 14, 14);
   c.stroke(bed, darker(kFill, 0.25), 3);
   pegs(c);
 }
@@ -159,7 +140,7 @@ void pile(Canvas& c, double height) {
 
 void backFormwork(Canvas& c) {
   constexpr Point kRise{0, 14};
-  const auto farFoot = [=](int across) { return onGround(kSlabTop, across, 1) - kRise; };
+  const auto farFoot = [=](int across) { return kView.at(kSlabTop, across, 1) - kRise; };
   const Point left = farFoot(0), right = farFoot(1);
   speckled(c, polygon({kGround.at(0, 0), kGround.at(1, 0), right, left}), 0xd8c9a8, 6);
   stakes(c, left + kRise, right + kRise, 14);
@@ -175,9 +156,9 @@ void backFormwork(Canvas& c) {
 void mesh(Canvas& c) {
   const Box level = kSlabTop.moved({0, -4});
   for (int i = 1; i < 14; ++i)
-    rod(c, onGround(level, i / 14.0, 0.06), onGround(level, i / 14.0, 0.94), 4.5, kRust);
+    rod(c, kView.at(level, i / 14.0, 0.06), kView.at(level, i / 14.0, 0.94), 4.5, kRust);
   for (double back : {0.2, 0.5, 0.74})
-    rod(c, onGround(level, 0.015, back), onGround(level, 0.985, back), 5, kRust);
+    rod(c, kView.at(level, 0.015, back), kView.at(level, 0.985, back), 5, kRust);
 }
 
 void frontFormwork(Canvas& c) {
@@ -200,7 +181,7 @@ void wetConcrete(Canvas& c) {
 void slab(Canvas& c) {
   concrete(c, kSmooth, [](Canvas& c) {
     for (int i = 1; i < 10; ++i)
-      c.line(onGround(kSlabTop, i / 10.0, 0), onGround(kSlabTop, i / 10.0, 1), darker(kSmooth, 0.09), 2);
+      c.line(kView.at(kSlabTop, i / 10.0, 0), kView.at(kSlabTop, i / 10.0, 1), darker(kSmooth, 0.09), 2);
     for (double back : {0.36, 0.7})
       c.line(kSlabTop.at(0, back), kSlabTop.at(1, back), darker(kSmooth, 0.09), 2);
     c.line(kSlabTop.at(0.01, 0.05), kSlabTop.at(0.99, 0.05), kWhite, 3);

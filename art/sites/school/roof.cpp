@@ -9,15 +9,6 @@ namespace {
 constexpr double kMiddle = kSchoolCentre.x, kEaves = kFacade.top() - 4;
 constexpr Color kTiles = 0x4f8fe0;
 
-void clockFace(Canvas& c, Point centre) {
-  c.solid(circle(centre, 35), kRed, 3);
-  c.fill(circle(centre, 28), kWhite);
-  for (int hour = 0; hour < 12; ++hour)
-    c.fill(circle(centre + polar(22.5, 30 * hour), hour % 3 ? 1.4 : 2.4), kSteel);
-  c.line({centre + polar(19, 90), centre, centre + polar(13, 210)}, kCharcoal, 3.5);
-  c.fill(circle(centre, 3.5), kRed);
-}
-
 void bell(Canvas& c, Point top) {
   const auto scope = c.at(top);
   c.solid(circle({0, -32}, 4.5), kOrange, 2);
@@ -42,7 +33,7 @@ void gable(Canvas& c) {
                    {kMiddle - 90, 600}}),
           kCream, 3, darker(kCream, 0.4));
   c.tube(verge, kRed, 13);
-  clockFace(c, {kMiddle, 588});
+  clockFace(c, {kMiddle, 588}, 1, kRed);
 }
 
 void dormer(Canvas& c, double x) {

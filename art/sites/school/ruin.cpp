@@ -10,13 +10,6 @@ namespace {
 
 constexpr Color kOldPlaster = 0xd9cdb4, kOldRoof = 0x8b8fa3, kOldWood = 0xb08a5e, kGloom = 0x4a4350;
 
-void boardedUp(Canvas& c, Box box) {
-  c.solid(rect(box, 4), kGloom, 5, darker(kOldWood, 0.2));
-  c.fill(polygon({box.at(0.04, 0.96), box.at(0.6, 0.96), box.at(0.3, 0.7), box.at(0.04, 0.5)}), kGlass);
-  plank(c, box.at(-0.15, 0.2), box.at(1.15, 0.62), 17, kOldWood);
-  plank(c, box.at(-0.12, 0.7), box.at(1.14, 0.22), 17, lighter(kOldWood, 0.15));
-}
-
 void crumblingWalls(Canvas& c) {
   const Shape walls = polygon({{-205, -160}, {205, -160}, {200, 34}, {-196, 46}}, 3);
   c.over([&](Canvas& c) { c.shaded(walls, kOldPlaster); },

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/materials.h"
 #include "props/plants.h"
@@ -23,29 +24,6 @@ void pier(Canvas& c, Point foot, double height, Color ball) {
   brickWall(c, rect(foot.x - 17, foot.y, 34, height), darker(kBrick, 0.06), {22, 14});
   c.shaded(circle(foot + Point{0, height + 17}, 11), ball, 2.5);
   c.solid(rect(foot.x - 22, foot.y + height - 2, 44, 10, 4), kCream, 2.5, darker(kSand, 0.3));
-}
-
-void cat(Canvas& c, Point seat) {
-  constexpr Color kFur = 0xffa94d;
-  const auto scope = c.at(seat);
-  c.tube(curve({{12, 4}, {24, -6}, {22, -24}, {30, -32}}), kFur, 6, 2);
-  const Shape ear = polygon({{-14, 42}, {-13, 59}, {-2, 50}}, 1.5);
-  c.solid(ellipse({0, 15}, 16, 17) + ellipse({0, 40}, 15, 13) + ear + ear.mirrored(), kFur, 2.5);
-  c.fill(ellipse({0, 13}, 8, 11), kCream);
-  for (int side : {-1, 1}) {
-    c.fill(circle({6 * side, 42}, 2), kCharcoal);
-    c.line(arc({2.5 * side, 36}, 2.5, 180, 360), kBark, 1.4);
-  }
-}
-
-void bluebird(Canvas& c, Point feet) {
-  const auto scope = c.at(feet);
-  for (int x : {-2, 3}) c.line({x, 0}, {x, 6}, kBark, 1.5);
-  c.solid(polygon({{11, 22}, {19, 19}, {11, 16}}), kYellow, 1.2);
-  c.solid(ellipse({0, 12}, 11, 8) + circle({6, 19}, 7) + polygon({{-6, 9}, {-20, 20}, {-6, 17}}, 1), kBlue,
-          1.8);
-  c.fill(ellipse({4, 10}, 6, 4.5), kOrange);
-  c.fill(circle({8, 21}, 1.5), kCharcoal);
 }
 
 void addPictures(Pack& pack) {
@@ -75,7 +53,7 @@ void backWall(Canvas& c) {
   c.fill(rect(kWall.x, kWall.y - 9, kWall.w, 12), alpha(kCharcoal, 0.12));
   cappedWall(c, kWall, {30, 14});
   for (int i = 0; i < 8; ++i) pier(c, {-104 + 176 * i, kWall.y - 3}, 86, playColor(i + 1));
-  bluebird(c, {910, kWall.top() + 7});
+  songbird(c, {910, kWall.top() + 7});
   for (int x : {40, 900, 990}) flowerBed(c, {x - 20, kWall.y - 12, 56, 8}, 3, x, 0.6);
 }
 

@@ -2,6 +2,7 @@
 #include "kit/pack.h"
 #include "props/landscape.h"
 #include "props/plants.h"
+#include "props/sky.h"
 #include "props/street.h"
 #include "sites/town/plot.h"
 
@@ -15,11 +16,9 @@ void afternoonSky(Canvas& c) {
   constexpr Color kHaze = 0xd9f0fb;
   c.gradient(rect(kScreen.x, kHorizon - 10, kScreen.w, 150), 0xffe2b8, kHaze);
   c.gradient(rect(kScreen.x, kHorizon + 139, kScreen.w, 180), kHaze, 0x79c8f6);
-  sun(c, {150, 672}, 0.85);
-  cloud(c, {290, 690}, 0.75);
-  cloud(c, {690, 712}, 0.5);
-  cloud(c, {1085, 690}, 0.7);
-  for (Point centre : Points{{28, 730}, {62, 712}}) bird(c, centre, 0.7);
+  weather(c, {.sun = {{150, 672}, 0.85},
+              .clouds = {{{290, 690}, 0.75}, {{690, 712}, 0.5}, {{1085, 690}, 0.7}},
+              .birds = {{{28, 730}, 0.7}, {{62, 712}, 0.7}}});
 }
 
 void airship(Canvas& c, Point centre) {

@@ -1,5 +1,6 @@
 // From the pit to the slab. The drilled holes and the piles are the house's.
 #include "kit/pack.h"
+#include "props/groundwork.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/street.h"
@@ -8,6 +9,7 @@
 namespace art::town {
 namespace {
 
+constexpr Perspective kView{0.2};
 constexpr Point kPitCentre{512, 315}, kSlabCentre{510, 318};
 constexpr Box kPlot{52, 240, 918, 160};
 // The mixer stands right behind, so the slab reaches no farther than it must to cover the piles.
@@ -15,24 +17,14 @@ constexpr Box kSlabTop{70, 278, 882, 105};
 constexpr double kSlabDepth = 22;
 constexpr Color kFill = 0xf3cf7e, kSoil = 0xdfb777;
 
-// A point of a rectangle that lies on the ground, so that its far edge is the shorter.
-Point onGround(Box box, double across, double back) {
-  return box.at(across, back) + Point{(1 - 2 * across) * back * 26, 0};
-}
-
-Shape lying(Box box, double radius) {
-  return polygon({onGround(box, 0, 0), onGround(box, 1, 0), onGround(box, 1, 1), onGround(box, 0, 1)},
-                 radius);
-}
-
 void trench(Canvas& c, Box box, double depth) {
-  const Shape mouth = lying(box, 22);
+  const Shape mouth = kView.footprint(box, 22);
   c.fill(mouth, darker(kEarth, 0.26));
   {
     const auto inside = c.clip(mouth);
     c.line(wave(box.at(0, 1) - Point{0, depth / 2}, box.at(1, 1) - Point{0, depth / 2}, 9, 3),
            darker(kEarth, 0.36), 3);
-    earthGround(c, lying(box.grown(-6).moved({0, 6 - depth}), 26), 3);
+    earthGround(c, kView.footprint(box.grown(-6).moved({0, 6 - depth}), 26), 3);
     for (Point foot : scatter({box.x + 60, box.y + 12, box.w - 120, box.h - depth - 30}, int(box.w / 170), 2))
       rock(c, foot, 28, 18, unsigned(foot.x));
   }
@@ -45,13 +37,13 @@ void boardRun(Canvas& c, Point from, Point to, double width, Color color) {
 
 // Its floor of gravel keeps the mixer's tyres from showing under the boards.
 void backBoards(Canvas& c) {
-  speckled(c, lying({kSlabTop.x, kSlabTop.y - 8, kSlabTop.w, kSlabTop.h}, 2), 0xd8c9a8, 6);
-  boardRun(c, onGround(kSlabTop, 0, 0.93), onGround(kSlabTop, 1, 0.93), 14, darker(kWood, 0.07));
+  speckled(c, kView.footprint({kSlabTop.x, kSlabTop.y - 8, kSlabTop.w, kSlabTop.h}, 2), 0xd8c9a8, 6);
+  boardRun(c, kView.at(kSlabTop, 0, 0.93), kView.at(kSlabTop, 1, 0.93), 14, darker(kWood, 0.07));
 }
 
 void frontBoards(Canvas& c) {
   for (int side : {0, 1})
-    plank(c, onGround(kSlabTop, side, -0.1), onGround(kSlabTop, side, 1.02), 15, lighter(kWood, 0.12));
+    plank(c, kView.at(kSlabTop, side, -0.1), kView.at(kSlabTop, side, 1.02), 15, lighter(kWood, 0.12));
   const Point left{kSlabTop.x - 9, 265}, right{kSlabTop.right() + 9, 265};
   boardRun(c, left, right, 26, kWood);
   for (int i = 0; i <= 4; ++i) plank(c, around(lerp(left, right, i / 4.0), 12, 40), darker(kWood, 0.12));
@@ -59,9 +51,9 @@ void frontBoards(Canvas& c) {
 
 void rodGrid(Canvas& c) {
   for (int i = 1; i < 16; ++i)
-    rod(c, onGround(kSlabTop, i / 16.0, 0), onGround(kSlabTop, i / 16.0, 0.86), 5, kRust);
+    rod(c, kView.at(kSlabTop, i / 16.0, 0), kView.at(kSlabTop, i / 16.0, 0.86), 5, kRust);
   for (double back : {0.14, 0.4, 0.66})
-    rod(c, onGround(kSlabTop, 0.005, back), onGround(kSlabTop, 0.995, back), 6, kRust);
+    rod(c, kView.at(kSlabTop, 0.005, back), kView.at(kSlabTop, 0.995, back), 6, kRust);
 }
 
 // The game stretches these pictures upwards by a quarter.
@@ -89,7 +81,7 @@ const Recipe recipe{"town", addPictures};
 
 // The excavator works from right to left.
 void pit(Canvas& c, int stage) {
-  const Shape stripped = lying(kPlot, 30);
+  const Shape stripped = kView.footprint(kPlot, 30);
   speckled(c, stripped, kSoil, 4);
   c.stroke(stripped, outlineOf(kSoil), 4);
   if (stage == 2) trench(c, {410, kPlot.y + 12, 544, kPlot.h - 24}, 34);
@@ -116,12 +108,12 @@ void formwork(Canvas& c) {
 }
 
 void slab(Canvas& c) {
-  const Shape top = lying(kSlabTop, 5);
+  const Shape top = kView.footprint(kSlabTop, 5);
   c.solid(rect(kSlabTop.x, kSlabTop.y - kSlabDepth, kSlabTop.w, kSlabDepth + 6, 5), darker(kConcrete, 0.13),
           3.5, outlineOf(kConcrete));
   speckled(c, top, kConcrete, 6);
   for (int i = 1; i < 6; ++i)
-    c.line(onGround(kSlabTop, i / 6.0, -0.17), onGround(kSlabTop, i / 6.0, 1), alpha(kSteel, 0.3), 2.5);
+    c.line(kView.at(kSlabTop, i / 6.0, -0.17), kView.at(kSlabTop, i / 6.0, 1), alpha(kSteel, 0.3), 2.5);
   c.stroke(top, outlineOf(kConcrete), 3.5);
 }
 

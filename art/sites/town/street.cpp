@@ -1,6 +1,7 @@
 #include "sites/town/street.h"
 
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/landscape.h"
 #include "props/plants.h"
 #include "props/street.h"
@@ -20,18 +21,6 @@ void kerb(Canvas& c, double y) {
 void drain(Canvas& c, Point centre) {
   c.solid(ellipse(centre, 30, 11), kSteel, 3, kCharcoal);
   for (int x : {-14, 0, 14}) c.line(centre + Point{x, -4}, centre + Point{x, 4}, kCharcoal, 3);
-}
-
-void pigeon(Canvas& c, Point foot, double facing) {
-  constexpr Color kFeathers = 0xa9b6cf;
-  const auto placed = c.at(foot);
-  const auto turned = c.scale(facing, 1);
-  for (int x : {-2, 4}) c.line({x, 0}, {x, 8}, kRed, 2);
-  c.fill(polygon({{16, 27}, {24, 24}, {16, 21}}), kOrange);
-  c.solid(ellipse({0, 14}, 14, 9) + circle({11, 24}, 7) + polygon({{-8, 10}, {-24, 21}, {-6, 20}}, 2),
-          kFeathers, 1.6);
-  c.fill(ellipse({-3, 15}, 8, 4.5), darker(kFeathers, 0.15));
-  c.fill(circle({13, 26}, 1.6), kCharcoal);
 }
 
 void addPictures(Pack& pack) {
@@ -64,9 +53,9 @@ void farPavement(Canvas& c) {
 void nearPavement(Canvas& c) {
   paving(c, rect(kLeft, -2, kWidth, 58), kFlags, {70, 28});
   kerb(c, 62);
-  pigeon(c, {-70, 12}, 1);
-  pigeon(c, {-8, 16}, -1);
-  pigeon(c, {1100, 14}, -1);
+  pigeon(c, {-70, 12}, Facing::Right);
+  pigeon(c, {-8, 16}, Facing::Left);
+  pigeon(c, {1100, 14}, Facing::Left);
 }
 
 void kerbStones(Canvas& c) {

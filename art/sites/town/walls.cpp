@@ -1,5 +1,6 @@
 // The shop's frame, its three coats and its roof. Each hides all of the one before it.
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/buildings.h"
 #include "props/materials.h"
 #include "props/painting.h"
@@ -44,25 +45,10 @@ void cornerStones(Canvas& c, double x, double inwards) {
   }
 }
 
-void wallLantern(Canvas& c, Point centre) {
-  c.glow(centre, 34, alpha(kWhite, 0.7));
-  const auto scope = c.at(centre);
-  c.solid(polygon({{-7, -13}, {7, -13}, {11, 9}, {-11, 9}}, 2), 0xfff6c4, 2.5, kCharcoal);
-  c.fill(polygon({{-15, 9}, {15, 9}, {0, 22}}, 2) + circle({0, -16}, 3.5), kCharcoal);
-}
-
 void cornice(Canvas& c, Box bay) {
   for (double x = bay.x + 9; x < bay.right() - 10; x += 24)
     c.solid(rect(x, bay.top() - 17, 12, 12, 2), kTrim, 2, kTrimLine);
   c.solid(rect(bay.x - 12, bay.top() - 8, bay.w + 24, 16, 5), kTrim, 3, kTrimLine);
-}
-
-void clock(Canvas& c, Point centre) {
-  c.solid(circle(centre, 27), kYellow, 3);
-  c.fill(circle(centre, 21), kWhite);
-  for (int degrees = 0; degrees < 360; degrees += 90)
-    c.fill(circle(centre + polar(16, degrees), 1.8), kSteel);
-  c.line({centre + polar(15, 90), centre, centre + polar(11, -30)}, kCharcoal, 3);
 }
 
 // The title board will hang on it, below the clock.
@@ -71,18 +57,7 @@ void gable(Canvas& c) {
                              arc({511, 662}, 56, -8, 188) + arc({412, 616}, 36, 90, 180));
   c.stroke(face, kTrimLine, 17);
   c.solid(face, 0xffd9c4, 11, kTrim);
-  clock(c, {511, 678});
-}
-
-void cat(Canvas& c, Point foot) {
-  const auto scope = c.at(foot);
-  c.tube(curve({{10, 5}, {25, 7}, {29, 20}, {24, 29}}), kOrange, 5, 2);
-  c.solid(ellipse({0, 15}, 15, 16) + ellipse({-2, 36}, 14, 12) +
-              polygon({{-15, 38}, {-14, 54}, {-3, 45}}, 2) + polygon({{11, 38}, {10, 54}, {-1, 45}}, 2),
-          kOrange, 2);
-  c.fill(ellipse({-2, 13}, 7, 10), kCream);
-  for (int x : {-8, 4}) c.fill(circle({x, 38}, 2), kCharcoal);
-  c.fill(circle({-2, 33}, 2), kRed);
+  clockFace(c, {511, 678}, 0.78, kYellow);
 }
 
 void addPictures(Pack& pack) {

@@ -14,12 +14,6 @@ void sill(Canvas& c, Box window) {
   c.solid(rect(window.x - 8, window.y - 8, window.w + 16, 11, 4), kTrim, 2.5, kTrimLine);
 }
 
-void curtains(Canvas& c, Box glass) {
-  const Shape left =
-      Path(glass.at(0, 1)).to(glass.at(0.42, 1)).bend(glass.at(0.34, 0.5), glass.at(0, 0.3)).close();
-  c.fill(left + left.mirrored(glass.centre().x), alpha(kPink, 0.75));
-}
-
 void windowBoxOfFlowers(Canvas& c, Box window) {
   constexpr Color kBlooms[]{kRed, kYellow, kWhite, kPink};
   for (int i = 0; i < 4; ++i) {

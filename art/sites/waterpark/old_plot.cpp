@@ -2,6 +2,7 @@
 #include "props/buildings.h"
 #include "props/materials.h"
 #include "props/plants.h"
+#include "props/river.h"
 #include "sites/waterpark/riverside.h"
 
 namespace art::waterpark {
@@ -9,13 +10,6 @@ namespace {
 
 constexpr Point kOldHouse{264, 381};
 constexpr Color kWeathered = 0xcdb08a, kSlates = 0x8c93b8, kGloom = 0x5b4a48;
-
-void boardedUp(Canvas& c, Box box) {
-  c.solid(rect(box, 5), kBark, 3);
-  c.fill(rect(box.grown(-7), 3), kGloom);
-  plank(c, box.at(-0.12, 0.2), box.at(1.12, 0.5), 16);
-  plank(c, box.at(-0.12, 0.82), box.at(1.12, 0.66), 16, lighter(kWood, 0.15));
-}
 
 void saggingRoof(Canvas& c) {
   c.place([](Canvas& c) { chimney(c, {-17, 0, 34, 70}); }, {338, 452}, 1, -9);
@@ -106,9 +100,7 @@ void waterfall(Canvas& c, int frame) {
       }
     }
   }
-  Shape foam;
-  for (int i = 0; i < 6; ++i) foam += circle({-88 + 18 * i, 56}, (i + frame) % 2 ? 17 : 12);
-  c.solid(foam, kWhite, 2, kGlass);
+  foam(c, {-88, 56}, 6, 18, 17, 12, frame);
   for (int side : {-1, 1}) c.fill(circle({-42 + side * (52 + 8 * frame), 70 + 9 * frame}, 6 - frame), kWhite);
 }
 

@@ -1,10 +1,11 @@
 // The river runs in from the left, past the quay, and turns towards us under the bridge.
 #include <cmath>
 
+#include "props/animals.h"
 #include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
-#include "sites/waterpark/animals.h"
+#include "props/river.h"
 #include "sites/waterpark/riverside.h"
 
 namespace art::waterpark {
@@ -49,20 +50,14 @@ void nearBank(Canvas& c) {
   reeds(c, {548, 12}, 0.62);
 }
 
-void lilyPad(Canvas& c, Point centre, double radius) {
-  const auto flat = c.at(centre);
-  c.solid(pie({}, radius, -40, 290).scaled(1, 0.4), kLeaf, 2);
-}
-
 void riverStones(Canvas& c) {
   rock(c, {506, 108}, 40, 24, 2);
   rock(c, {534, 96}, 28, 17, 5);
   rock(c, {772, 4}, 34, 20, 3);
   rock(c, {372, 16}, 36, 21, 7);
   rock(c, {396, 13}, 22, 14, 4);
-  lilyPad(c, {146, 40}, 24);
+  waterLily(c, {146, 40}, 24);
   lilyPad(c, {184, 34}, 16);
-  blossom(c, {146, 44}, 10);
 }
 
 void ripple(Canvas& c) { c.line(wave({-20, 0}, {20, 0}, 2, 3.5), alpha(kWhite, 0.85), 3); }
@@ -74,9 +69,8 @@ Points ripples() {
 
 void swimmer(Canvas& c, int number) {
   const Point foot = Points{{428, 70}, {474, 64}, {508, 58}}[number];
-  const double scale = number == 0 ? 0.95 : 0.55;
-  c.fill(ellipse(foot + Point{2, 1}, 32 * scale, 6 * scale), alpha(kWhite, 0.55));
-  duck(c, foot, scale, number == 0 ? kWhite : kYellow);
+  const bool mother = number == 0;
+  swimmingDuck(c, foot, mother ? 0.72 : 0.42, mother ? kWhite : kYellow, Facing::Left);
 }
 
 void rigCurrent(Rig& rig) {
@@ -142,7 +136,7 @@ void stonyBank(Canvas& c) {
   reeds(c, {70, 8}, 0.6);
   rock(c, {-14, 8}, 56, 32, 4, kSilver);
   rock(c, {28, 6}, 32, 20, 9);
-  frog(c, {-68, 68}, 0.85);
+  frog(c, {-68, 68}, 0.7);
   flower(c, {-52, 2}, 0.6);
   flower(c, {-74, 0}, 0.5, kYellow);
 }

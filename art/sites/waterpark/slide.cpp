@@ -1,6 +1,7 @@
 // The water slide, which winds from a tower by the house down into a ring of floats on the river.
+#include "props/animals.h"
+#include "props/river.h"
 #include "props/street.h"
-#include "sites/waterpark/animals.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
 
@@ -90,16 +91,14 @@ void shade(Canvas& c) {
 void stream(Canvas& c) { c.tube(course(), kWater, 20, 1.5); }
 
 void splash(Canvas& c, int frame) {
-  Shape foam;
-  for (int i = 0; i < 5; ++i) foam += circle(kSplash + Point{13 * i - 26, 0}, (i + frame) % 2 ? 13 : 9);
-  c.solid(foam, kWhite, 2, kGlass);
+  foam(c, kSplash - Point{26, 0}, 5, 13, 13, 9, frame);
   for (int side : {-1, 1})
     c.fill(circle(kSplash + Point{side * (26 + 9 * frame), 12 + 7 * frame}, 6 - frame), kWhite);
 }
 
 // A duckling in a swimming ring.
 void rider(Canvas& c) {
-  duck(c, {0, 0}, 0.8);
+  duck(c, {}, 0.62, kYellow, Facing::Left);
   c.shaded(rect(-26, -7, 54, 16, 8), kPink, 2.5);
   for (int x : {-11, 12}) c.line({x, -3}, {x, 5}, kWhite, 6);
 }

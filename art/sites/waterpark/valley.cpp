@@ -1,9 +1,10 @@
 // The background: a summer valley below snowy peaks.
 #include "kit/pack.h"
+#include "props/animals.h"
 #include "props/landscape.h"
 #include "props/plants.h"
+#include "props/sky.h"
 #include "props/street.h"
-#include "sites/waterpark/animals.h"
 #include "sites/waterpark/riverside.h"
 
 namespace art::waterpark {
@@ -71,8 +72,8 @@ void pasture(Canvas& c) {
   c.shadow({1010, 272}, 44);
   appleTree(c, {1010, 272}, 0.8);
   floweringBush(c, {715, 262}, 0.55, kWhite);
-  sheep(c, {812, 246}, 0.9);
-  sheep(c, {892, 240}, 0.58);
+  sheep(c, {812, 246}, 0.76, Facing::Left);
+  sheep(c, {892, 240}, 0.5, Facing::Left);
   flowerBed(c, {580, 222, 170, 22}, 6, 3, 0.5);
   flowerBed(c, {940, 220, 190, 24}, 7, 8, 0.5);
 }

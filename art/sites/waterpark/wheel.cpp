@@ -2,6 +2,8 @@
 #include "kit/rig.h"
 #include "props/buildings.h"
 #include "props/landscape.h"
+#include "props/river.h"
+#include "props/sky.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
 
@@ -44,11 +46,7 @@ void wheel(Canvas& c) {
 }
 
 // About the axle, where the paddles dip into the river.
-void churn(Canvas& c, int frame) {
-  Shape foam;
-  for (int i = 0; i < 9; ++i) foam += circle({-72 + 18 * i, -103}, (i + frame) % 2 ? 15 : 11);
-  c.solid(foam, kWhite, 2, kGlass);
-}
+void churn(Canvas& c, int frame) { foam(c, {-72, -103}, 9, 18, 15, 11, frame); }
 
 void rigWheel(Rig& rig) {
   rig.bone("wheel", {});

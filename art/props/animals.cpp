@@ -1,6 +1,8 @@
-#include "sites/bridge/animals.h"
+#include "props/animals.h"
 
-namespace art::bridge {
+#include "props/river.h"
+
+namespace art {
 namespace {
 
 void eye(Canvas& c, Point centre, double radius) {
@@ -8,13 +10,24 @@ void eye(Canvas& c, Point centre, double radius) {
   c.fill(circle(centre + Point{-0.3, 0.35} * radius, radius * 0.35), kWhite);
 }
 
-void ripple(Canvas& c, double halfWidth) { c.stroke(ellipse({0, 2}, halfWidth, 8), alpha(kWhite, 0.6), 3); }
+void smallBird(Canvas& c, Point foot, Facing facing, Color feathers, Color breast) {
+  const auto scope = c.at(foot);
+  const auto turned = c.scale(int(facing), 1);
+  for (int x : {-2, 4}) c.line({x, 0}, {x, 8}, kBark, 2);
+  c.solid(polygon({{15, 27}, {24, 24}, {15, 21}}), kYellow, 1.2);
+  c.solid(ellipse({0, 14}, 13, 9.5) + circle({9, 23}, 8) + polygon({{-8, 10}, {-23, 23}, {-6, 20}}, 2),
+          feathers, 1.8);
+  c.fill(ellipse({5, 12}, 7, 5.5), breast);
+  c.fill(ellipse({-4, 16}, 7, 4), darker(feathers, 0.15));
+  eye(c, {11, 25}, 2);
+}
 
 }  // namespace
 
-void sheep(Canvas& c, Point foot, double scale) {
+void sheep(Canvas& c, Point foot, double scale, Facing facing) {
   constexpr Color kSkin = 0xf3cdb0;
   const auto scope = c.at(foot, scale);
+  const auto turned = c.scale(int(facing), 1);
   c.shadow({}, 42, 7);
   for (int x : {-22, -10, 10, 21}) c.line({x, 3}, {x, 24}, kAsphalt, 7);
   Shape fleece = ellipse({0, 40}, 32, 20);
@@ -42,6 +55,20 @@ void rabbit(Canvas& c, Point foot, double scale) {
   c.fill(circle({29, 34}, 2.8), kPink);
 }
 
+void cat(Canvas& c, Point foot, double scale) {
+  constexpr Color kFur = 0xffa552;
+  const auto scope = c.at(foot, scale);
+  c.tube(curve({{10, 5}, {25, 7}, {29, 20}, {24, 29}}), kFur, 6, 2);
+  const Shape ear = polygon({{-16, 42}, {-15, 60}, {-3, 50}}, 2);
+  c.solid(ellipse({0, 15}, 16, 16) + ellipse({0, 39}, 17, 14) + ear + ear.mirrored(), kFur, 2);
+  c.fill(ellipse({0, 12}, 8, 10) + ellipse({0, 33}, 8, 5.5), kCream);
+  c.fill(circle({0, 36}, 2), kRed);
+  for (int side : {-1, 1}) {
+    eye(c, {7 * side, 42}, 2.6);
+    c.line({10 * side, 34}, {22 * side, 36}, outlineOf(kFur), 1);
+  }
+}
+
 void frog(Canvas& c, Point foot, double scale) {
   const auto scope = c.at(foot, scale);
   for (int side : {-1, 1}) c.solid(ellipse({20 * side, 8}, 11, 8), kGreen, 2);
@@ -54,10 +81,10 @@ void frog(Canvas& c, Point foot, double scale) {
   c.line(arc({0, 29}, 11, 8, 210, 330), outlineOf(kLeaf), 2.2);
 }
 
-void duck(Canvas& c, Point foot, double scale, Color feathers) {
+void duck(Canvas& c, Point foot, double scale, Color feathers, Facing facing) {
   const auto scope = c.at(foot, scale);
+  const auto turned = c.scale(int(facing), 1);
   const Color edge = darker(mix(feathers, kSteel, 0.3), 0.25);
-  ripple(c, 44);
   c.solid(ellipse({38, 42}, 11, 5), kOrange, 2);
   c.solid(Path({-36, 32})
                   .bend({-10, 20}, {14, 30})
@@ -70,15 +97,13 @@ void duck(Canvas& c, Point foot, double scale, Color feathers) {
   eye(c, {24, 48}, 3.2);
 }
 
-void sailingBoat(Canvas& c, Point foot, double scale) {
-  const auto scope = c.at(foot, scale);
-  ripple(c, 54);
-  c.line({0, 20}, {0, 104}, kBark, 4);
-  c.solid(polygon({{-5, 30}, {-5, 98}, {-44, 30}}, 3), kWhite, 2.5, kSteel);
-  c.solid(polygon({{5, 30}, {5, 84}, {36, 30}}, 3), kYellow, 2.5);
-  c.solid(polygon({{0, 96}, {0, 110}, {20, 103}}, 1), kRed, 2);
-  c.shaded(polygon({{-48, 23}, {50, 23}, {32, 0}, {-34, 0}}, 6), kRed, 3);
+void swimmingDuck(Canvas& c, Point foot, double scale, Color feathers, Facing facing) {
+  wake(c, foot, 44 * scale);
+  duck(c, foot, scale, feathers, facing);
 }
+
+void songbird(Canvas& c, Point foot, Facing facing) { smallBird(c, foot, facing, kBlue, kCream); }
+void pigeon(Canvas& c, Point foot, Facing facing) { smallBird(c, foot, facing, 0xa9b6cf, 0xcdd5e6); }
 
 void smilingFace(Canvas& c, Point centre, double scale) {
   const auto scope = c.at(centre, scale);
@@ -94,4 +119,4 @@ void smilingFace(Canvas& c, Point centre, double scale) {
          });
 }
 
-}  // namespace art::bridge
+}  // namespace art
