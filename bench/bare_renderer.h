@@ -7,8 +7,7 @@
 
 namespace lf::bench {
 
-// One frame in plain SDL calls, with all worked out beforehand: whole pictures, blended, a call for each
-// quad.
+// One frame in plain SDL calls, all worked out beforehand: whole pictures, blended, a call for each quad.
 class BareRenderer {
  public:
   BareRenderer(SDL_Renderer* renderer, const DrawList& list);

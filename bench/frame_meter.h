@@ -33,8 +33,7 @@ class FrameMeter {
   // The rest leaves out the frames that build a screen.
   Worst worstFrame, worstUpdate, worstOnThread;
   int slowFrames = 0;
-  // Files that were opened, and pictures that only an earlier screen had left in the cache; each with a
-  // place.
+  // Files that were opened, and pictures that only an earlier screen had cached; each with a place.
   std::map<std::string, std::string> lateFiles;
 
  private:

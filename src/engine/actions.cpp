@@ -12,25 +12,24 @@ constexpr float kOvershoot = 1.70158f;
 // Sums of 256ths are exact in a float, so that moves which add up still end exactly where they should.
 Vec2 snapped(Vec2 offset) { return {std::round(offset.x * 256) / 256, std::round(offset.y * 256) / 256}; }
 
-// Carries the node by `offset` in arcs of `height`, on top of whatever else moves it meanwhile. If nothing
+// Carries the node by `offset` in an arc of `height`, on top of whatever else moves it meanwhile. If nothing
 // does, it ends on `target`.
-Writer travel(Node& node, Vec2 offset, Vec2 target, float height, int jumps) {
+Writer travel(Node& node, Vec2 offset, Vec2 target, float height) {
   return [=, &node, done = Vec2{}](float t) mutable {
-    const float hop = std::fmod(t * static_cast<float>(jumps), 1.f);
-    const Vec2 due = t == 1 ? offset : snapped(offset * t + Vec2{0, height * 4 * hop * (1 - hop)});
+    const Vec2 due = t == 1 ? offset : snapped(offset * t + Vec2{0, height * 4 * t * (1 - t)});
     const Vec2 position = node.position() + (due - done);
     node.setPosition(t == 1 && (position - target).length() < 0.01f ? target : position);
     done = due;
   };
 }
 
-Writer travelBy(Node& node, Vec2 offset, float height = 0, int jumps = 0) {
-  return travel(node, offset, node.position() + offset, height, jumps);
+Writer travelBy(Node& node, Vec2 offset, float height = 0) {
+  return travel(node, offset, node.position() + offset, height);
 }
 
-Writer travelTo(Node& node, Vec2 target, float height = 0, int jumps = 0) {
+Writer travelTo(Node& node, Vec2 target, float height = 0) {
   node.setPosition(snapped(node.position()));
-  return travel(node, target - node.position(), target, height, jumps);
+  return travel(node, target - node.position(), target, height);
 }
 
 // Where an angle stands at progress t on the short way to `to`.
@@ -63,35 +62,35 @@ Action moveTo(Vec2 target, float seconds, Ease ease) {
   return tween(seconds, ease, [=](Node& node) { return travelTo(node, target); });
 }
 
-Action jumpBy(Vec2 offset, float height, float seconds, int jumps) {
-  return tween(seconds, linear, [=](Node& node) { return travelBy(node, offset, height, jumps); });
+Action jumpBy(Vec2 offset, float height, float seconds) {
+  return tween(seconds, linear, [=](Node& node) { return travelBy(node, offset, height); });
 }
 
-Action jumpTo(Vec2 target, float height, float seconds, int jumps) {
-  return tween(seconds, linear, [=](Node& node) { return travelTo(node, target, height, jumps); });
+Action jumpTo(Vec2 target, float height, float seconds) {
+  return tween(seconds, linear, [=](Node& node) { return travelTo(node, target, height); });
 }
 
 Action place(Vec2 position) {
   return instantly([=](Node& node) { node.setPosition(position); });
 }
 
-Action rotateBy(float degrees, float seconds, Ease ease) {
-  return tween(seconds, ease, [=](Node& node) {
+Action rotateBy(float degrees, float seconds) {
+  return tween(seconds, linear, [=](Node& node) {
     return [=, &node, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };
   });
 }
 
-Action rotateTo(float degrees, float seconds, Ease ease) {
-  return tween(seconds, ease, [=](Node& node) {
+Action rotateTo(float degrees, float seconds) {
+  return tween(seconds, linear, [=](Node& node) {
     return [=, &node, from = node.rotation()](float t) { node.setRotation(shortWay(from, degrees, t)); };
   });
 }
 
-Action rotate3dTo(float yaw, float seconds, float degrees) {
+Action rotate3dTo(float yaw, float seconds) {
   Action turn = tween(seconds, linear, [=](Node& node) {
     return [=, &node, from = node.yaw()](float t) { node.setYaw(shortWay(from, yaw, t)); };
   });
-  return together(std::move(turn), rotateTo(degrees, seconds));
+  return together(std::move(turn), rotateTo(0, seconds));
 }
 
 Action scaleTo(float scale, float seconds, Ease ease) { return scaleTo({scale, scale}, seconds, ease); }

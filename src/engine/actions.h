@@ -23,15 +23,15 @@ Action delay(float seconds);
 // Moves and jumps that run at once on one node add up.
 Action moveBy(Vec2 offset, float seconds, Ease ease = linear);
 Action moveTo(Vec2 target, float seconds, Ease ease = linear);
-Action jumpBy(Vec2 offset, float height, float seconds, int jumps = 1);
-Action jumpTo(Vec2 target, float height, float seconds, int jumps = 1);
+Action jumpBy(Vec2 offset, float height, float seconds);
+Action jumpTo(Vec2 target, float height, float seconds);
 Action place(Vec2 position);
 
 // Clockwise. Rotating to an angle takes the short way.
-Action rotateBy(float degrees, float seconds, Ease ease = linear);
-Action rotateTo(float degrees, float seconds, Ease ease = linear);
-// Turns to `yaw` about the vertical axis and, with it, to `degrees` in the plane of the screen.
-Action rotate3dTo(float yaw, float seconds, float degrees = 0);
+Action rotateBy(float degrees, float seconds);
+Action rotateTo(float degrees, float seconds);
+// Turns to `yaw` about the vertical axis and, with it, upright in the plane of the screen.
+Action rotate3dTo(float yaw, float seconds);
 
 Action scaleTo(float scale, float seconds, Ease ease = linear);
 Action scaleTo(Vec2 scale, float seconds, Ease ease = linear);

@@ -46,8 +46,7 @@ void Director::step() {
   touches_.deliver([this] { return inTransition() ? nullptr : runningScene(); });
 
   now_ += frameTime_;
-  // A scene that is asked for during this update is built at the frame's end, so its time starts with the
-  // next.
+  // A scene asked for during this update is built at the frame's end, so its time starts with the next.
   const bool wasInTransition = inTransition();
   update(running_);
   if (!wasInTransition) return;

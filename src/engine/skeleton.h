@@ -33,8 +33,6 @@ class Skeleton : public Node {
   // From 0 to 1; survives changes of animation. An unknown slot is skipped, and reads as 0.
   void setSlotAlpha(const std::string& slot, float alpha);
   float slotAlpha(const std::string& slot) const;
-  void hideSlot(const std::string& slot) { setSlotAlpha(slot, 0); }
-  void showSlot(const std::string& slot) { setSlotAlpha(slot, 1); }
   // In drawing order.
   std::vector<std::string> slotNames() const;
 

@@ -37,9 +37,9 @@ TEST_F(ActionsTest, OverlappingMovesAddUp) {
   EXPECT_EQ(node->position(), Vec2(370, -50));
 }
 
-TEST_F(ActionsTest, AJumpTouchesDownBetweenItsHops) {
-  node->run(jumpTo({200, 40}, 50, 1, 2));
-  for (const Vec2 expected : {Vec2{50, 60}, {100, 20}, {150, 80}, {200, 40}}) {
+TEST_F(ActionsTest, AJumpIsAParabolaOverTheStraightWay) {
+  node->run(jumpTo({200, 40}, 50, 1));
+  for (const Vec2 expected : {Vec2{50.f, 47.5f}, {100, 70}, {150.f, 67.5f}, {200, 40}}) {
     wait(0.25);
     EXPECT_TRUE(near(node->position(), expected));
   }
@@ -70,8 +70,8 @@ TEST_F(ActionsTest, EveryActionEndsOnItsExactValueUnderEveryEase) {
     node->setPosition({0.3, 9.9});
     node->setScale(1.7);
     node->setRotation(3.3);
-    node->run(together(moveTo({123.4, -5.6}, 0.37, ease), scaleTo({0.1, 0.7}, 0.41, ease),
-                       rotateTo(350.1, 0.29, ease)));
+    node->run(
+        together(moveTo({123.4, -5.6}, 0.37, ease), scaleTo({0.1, 0.7}, 0.41, ease), rotateTo(350.1, 0.29)));
     wait(0.42);
     EXPECT_EQ(node->position(), Vec2(123.4, -5.6));
     EXPECT_EQ(node->scale(), Vec2(0.1, 0.7));

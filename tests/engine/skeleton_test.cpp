@@ -144,9 +144,9 @@ TEST_F(SkeletonTest, TheTimeScaleSlowsNothingButTheAnimation) {
 TEST_F(SkeletonTest, SlotAlphaBelongsToTheInstanceAndMultipliesTheAnimations) {
   Skeleton* figure = addFigure();
   const Skeleton* twin = addFigure();
-  figure->hideSlot("Left hand");
+  figure->setSlotAlpha("Left hand", 0);
   figure->setSlotAlpha("Body", 0.5f);
-  figure->hideSlot("body");
+  figure->setSlotAlpha("body", 0);
   figure->play("Drop");
   wait(0.25);
   EXPECT_EQ(drawnAlphas(), (std::vector{96, 255, 128}));
@@ -157,7 +157,7 @@ TEST_F(SkeletonTest, SlotAlphaBelongsToTheInstanceAndMultipliesTheAnimations) {
 
 TEST_F(SkeletonTest, TheBoxIsThatOfThePresentPoseWhateverTheAlpha) {
   Skeleton* figure = addFigure();
-  figure->hideSlot("Left hand");
+  figure->setSlotAlpha("Left hand", 0);
   EXPECT_TRUE(near(figure->localBounds(), Rect{{-20, -20}, {140, 40}}));
 
   figure->play("Wave");

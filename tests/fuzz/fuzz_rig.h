@@ -14,8 +14,7 @@ class FuzzRig : public Rig {
 
   // Writes the file, then starts a new engine with an empty scene.
   void startWith(const std::string& file, const std::string& content);
-  // Lets time pass, in one long frame, and draws. Aborts if the renderer would get a number that is not
-  // finite.
+  // Lets time pass, in one long frame, and draws. Aborts if a number for the renderer is not finite.
   void runAndDraw(double seconds);
   // Puts the skeleton "figure" through all that a scene may ask of it.
   void exerciseFigure();

@@ -9,7 +9,7 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr Vec2 kHome{-50, 680}, kNextPage{931, 370}, kCard{512, 384};
+constexpr Vec2 kNextPage{931, 370}, kCard{512, 384};
 constexpr int kOrangeTruck = 17, kFirstWorldWithoutIt = 5;
 
 std::string skeletonOf(int vehicle) {
@@ -99,7 +99,7 @@ TEST_F(WholeGame, IsPlayedByTouchAloneFromTheTitleThroughEverySubLevel) {
     for (int subLevel = 1; subLevel <= kItineraries.at(number - 1).count(); ++subLevel, ++played) {
       ASSERT_NO_FATAL_FAILURE(playSubLevel(number, subLevel));
     }
-    tap(kHome);
+    tap(kBackButton);
   }
   EXPECT_EQ(played, 114);
 }

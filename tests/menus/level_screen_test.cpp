@@ -3,7 +3,7 @@
 namespace lf {
 namespace {
 
-constexpr Vec2 kRight{931, 370}, kLeft{91, 370}, kCard{512, 384}, kHome{-50, 680};
+constexpr Vec2 kRight{931, 370}, kLeft{91, 370}, kCard{512, 384};
 const Names kCards{"LVL_Level1.png", "LVL_OLevel2.png", "LVL_OLevel3.png", "LVL_OLevel4.png",
                    "LVL_Level5.png", "LVL_Level6.png",  "LVL_Level7.png"};
 
@@ -51,7 +51,7 @@ TEST_F(Carousel, PagesToTheComingSoonCardAndBack) {
 
 TEST_F(Carousel, IsLockedAfterItsBuildAndAfterEachTurn) {
   const auto tapEverything = [this] {
-    for (const Vec2 point : {kRight, kLeft, kCard, kHome}) tap(point);
+    for (const Vec2 point : {kRight, kLeft, kCard, kBackButton}) tap(point);
   };
   open(ScreenId::LevelScreen);
   wait(0.35);
@@ -64,7 +64,7 @@ TEST_F(Carousel, IsLockedAfterItsBuildAndAfterEachTurn) {
   expectPage(1);
 
   log.clear();
-  tap(kHome);
+  tap(kBackButton);
   EXPECT_EQ(log.names(Event::Sound), Names{"Other button.mp3"});
   EXPECT_EQ(log.names(Event::Scene), Names{"MainScreen"});
 }

@@ -6,7 +6,7 @@
 namespace lf {
 namespace {
 
-constexpr Vec2 kHome{-50, 680}, kFirst{172, 380}, kSecond{781, 380};
+constexpr Vec2 kFirst{172, 380}, kSecond{781, 380};
 
 class Grid : public GameTest {
  protected:
@@ -75,10 +75,10 @@ TEST_F(Grid, NeitherAnEarlyTapNorADragChooses) {
 
 TEST_F(Grid, HomeAnswersAtOnceAndThenNothingElseDoes) {
   arrive(1, 20);
-  tap(kHome);
+  tap(kBackButton);
   wait(0.2);
   tap(placeOf(*find("SubLvl20.png")));
-  tap(kHome);
+  tap(kBackButton);
   ReplaceScreen(20);
   EXPECT_EQ(log.names(Event::Scene), Names{"LevelScreen"});
   EXPECT_EQ(log.names(Event::Sound), Names{"Other button.mp3"});
@@ -92,7 +92,7 @@ TEST_F(Grid, ChoiceJustBeforeTheMarkIsFinal) {
   tap(placeOf(*find("SubLvl9.png")));
   wait(0.1);
   tap(placeOf(*find("SubLvl10.png")));
-  tap(kHome);
+  tap(kBackButton);
   ReplaceScreen(1);
   EXPECT_EQ(log.names(Event::Scene), Names{"View1"});
   EXPECT_EQ(std::pair(LEVEL_NO, RSCENENO), std::pair(9, 9));

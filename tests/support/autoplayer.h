@@ -15,12 +15,7 @@ void autoplay(GameRig& game, const std::function<bool()>& done = {});
 // What the autoplayer does where following the hand is not enough. Define one as a constant in a file under
 // gestures/, and it is found by itself:
 //
-//   const Gesture kPaintWall{ScreenId::View7, {14, 15}, [](GameRig& game) {
-//     const std::optional<Hint> hint = watchHand(game);
-//     if (!hint || !hint->isDrag()) return false;
-//     rub(game, hint->from(), hint->to(), [] { return audio().loops().empty(); });
-//     return true;
-//   }};
+//   const Gesture kPaintWall{ScreenId::View7, {14, 15}, paintWall};
 //
 // The autoplayer asks the screen's gestures whenever it is idle, and follows the hand if none returns true. A
 // gesture may take as many frames as it likes; it is broken off when the autoplayer stops.

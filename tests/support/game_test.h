@@ -7,6 +7,9 @@
 
 namespace lf {
 
+// Where each screen has its back or home button.
+inline constexpr Vec2 kBackButton{-50, 680};
+
 // The whole game with its real assets, freshly launched and on its title screen, with nothing in the log.
 class GameTest : public RigTest<GameRig> {
  protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sprite_helper.h"
+#include "scenes/shared/arming.h"
 
 namespace lf {
 namespace {
@@ -35,6 +36,13 @@ Node* shownHand() {
     if (node->tag() == SpriteHelper::kHintTag && isShown(*node) && isOnScreen(*node)) newest = node;
   }
   return newest;
+}
+
+Node* findArmed(const std::string& file) {
+  for (Node* node : findAll(file)) {
+    if (isShown(*node) && node->opacity() == kArmed) return node;
+  }
+  return nullptr;
 }
 
 std::optional<Hint> watchHand(Rig& game) {

@@ -6,8 +6,7 @@
 
 #include "support/rig.h"
 
-// Reading the pointing hand, and the strokes that gestures are made of. Points are in the screen's
-// coordinates.
+// Reading the pointing hand, and the strokes that gestures are made of, in the screen's coordinates.
 namespace lf {
 
 // What the hand showed: one point for a tap, a point for each frame of a drag.
@@ -21,6 +20,9 @@ struct Hint {
 
 // The newest hand that can be seen on the screen, or null.
 Node* shownHand();
+
+// The first node with the file that is shown and armed, or null.
+Node* findArmed(const std::string& file);
 
 // Watches the hand: for a frame if it pulses, to the end of its way if it travels. Nothing if there is no
 // hand (which takes no time), if it has not begun to move, or if the start of its way was missed.

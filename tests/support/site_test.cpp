@@ -1,67 +1,46 @@
 #include "support/site_test.h"
 
-#include <gmock/gmock.h>
-
-#include <algorithm>
-#include <set>
-
 #include "app/screen.h"
 #include "app/worlds.h"
-#include "support/hints.h"
+#include "engine/skeleton.h"
+#include "scenes/shared/vehicles.h"
 
 namespace lf {
-namespace {
 
-using testing::IsEmpty;
-using testing::UnorderedElementsAreArray;
-
-constexpr double kAFrameOrSo = 0.04;
-constexpr Vec2 kBackButton{-50, 680};
-
-std::set<std::string> picturesInSight() {
-  constexpr Rect kStage{{-128, 0}, {1280, 768}};
-  std::set<std::string> files;
-  for (const Sprite* sprite : findAll<Sprite>()) {
-    const Rect box = boxOf(*sprite);
-    if (sprite != shownHand() && isShown(*sprite) && box.size.width > 0 && box.intersects(kStage)) {
-      files.insert(sprite->file());
-    }
-  }
-  return files;
+Names cargoAboard(int vehicle) {
+  const VehicleType& type = vehicleType(vehicle);
+  const Skeleton* skeleton = find<Skeleton>(type.skeleton);
+  Names slots = namesOf(type.cargo);
+  std::erase_if(slots, [&](const std::string& slot) { return skeleton->slotAlpha(slot) == 0; });
+  return slots;
 }
 
-Names without(const std::set<std::string>& these, const std::set<std::string>& those) {
-  Names rest;
-  std::ranges::set_difference(these, those, std::back_inserter(rest));
-  return rest;
-}
-
-}  // namespace
-
-std::ostream& operator<<(std::ostream& out, const StepCase& step) { return out << "step " << step.step; }
-
-void SiteTest::expectStep(int worldNumber, const StepCase& expected) {
-  openSite(worldNumber, expected.step);
-  const double built = now();
-  ASSERT_TRUE(waitUntil(shownHand));
-  EXPECT_NEAR(now() - built, expected.readyAt, kAFrameOrSo);
-  const std::set<std::string> before = picturesInSight();
-
+void SiteTest::openAndTap(int worldNumber, int step) {
+  openSite(worldNumber, step);
   log.clear();
-  play();
-  const std::set<std::string> after = picturesInSight();
-  EXPECT_THAT(without(after, before), UnorderedElementsAreArray(expected.adds));
-  EXPECT_THAT(without(before, after), UnorderedElementsAreArray(expected.removes));
-  EXPECT_NEAR(now() - log.times(Event::Touch, "began").back(), expected.takes, kAFrameOrSo);
+  playUntil([this] { return taps() > 0; });
+}
 
-  // A site may go on in a second scene of its own.
-  while (log.names(Event::Scene).back() == screenName(world(worldNumber).site)) play();
-  EXPECT_EQ(log.names(Event::Scene).back(), "View3");
-  EXPECT_EQ(log.all(Event::Scene).back().transition, Transition::slide(0.5));
-  EXPECT_EQ(RSCENENO, world(worldNumber).vehicle(expected.step));
+void SiteTest::expectUnloads(int worldNumber, int step, const Names& unloaded, const Names& kept) {
+  SCOPED_TRACE(testing::Message() << "step " << step);
+  openSite(worldNumber, step);
+  const Skeleton* vehicle = find<Skeleton>();
+  for (const std::string& slot : unloaded + kept) EXPECT_EQ(vehicle->slotAlpha(slot), 1) << slot;
+  play();
+  for (const std::string& slot : unloaded) EXPECT_EQ(vehicle->slotAlpha(slot), 0) << slot;
+  for (const std::string& slot : kept) EXPECT_EQ(vehicle->slotAlpha(slot), 1) << slot;
   finishTransition();
-  EXPECT_THAT(audio().loops(), IsEmpty());
-  EXPECT_GE(log.count(Event::Sound, "Level Complete particle.mp3"), 1);
+}
+
+void SiteTest::expectBackDeadAtFirst(int worldNumber, int step) {
+  openSite(worldNumber, step);
+  log.clear();
+  wait(0.45);
+  tap(kBackButton);
+  EXPECT_FALSE(director().inTransition());
+  wait(0.05);
+  tap(kBackButton);
+  EXPECT_EQ(log.names(Event::Scene), Names{screenName(world(worldNumber).grid)});
 }
 
 void SiteTest::expectBackThroughout(int worldNumber, int step) {
@@ -80,7 +59,7 @@ void SiteTest::expectBackThroughout(int worldNumber, int step) {
     wait(1);
     ASSERT_EQ(log.names(Event::Scene), Names{screenName(world(worldNumber).grid)});
     EXPECT_EQ(log.count(Event::Sound, "Other button.mp3"), 1);
-    EXPECT_THAT(audio().loops(), IsEmpty());
+    EXPECT_EQ(audio().loops(), Names{});
     EXPECT_EQ(RSCENENO, step);
   }
   EXPECT_GT(presses, 3);

@@ -9,23 +9,21 @@ inline Names operator+(Names first, const Names& second) {
   return first;
 }
 
-// What one step of a site comes to.
-struct StepCase {
-  int step;
-  double readyAt;  // when the hand first shows, in seconds from the build
-  double takes;    // from the last press of the finger to the request for the next screen
-  Names adds;      // pictures in sight at the end that were not when the hand first showed
-  Names removes;   // and the other way round
-};
+// The cargo and colour slots that the screen's vehicle of that number draws.
+Names cargoAboard(int vehicle);
 
-std::ostream& operator<<(std::ostream& out, const StepCase& step);
-
-// The checks that every building site has to pass.
+// What the tests of the building sites have in common.
 class SiteTest : public GameTest {
  protected:
-  // The autoplayer finishes the step: it goes as the case says, leaves no loop playing, and slides to the
-  // car wash with the sub-level's vehicle.
-  void expectStep(int worldNumber, const StepCase& expected);
+  // How many touches have been answered since the log was cleared.
+  int taps() const { return log.count(Event::Sound, "Tap Button.mp3"); }
+  // Opens a step and plays it up to the first of them.
+  void openAndTap(int worldNumber, int step);
+
+  // The vehicle comes with all of these slots, and leaves with only those that it keeps.
+  void expectUnloads(int worldNumber, int step, const Names& unloaded, const Names& kept = {});
+  // The back button starts to answer after half a second.
+  void expectBackDeadAtFirst(int worldNumber, int step);
   // Presses back at moments all through the step, wherever the input lock lets it answer: the grid comes,
   // once, in silence, and no game state is written.
   void expectBackThroughout(int worldNumber, int step);

@@ -33,14 +33,14 @@ std::vector<Sprite*> addPieces(Site& site, const std::string& picture, const Slo
 Action spinOff(Skeleton* truck, const std::vector<Sprite*>& pieces, const Slots& load, Vec2 to) {
   Actions all;
   for (int i = 0; i < std::ssize(pieces); ++i) {
-    all.push_back(flight(pieces[i], truck,
-                         {.wait = takeOffTime(i + 1),
-                          .slots = {load.names[i]},
-                          .to = to,
-                          .height = 200,
-                          .seconds = 0.5,
-                          .turn = sequence(delay(0.2), rotate3dTo(300, 0.3)),
-                          .vanish = place(kOffScreen)}));
+    const Flight spin{.wait = takeOffTime(i + 1),
+                      .slots = {load.names[i]},
+                      .to = to,
+                      .height = 200,
+                      .seconds = 0.5,
+                      .turn = sequence(delay(0.2), rotate3dTo(300, 0.3)),
+                      .vanish = place(kOffScreen)};
+    all.push_back(flight(pieces[i], truck, spin));
   }
   return together(std::move(all));
 }

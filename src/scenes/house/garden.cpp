@@ -78,8 +78,11 @@ void plantTrees(Site& site) {
       {0.6, "HV_UFPot.png", kPots, {"Tree_Plant_2"}, site.find("HV_FPot2.png")},
       {0.8, "HV_Pot.png", kPots, {"Tree_Plant_1"}, site.find("HV_HousePot.png")},
   };
-  site.onTap(truck).run(
-      {site.after(1.1, sound("Tree Place.wav")), flights(site, truck, plants), site.driveOff(kDrivesOn)});
+  site.onTap(truck).run({
+      site.after(1.1, sound("Tree Place.wav")),
+      flights(site, truck, plants),
+      site.driveOff(kDrivesOn),
+  });
 }
 
 // The pool, its furniture and then the front wall.

@@ -24,13 +24,11 @@ Action tossTurf(Site& site, Skeleton* truck, const char* slot, Vec2 from, Vec2 t
 
 // Adds a brush that waits hidden on the truck's load.
 Sprite* addBrush(Site& site, const char* picture, Vec2 onTruck);
-// It leaves the truck's `slot` for the first point, zigzags through the others as `coat` fades in, and goes
-// back.
+// It leaves `slot` for the first point, zigzags through the others as `coat` fades in, and goes back.
 Action paintWith(Sprite* brush, Skeleton* truck, const char* slot, const std::array<Vec2, 5>& way,
                  Node* coat);
 
-// The load in `slot` leaves the hook as `stands` shows it on the site; then the crane backs out and the step
-// ends.
+// The load in `slot` leaves the hook as `stands` shows it on the site. The crane backs out; the step ends.
 Action unhook(Site& site, Skeleton* crane, const char* slot, Action stands);
 // The script for the tap on a crane that brings a roof in `slot`, to the end of the step.
 Action lowerRoof(Site& site, Skeleton* crane, const char* slot, Node* roof);

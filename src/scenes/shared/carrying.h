@@ -13,8 +13,7 @@ namespace lf {
 bool canPickUp(const Node& item, Vec2 point);
 // Plays the tap, clears the hint and hides the item. Returns the sprite to carry, a new child of `parent`.
 Sprite* pickUp(Site& site, Node* item, Node* parent, const std::string& picture, Vec2 point);
-// For the carried sprite: it glides back in 0.5 s, the item is shown again, `then` follows and the sprite
-// goes.
+// For the carried sprite: it glides back in 0.5 s, shows the item again, does `then` and goes.
 Action glideBack(Node* item, Action then = sequence());
 
 }  // namespace lf

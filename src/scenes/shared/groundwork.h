@@ -13,8 +13,7 @@ namespace lf {
 // rock runs `cracks`.
 Action hammerRock(Site& site, Sprite* rock, Vec2 chipsAt, const Action& cracks);
 
-// A wreck jumps to `spot` on the waste truck, where it becomes `slots`. Takes 0.5 s and leaves the step
-// going.
+// A wreck jumps in 0.5 s to `spot` on the waste truck, where it becomes `slots`. The step goes on.
 Action loadWreck(Skeleton* truck, Node* wreck, Vec2 spot, Slots slots);
 
 // A whole step: the roller lays half of "GrassRollA1.png" as it comes and the rest as it goes.

@@ -15,8 +15,7 @@ namespace lf {
 
 // For a plan: the usual time for which a site that locks its back button does so.
 inline constexpr float kOpeningLock = 0.51;
-// For a plan: the first two sites go back to the grid of world 1 if that is open, and else to that of
-// world 2.
+// For a plan: the first two sites go back to world 1's grid if that world is open, and else to world 2's.
 ScreenId firstOrSecondGrid();
 
 // A building site at one of its steps: the stage, and the stock moves, for that step's script.

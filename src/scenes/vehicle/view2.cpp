@@ -185,12 +185,12 @@ void View2::fuel() {
   fuelGun_.letGo();
   audio().playEffect("Gun in Petrol Tank.mp3");
   const auto pour = [this] { runPetrol(); };
+  const Vec2 atTank = fuelGun_.positionFor(layout_.tank);
   const auto filled = [this] {
     SH.PlayParticleComp(this, layout_.tank, true);
     armAfter(0.5, FuelStep::CloseCap);
   };
-  fuelGun_.sprite()->run(moveTo(fuelGun_.positionFor(layout_.tank), 0.5), pour, delay(4), hangUpGun(),
-                         filled);
+  fuelGun_.sprite()->run(moveTo(atTank, 0.5), pour, delay(4), hangUpGun(), filled);
 }
 
 void View2::runPetrol() {

@@ -4,7 +4,7 @@
 #include "engine/progress_timer.h"
 #include "engine/skeleton.h"
 #include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -44,25 +44,11 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class BridgeStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
-
-TEST_P(BridgeStep, IsFinishedByTouch) { expectStep(3, GetParam()); }
-
-TEST_P(BridgeStep, CanBeLeftAtAnyMoment) { expectBackThroughout(3, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(Bridge, BridgeStep, testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(Bridge, SiteStep, stepsOf(3, kSteps));
 
 using Bridge = SiteTest;
 
-TEST_F(Bridge, BackIsDeadForTheFirstHalfSecond) {
-  openSite(3, 7);
-  wait(0.45);
-  tap({-50, 680});
-  EXPECT_FALSE(director().inTransition());
-  wait(0.05);
-  tap({-50, 680});
-  EXPECT_EQ(log.names(Event::Scene).back(), "SubLevel3");
-}
+TEST_F(Bridge, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(3, 7); }
 
 TEST_F(Bridge, TheVehicleComesBackTurnedRoundForTheRightBank) {
   const struct {
@@ -129,7 +115,7 @@ TEST_F(Bridge, TheHandleAnswersOnceTheVehiclesHaveLeftAndLeadsToTheFinale) {
   tap(kHandle);
   ASSERT_TRUE(waitUntil(shownHand));
   tap({161, 278});
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+  EXPECT_EQ(taps(), 0);
 
   const double tapped = now();
   tap(shownHand()->position());
@@ -138,7 +124,7 @@ TEST_F(Bridge, TheHandleAnswersOnceTheVehiclesHaveLeftAndLeadsToTheFinale) {
   tap(kHandle);
   tap(kHandle);
   ASSERT_TRUE(waitUntilLeaving());
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 2);
+  EXPECT_EQ(taps(), 2);
   EXPECT_EQ(log.all(Event::Scene).back().transition, Transition::fade(0.5));
   EXPECT_EQ(RSCENENO, 19);
 

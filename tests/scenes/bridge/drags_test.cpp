@@ -30,8 +30,6 @@ class BridgeDrags : public SiteTest {
     playUntil([tool] { return tool->opacity() == kArmed; });
     return tool;
   }
-
-  int taps() const { return log.count(Event::Sound, "Tap Button.mp3"); }
 };
 
 TEST_F(BridgeDrags, NothingCanBePickedUpBeforeItIsOffered) {

@@ -1,7 +1,7 @@
 #include "engine/format.h"
 #include "engine/skeleton.h"
 #include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -36,13 +36,7 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class HouseStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
-
-TEST_P(HouseStep, IsFinishedByTouch) { expectStep(1, GetParam()); }
-
-TEST_P(HouseStep, CanBeLeftAtAnyMoment) { expectBackThroughout(1, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(House, HouseStep, testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(House, SiteStep, stepsOf(1, kSteps));
 
 using House = SiteTest;
 
@@ -50,7 +44,7 @@ TEST_F(House, TheVehicleTakesOneTapAndOnlyOnceItHasArrived) {
   openSite(1, 2);
   wait(3.6);
   tap({240, 339});
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+  EXPECT_EQ(taps(), 0);
 
   ASSERT_TRUE(waitUntil(shownHand));
   EXPECT_TRUE(near(shownHand()->position(), {240, 339}));
@@ -58,7 +52,7 @@ TEST_F(House, TheVehicleTakesOneTapAndOnlyOnceItHasArrived) {
   tap({240, 339});
   tap({240, 339});
   waitUntilLeaving();
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 1);
+  EXPECT_EQ(taps(), 1);
   EXPECT_EQ(log.count(Event::Sound, "Drill.wav"), 2);
 }
 
@@ -66,7 +60,7 @@ TEST_F(House, BackDoesNotMakeAThrowerStartOver) {
   openSite(1, 11);
   playUntil([] { return find<Skeleton>()->slotAlpha("House_Stone_12") == 0; });
   const std::vector<Sprite*> stones = findAll<Sprite>("HV_HouseStone.png");
-  tap({-50, 680});
+  tap(kBackButton);
   wait(0.4);
   EXPECT_FALSE(stones[0]->visible());
   EXPECT_TRUE(stones[15]->visible());
@@ -78,7 +72,7 @@ TEST_F(House, AStepThatDoesNotExistHasOnlyTheBackButton) {
   RSCENENO = 21;
   open(ScreenId::View4);
   EXPECT_EQ(shownFiles(), Names{"UI_Level.png"});
-  tap({-50, 680});
+  tap(kBackButton);
   EXPECT_EQ(log.names(Event::Scene).back(), "SubLevel");
 }
 

@@ -1,7 +1,5 @@
 #include "engine/format.h"
-#include "engine/skeleton.h"
-#include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -32,13 +30,7 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class ParkStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
-
-TEST_P(ParkStep, IsFinishedByTouch) { expectStep(2, GetParam()); }
-
-TEST_P(ParkStep, CanBeLeftAtAnyMoment) { expectBackThroughout(2, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(Park, ParkStep, testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(Park, SiteStep, stepsOf(2, kSteps));
 
 using Park = SiteTest;
 
@@ -64,15 +56,7 @@ TEST_F(Park, EachStepStartsFromWhatTheOneBeforeLeft) {
   }
 }
 
-TEST_F(Park, BackIsDeadForTheFirstHalfSecond) {
-  openSite(2, 1);
-  wait(0.45);
-  tap({-50, 680});
-  EXPECT_FALSE(director().inTransition());
-  wait(0.05);
-  tap({-50, 680});
-  EXPECT_EQ(log.names(Event::Scene).back(), "SubLevel2");
-}
+TEST_F(Park, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(2, 1); }
 
 TEST_F(Park, EveryTruckComesWithItsLoadAndLeavesWithoutIt) {
   const std::pair<int, Names> loads[]{
@@ -87,14 +71,7 @@ TEST_F(Park, EveryTruckComesWithItsLoadAndLeavesWithoutIt) {
       {16, {"Seasow", "Ball"}},
       {17, {"Ride_2"}},
   };
-  for (const auto& [step, slots] : loads) {
-    openSite(2, step);
-    const Skeleton* truck = find<Skeleton>();
-    for (const std::string& slot : slots) EXPECT_EQ(truck->slotAlpha(slot), 1) << slot;
-    play();
-    for (const std::string& slot : slots) EXPECT_EQ(truck->slotAlpha(slot), 0) << slot;
-    finishTransition();
-  }
+  for (const auto& [step, slots] : loads) expectUnloads(2, step, slots);
 }
 
 }  // namespace

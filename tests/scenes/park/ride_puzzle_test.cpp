@@ -5,7 +5,7 @@
 namespace lf {
 namespace {
 
-constexpr Vec2 kTarget{528, 372}, kAside{900, 600}, kBack{-50, 680};
+constexpr Vec2 kTarget{528, 372}, kAside{900, 600};
 
 // Step 15, with its pop-up open and its items not yet armed.
 class RidePuzzle : public SiteTest {
@@ -20,7 +20,6 @@ class RidePuzzle : public SiteTest {
 
   static Sprite* item(int number) { return find<Sprite>(numbered("PV_PopupPnl%d.png", number)); }
   static Node* piece(int number) { return findShown(numbered("PV_PopupU1T%d.png", number)); }
-  int pickUps() { return log.count(Event::Sound, "Tap Button.mp3"); }
   void waitForHint() { ASSERT_TRUE(waitUntil(shownHand, 2)); }
 
   void place(int number) {
@@ -31,12 +30,12 @@ class RidePuzzle : public SiteTest {
 
 TEST_F(RidePuzzle, TakesThePiecesOfEachPageInAnyOrder) {
   tap(item(1)->position());
-  EXPECT_EQ(pickUps(), 0);
+  EXPECT_EQ(taps(), 0);
 
   for (int number : {3, 1, 4}) place(number);
   waitForHint();
   tap(item(5)->position());
-  EXPECT_EQ(pickUps(), 3);
+  EXPECT_EQ(taps(), 3);
 
   for (int number : {2, 6, 5}) place(number);
   wait(0.5);
@@ -47,7 +46,7 @@ TEST_F(RidePuzzle, TakesThePiecesOfEachPageInAnyOrder) {
   EXPECT_EQ(log.count(Event::Sound, "Place.mp3"), 6);
 
   wait(1);
-  tap(kBack);
+  tap(kBackButton);
   waitUntilLeaving();
   EXPECT_EQ(log.names(Event::Scene), Names{"View3"});
 }
@@ -59,12 +58,12 @@ TEST_F(RidePuzzle, NothingAnswersUntilTheItemsAreArmedAgain) {
   release();
   wait(0.65);
   tap(item(2)->position());
-  tap(kBack);
-  EXPECT_EQ(pickUps(), 1);
+  tap(kBackButton);
+  EXPECT_EQ(taps(), 1);
   EXPECT_FALSE(director().inTransition());
 
   wait(0.1);
-  tap(kBack);
+  tap(kBackButton);
   EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel2"});
 }
 
@@ -75,7 +74,7 @@ TEST_F(RidePuzzle, AnItemCanBePickedUpWhileAnotherGlidesBack) {
   ASSERT_TRUE(shownHand());
   EXPECT_TRUE(near(shownHand()->position(), item(2)->position(), 20));
   tap(item(1)->position());
-  EXPECT_EQ(pickUps(), 1);
+  EXPECT_EQ(taps(), 1);
 
   press(item(2)->position());
   move(kAside);

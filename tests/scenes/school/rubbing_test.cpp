@@ -20,8 +20,7 @@ class SchoolRubbing : public SiteTest, public testing::WithParamInterface<ToolCa
  protected:
   // Up to a moment before the tool is ready.
   SchoolRubbing() {
-    openSite(4, GetParam().step);
-    playUntil([this] { return log.count(Event::Sound, "Tap Button.mp3") > 0; });
+    openAndTap(4, GetParam().step);
     wait(GetParam().readyAt - 0.1);
     tool = find(GetParam().tool);
     coat = find(GetParam().coat);
@@ -77,11 +76,12 @@ TEST_P(SchoolRubbing, IsDoneAfter125Moves) {
   EXPECT_EQ(log.count(Event::Sound, "Level Complete particle.mp3"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    School, SchoolRubbing,
-    testing::Values(ToolCase{10, "SV_Tool1.png", "SV_RCCColor.png", "SV_RCC.png", 5.9, {-29, 203}, false},
-                    ToolCase{
-                        13, "SV_Tool2.png", "SV_SchoolU2.png", "SV_SchoolU.png", 10.1, {-14, 162}, true}));
+const ToolCase kTools[]{
+    {10, "SV_Tool1.png", "SV_RCCColor.png", "SV_RCC.png", 5.9, {-29, 203}, false},
+    {13, "SV_Tool2.png", "SV_SchoolU2.png", "SV_SchoolU.png", 10.1, {-14, 162}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(School, SchoolRubbing, testing::ValuesIn(kTools));
 
 }  // namespace
 }  // namespace lf

@@ -4,7 +4,7 @@
 #include "engine/progress_timer.h"
 #include "engine/skeleton.h"
 #include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -38,25 +38,12 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class SchoolStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
+INSTANTIATE_TEST_SUITE_P(School, SiteStep, stepsOf(4, kSteps));
 
-TEST_P(SchoolStep, IsFinishedByTouch) { expectStep(4, GetParam()); }
-
-TEST_P(SchoolStep, CanBeLeftAtAnyMoment) { expectBackThroughout(4, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(School, SchoolStep, testing::ValuesIn(kSteps));
-
-class School : public SiteTest {
- protected:
-  void startStep(int step) {
-    openSite(4, step);
-    log.clear();
-    playUntil([this] { return log.count(Event::Sound, "Tap Button.mp3") > 0; });
-  }
-};
+using School = SiteTest;
 
 TEST_F(School, ThePitOpensAQuarterWithEachScoop) {
-  startStep(4);
+  openAndTap(4, 4);
   for (int scoop = 1; scoop <= 4; ++scoop) {
     wait(1.5);
     for (const ProgressTimer* bar : findAll<ProgressTimer>()) EXPECT_NEAR(bar->percentage(), 25 * scoop, 0.5);
@@ -65,7 +52,7 @@ TEST_F(School, ThePitOpensAQuarterWithEachScoop) {
 }
 
 TEST_F(School, TheTipperIsEmptyOnceThePitIsFull) {
-  startStep(5);
+  openAndTap(4, 5);
   const auto* sand = find<ProgressTimer>("SV_Sand.png");
   EXPECT_EQ(sand->percentage(), 0);
   ASSERT_TRUE(waitUntil([] { return find<Skeleton>()->slotAlpha("Truck_Sand") == 0; }));
@@ -75,7 +62,7 @@ TEST_F(School, TheTipperIsEmptyOnceThePitIsFull) {
 }
 
 TEST_F(School, TheSixthWindowLandsInSilence) {
-  startStep(13);
+  openAndTap(4, 13);
   const double tapped = now();
   wait(6);
   const std::vector<double> knocks = log.times(Event::Sound, "Wood Roof.wav");
@@ -98,15 +85,7 @@ TEST_F(School, EveryLoadIsOnItsVehicleAndLeavesIt) {
       {17, numbered("Bench_%d", 1, 6)},
       {18, numbered("Gate_Wall_%d", 1, 6) + numbered("Gate_%d", 1, 6), {"Garden_Part_14"}},
   };
-  for (const auto& [step, unloaded, kept] : kCases) {
-    openSite(4, step);
-    const Skeleton* vehicle = find<Skeleton>();
-    for (const std::string& slot : unloaded + kept) EXPECT_EQ(vehicle->slotAlpha(slot), 1) << slot;
-    play();
-    for (const std::string& slot : unloaded) EXPECT_EQ(vehicle->slotAlpha(slot), 0) << slot;
-    for (const std::string& slot : kept) EXPECT_EQ(vehicle->slotAlpha(slot), 1) << slot;
-    finishTransition();
-  }
+  for (const auto& [step, unloaded, kept] : kCases) expectUnloads(4, step, unloaded, kept);
 }
 
 TEST_F(School, TheDrillFallsSilentHoweverShortItsAnimation) {
@@ -122,7 +101,7 @@ TEST_F(School, TheDrillFallsSilentHoweverShortItsAnimation) {
     "skins":{"default":{"Ball":{"Ball":{"width":600,"height":600}}}},
     "animations":{"Run_Front":{},"Run_Back":{},"Idle":{},"Idle2":{},"Tap_1":{},"Tap_3":{}}})");
   startEngine(pack.path());
-  startStep(1);
+  openAndTap(4, 1);
   waitUntilLeaving();
   EXPECT_EQ(log.count(Event::Sound, "Floor Drill.wav"), 1);
   EXPECT_EQ(audio().loops(), Names{});

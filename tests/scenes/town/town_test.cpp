@@ -4,7 +4,7 @@
 #include "engine/skeleton.h"
 #include "scenes/shared/vehicles.h"
 #include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -43,20 +43,7 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class TownStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
-
-TEST_P(TownStep, IsFinishedByTouch) { expectStep(kTown, GetParam()); }
-
-TEST_P(TownStep, CanBeLeftAtAnyMoment) { expectBackThroughout(kTown, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(Town, TownStep, testing::ValuesIn(kSteps));
-
-// The cargo and colour slots that the step's vehicle draws.
-Names aboard(int vehicle) {
-  Names slots = namesOf(vehicleType(vehicle).cargo);
-  std::erase_if(slots, [](const std::string& slot) { return find<Skeleton>()->slotAlpha(slot) == 0; });
-  return slots;
-}
+INSTANTIATE_TEST_SUITE_P(Town, SiteStep, stepsOf(kTown, kSteps));
 
 class Town : public SiteTest {
  protected:
@@ -77,15 +64,13 @@ class Town : public SiteTest {
 
 TEST_F(Town, EachVehicleBringsItsOwnLoadAndLeavesWithWhatItDidNotUse) {
   const SlotList orange{"Body_Orange", "Bucket_Blue"}, paints{"Paint_1", "Paint_4", "Paint_2_2", "Paint_3_2"};
+  const SlotList debris{{"RB%d", 5}, {"C B %d", 7}, {"Back Tree%d", 2}, {"Door%d", 4}, {"W%d", 5},
+                        "Wall",      "tree"};
   const struct {
     int step, vehicle;
     SlotList unloaded, kept, loaded;
   } cases[]{
-      {2,
-       WasteTruck,
-       {},
-       {},
-       {{"RB%d", 5}, {"C B %d", 7}, {"Back Tree%d", 2}, {"Door%d", 4}, {"W%d", 5}, "Wall", "tree"}},
+      {2, WasteTruck, {}, {}, debris},
       {9, Flatbed, {{"Wood_%d", 4}, {"Rod_%d", 6}}, orange},
       {12, Flatbed, {{"Brick_%d", 16}, {"WB%d", 14}, {"PB%d", 7}}},
       {13, Flatbed, {{"M Window%d", 4}, {"Window_up%d", 4}, {"Ladder%d", 2}}, orange},
@@ -105,9 +90,9 @@ TEST_F(Town, EachVehicleBringsItsOwnLoadAndLeavesWithWhatItDidNotUse) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.step);
     openSite(kTown, each.step);
-    EXPECT_THAT(aboard(each.vehicle), UnorderedElementsAreArray(both(each.kept, each.unloaded)));
+    EXPECT_THAT(cargoAboard(each.vehicle), UnorderedElementsAreArray(both(each.kept, each.unloaded)));
     play();
-    EXPECT_THAT(aboard(each.vehicle), UnorderedElementsAreArray(both(each.kept, each.loaded)));
+    EXPECT_THAT(cargoAboard(each.vehicle), UnorderedElementsAreArray(both(each.kept, each.loaded)));
   }
 }
 

@@ -86,14 +86,14 @@ TEST_P(EveryVehicle, IsWashed) {
   expectDrivenOff();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryVehicle,
-                         testing::Combine(testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                                          17, 18, 19),
-                                          testing::Bool()),
-                         [](const auto& run) {
-                           return std::to_string(std::get<int>(run.param)) +
-                                  (std::get<bool>(run.param) ? "_easy" : "_strict");
-                         });
+constexpr int kVehicles[]{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+
+std::string runName(const testing::TestParamInfo<EveryVehicle::ParamType>& run) {
+  return std::to_string(std::get<int>(run.param)) + (std::get<bool>(run.param) ? "_easy" : "_strict");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryVehicle, testing::Combine(testing::ValuesIn(kVehicles), testing::Bool()),
+                         runName);
 
 }  // namespace
 }  // namespace lf

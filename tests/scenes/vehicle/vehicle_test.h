@@ -8,7 +8,6 @@
 
 namespace lf {
 
-inline constexpr Vec2 kBackButton{-50, 680};
 // What counts as on time: a callback's follow-up starts with the next frame.
 inline constexpr double kFewFrames = 0.07;
 

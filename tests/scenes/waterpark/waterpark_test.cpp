@@ -4,7 +4,7 @@
 #include "engine/skeleton.h"
 #include "scenes/shared/vehicles.h"
 #include "support/hints.h"
-#include "support/site_test.h"
+#include "support/site_steps.h"
 
 namespace lf {
 namespace {
@@ -12,13 +12,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kWorld = 5;
-constexpr Vec2 kBackButton{-50, 680};
-
-Names slide() {
-  Names parts = numbered("V8_WaterSlideImg%d.png", 1, 7);
-  parts.push_back("V8_WaterSlideImgShade.png");
-  return parts;
-}
 
 // clang-format off
 const std::vector<StepCase> kSteps{
@@ -32,7 +25,7 @@ const std::vector<StepCase> kSteps{
     {8, 3.2, 5, numbered("V8_HWall%d.png", 1, 4)},
     {9, 3.2, 3.5, {"V8_Piller.png"}},
     {10, 3.2, 0.58 + 3.8},  // the last drag, and what follows it
-    {11, 3.2, 7.5, slide()},
+    {11, 3.2, 7.5, numbered("V8_WaterSlideImg%d.png", 1, 7) + Names{"V8_WaterSlideImgShade.png"}},
     {12, 3.2, 5.7, numbered("V8Roof%d.png", 1, 3)},
     {13, 3.2, 5.3, {"V8Roof4.png"}},
     {14, 3.2, 4.5, numbered("V8_Window%d.png", 1, 3)},
@@ -44,32 +37,17 @@ const std::vector<StepCase> kSteps{
 };
 // clang-format on
 
-class WaterParkStep : public SiteTest, public testing::WithParamInterface<StepCase> {};
-
-TEST_P(WaterParkStep, IsFinishedByTouch) { expectStep(kWorld, GetParam()); }
-
-TEST_P(WaterParkStep, CanBeLeftAtAnyMoment) { expectBackThroughout(kWorld, GetParam().step); }
-
-INSTANTIATE_TEST_SUITE_P(WaterPark, WaterParkStep, testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(WaterPark, SiteStep, stepsOf(kWorld, kSteps));
 
 using WaterPark = SiteTest;
 
-TEST_F(WaterPark, BackIsDeadForTheFirstHalfSecond) {
-  openSite(kWorld, 3);
-  wait(0.4);
-  log.clear();
-  tap(kBackButton);
-  wait(0.15);
-  EXPECT_EQ(log.count(Event::Scene), 0);
-  tap(kBackButton);
-  EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel5"});
-}
+TEST_F(WaterPark, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(kWorld, 3); }
 
 TEST_F(WaterPark, TheCraneIsTappedAndTheOldHouseIsAlwaysInOnePlace) {
   openSite(kWorld, 1);
   ASSERT_TRUE(waitUntil(shownHand));
   tap({1120, 130});  // the low-loader's front wheel
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+  EXPECT_EQ(taps(), 0);
 
   const auto *crane = find<Skeleton>("Vehicle_11"), *truck = find<Skeleton>("Vehicle_18");
   afterFrame = [&] {
@@ -85,18 +63,12 @@ TEST_F(WaterPark, TheCraneIsTappedAndTheOldHouseIsAlwaysInOnePlace) {
 TEST_F(WaterPark, EveryLoadIsDeliveredAndTheTruckWearsItsColours) {
   for (int step : {3, 5, 6, 8, 9, 11, 12, 14, 18, 19}) {
     SCOPED_TRACE(step);
-    const auto extras = [] {
-      const Skeleton* truck = find<Skeleton>("Vehicle_9");
-      Names shown = namesOf(vehicleType(Flatbed).cargo);
-      std::erase_if(shown, [&](const std::string& slot) { return truck->slotAlpha(slot) == 0; });
-      return shown;
-    };
     const bool orange = step == 6 || step == 9 || step == 11 || step == 14;
     const Names colours = orange ? Names{"Body_Orange", "Bucket_Gray"} : Names{};
     openSite(kWorld, step);
-    EXPECT_GT(extras().size(), colours.size());
+    EXPECT_GT(cargoAboard(Flatbed).size(), colours.size());
     play();
-    EXPECT_EQ(extras(), colours);
+    EXPECT_EQ(cargoAboard(Flatbed), colours);
     finishTransition();
   }
 }
@@ -148,7 +120,7 @@ class WheelPuzzle : public SiteTest {
 TEST_F(WheelPuzzle, BackAnswersWhileItOpensAndThePartsDoNot) {
   wait(0.6);
   tap(kRim);
-  EXPECT_EQ(log.count(Event::Sound, "Tap Button.mp3"), 0);
+  EXPECT_EQ(taps(), 0);
   tap(kBackButton);
   wait(1);
   EXPECT_EQ(log.names(Event::Scene), Names{"SubLevel5"});

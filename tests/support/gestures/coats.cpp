@@ -1,0 +1,38 @@
+#include <cstdlib>
+
+#include "support/autoplayer.h"
+#include "support/hints.h"
+
+// The rub tools. One stroke along the hand's way does not make a coat whole, and the slab's tool has no hand.
+namespace lf {
+namespace {
+
+using Strokes = void (*)(GameRig&, Vec2 tool, const Node& coat);
+
+void inCircles(GameRig& game, Vec2 tool, const Node& coat) {
+  rub(game, tool, placeOf(coat), [&] { return coat.opacity() == 255; }, {240, 30});
+}
+
+void toAndFro(GameRig& game, Vec2 tool, const Node& coat) {
+  game.press(tool);
+  for (int i = 0; coat.opacity() < 255; ++i) {
+    game.move(placeOf(coat) + Vec2{std::abs(i % 60 - 30) * 16 - 240, -60});
+  }
+  game.release();
+}
+
+// Once the tool is armed, rubs it over the coat until that is whole.
+Gesture::Act rubIn(const char* toolPicture, const char* coatPicture, Strokes strokes) {
+  return [=](GameRig& game) {
+    const Node* tool = findArmed(toolPicture);
+    if (tool) strokes(game, placeOf(*tool), *find(coatPicture));
+    return tool != nullptr;
+  };
+}
+
+const Gesture kSchoolSlab{ScreenId::View7, {10}, rubIn("SV_Tool1.png", "SV_RCCColor.png", inCircles)};
+const Gesture kSchoolWalls{ScreenId::View7, {13}, rubIn("SV_Tool2.png", "SV_SchoolU2.png", inCircles)};
+const Gesture kTownWall{ScreenId::View9, {13}, rubIn("SV_Tool2.png", "V9_HouseWall2.png", toAndFro)};
+
+}  // namespace
+}  // namespace lf
