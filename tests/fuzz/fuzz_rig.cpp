@@ -64,7 +64,7 @@ void require(bool holds, const char* promise) {
 
 }  // namespace lf
 
-// NOLINTNEXTLINE(readability-identifier-naming): libFuzzer's entry point.
+// libFuzzer's entry point.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static lf::FuzzRig rig;
   lf::fuzz(rig, std::string(data, data + size));
