@@ -1,7 +1,10 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/worlds.h"
@@ -22,6 +25,17 @@ void evictAssetFiles() {
   }
 }
 
+// What the system takes to hand out new memory. On some virtual machines that is most of a build from disk.
+double millisecondsToTouch(std::size_t bytes) {
+  const Stopwatch watch;
+  void* memory = mmap(nullptr, bytes, PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  std::memset(memory, 1, bytes);
+  const double milliseconds = watch.milliseconds();
+  munmap(memory, bytes);
+  return milliseconds;
+}
+
 class BuildTimer {
  public:
   BuildTimer() { desktop_.game.launch(); }
@@ -30,15 +44,19 @@ class BuildTimer {
   void measure(ScreenId id) {
     constexpr int kTries = 3;
     std::vector<float> first, second;
+    std::size_t bytes = 0;
     for (int i = 0; i < kTries; ++i) {
       sdl::TextureCache textures(desktop_.window);
       restartWith(textures);
       first.push_back(build(id));
       second.push_back(build(id));
       requireAssets(desktop_.game);
+      bytes = textures.bytesHeld();
     }
-    fromDisk.offer(median(first), placeName(screenName(id)));
-    cached.offer(median(second), placeName(screenName(id)));
+    const std::string place = placeName(screenName(id));
+    cached.offer(median(second), place);
+    if (median(first) <= fromDisk.value) return;
+    fromDisk = {median(first), fmt::format("{}: {:.0f} MB of textures; merely filling that much new memory takes {:.0f} ms", place, static_cast<double>(bytes) / 1e6, millisecondsToTouch(bytes))};
   }
 
   Worst cached, fromDisk;
