@@ -56,7 +56,9 @@ class BuildTimer {
     const std::string place = placeName(screenName(id));
     cached.offer(median(second), place);
     if (median(first) <= fromDisk.value) return;
-    fromDisk = {median(first), fmt::format("{}: {:.0f} MB of textures; merely filling that much new memory takes {:.0f} ms", place, static_cast<double>(bytes) / 1e6, millisecondsToTouch(bytes))};
+    fromDisk = {median(first),
+                fmt::format("{}: {:.0f} MB of textures; merely filling that much new memory takes {:.0f} ms",
+                            place, static_cast<double>(bytes) / 1e6, millisecondsToTouch(bytes))};
   }
 
   Worst cached, fromDisk;
