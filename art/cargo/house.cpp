@@ -2,8 +2,8 @@
 #include <array>
 
 #include "props/materials.h"
-#include "props/painting.h"
 #include "props/plot_trees.h"
+#include "props/tools.h"
 #include "props/turf.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"

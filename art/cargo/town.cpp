@@ -1,6 +1,6 @@
 // What the trucks bring to the town, and what the waste truck takes away. Loads are added from back to front.
 #include "props/materials.h"
-#include "props/painting.h"
+#include "props/tools.h"
 #include "props/turf.h"
 #include "sites/town/plot.h"
 #include "sites/town/shop.h"

@@ -19,7 +19,7 @@ void addEach(Loads& loads, const char* pattern, void (*family)(Canvas&, int), co
 
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
-  loads.add(kLowLoader, "house", [](Canvas& c) { c.fit(oldHouse, kLowLoaderLoad, {0.5, 0}); });
+  loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
   loads.add(kWasteTruck, "Tree Waste", [](Canvas& c) {
     c.place(placed(oldTree, {-512, -176}), {60, kWasteTruckLoad.y + 20}, 1.05, 52);
   });
@@ -49,7 +49,7 @@ void addWaterworks(Loads& loads) {
   loads.add(kFlatbed, "River Plant %d", 2, [](Canvas& c, int n) {
     reeds(c, {-140 + 105 * n, kBed - 8}, 1.4);
   });
-  loads.add(kFlatbed, "Pillar", [](Canvas& c) { c.fit(pillar, {-281, kBed - 36, 140, 215}, {0.5, 0}); });
+  loads.add(kFlatbed, "Pillar", fitted(pillar, {-281, kBed - 36, 140, 215}));
   loads.add(kCrane, "wheel", waterWheel);
   addEach(loads, "Water Slide %d", slidePiece,
           {{-330, 104, 200, 44},

@@ -61,6 +61,8 @@ class Canvas {
 
   // As large as fits the box. `align` says where it lies in the spare room: {0.5, 0} stands it on the bottom.
   void fit(const Drawing& drawing, Box box, Point align = {0.5, 0.5}, double maxScale = 100);
+  // Fills a window with as much of a view on a scene as suits its shape.
+  void show(const Drawing& scene, Box view, const Shape& window);
 
  private:
   friend struct Renderer;

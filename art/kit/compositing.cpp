@@ -75,4 +75,11 @@ void Canvas::fit(const Drawing& drawing, Box box, Point align, double maxScale) 
   place(drawing, box.at(align.x, align.y) - ink.at(align.x, align.y) * scale, scale);
 }
 
+void Canvas::show(const Drawing& scene, Box view, const Shape& window) {
+  const Box box = window.bounds();
+  const double scale = std::max(box.w / view.w, box.h / view.h);
+  const Scope inside = clip(window);
+  place(scene, box.centre() - view.centre() * scale, scale);
+}
+
 }  // namespace art

@@ -27,6 +27,17 @@ Drawing stretched(Drawing drawing, double sx, double sy, Point about) {
 
 Drawing mirrored(Drawing drawing, double aboutX) { return stretched(drawing, -1, 1, {aboutX, 0}); }
 
+Drawing cropped(Drawing drawing, Box box) {
+  return [=](Canvas& c) {
+    const auto inside = c.clip(rect(box));
+    drawing(c);
+  };
+}
+
+Drawing fitted(Drawing drawing, Box box) {
+  return [=](Canvas& c) { c.fit(drawing, box, {0.5, 0}); };
+}
+
 Drawing nth(void (*family)(Canvas&, int), int number) {
   return [=](Canvas& c) { family(c, number); };
 }

@@ -10,6 +10,8 @@ Drawing placed(Drawing drawing, Point origin, double scale = 1, double degrees =
 Drawing copies(Drawing drawing, Points origins, double scale = 1);
 Drawing stretched(Drawing drawing, double sx, double sy, Point about = {});
 Drawing mirrored(Drawing drawing, double aboutX = 0);
+Drawing cropped(Drawing drawing, Box box);
+Drawing fitted(Drawing drawing, Box box);  // as large as fits, standing on the bottom
 
 // One member of a numbered family.
 Drawing nth(void (*family)(Canvas&, int), int number);

@@ -22,13 +22,6 @@ constexpr World kWorlds[] = {
     {"LVL_Level7.png", nullptr, kBlue},
 };
 
-// Fills a rounded window with as much of the view as fits its shape.
-void showThrough(Canvas& c, Box window, double radius, const Drawing& scene, Box view) {
-  const double scale = std::max(window.w / view.w, window.h / view.h);
-  const auto inside = c.clip(rect(window, radius));
-  c.place(scene, window.centre() - view.centre() * scale, scale);
-}
-
 void framed(Canvas& c, Box outer, double border, Color color, const Drawing& scene, Box view) {
   const Box window = outer.grown(-border);
   c.fill(rect(outer.moved({0, -9}), border + 20), alpha(0x14304a, 0.3));
@@ -37,7 +30,7 @@ void framed(Canvas& c, Box outer, double border, Color color, const Drawing& sce
       {{outer.x + 110, outer.top() - border * 0.45}, {outer.at(0.5, 1).x, outer.top() - border * 0.45}},
       border * 0.22);
   c.fill(rect(window.grown(4), 24), kWhite);
-  showThrough(c, window, 20, scene, view);
+  c.show(scene, view, rect(window, 20));
 }
 
 void badge(Canvas& c, Point centre, double radius, Color color, int number) {
@@ -70,7 +63,7 @@ void addCard(Pack& pack, int world, Drawing site, Box view) {
   pack.centred(style.card, {700, 520}, [=](Canvas& c) {
     const Box outer = around({}, 688, 468);
     framed(c, outer, 26, style.color, site, view);
-    if (style.buttons) badge(c, outer.at(0.5, 0) + Point{0, 22}, 44, style.color, world);
+    if (style.buttons) badge(c, outer.at(0, 1) + Point{41, -24}, 44, style.color, world);
   });
 }
 
@@ -84,14 +77,6 @@ void addGridButtons(Pack& pack, int world, const std::vector<Step>& steps) {
       badge(c, outer.at(0, 1) + Point{38, -36}, 42, style.color, number);
     });
   }
-}
-
-Drawing closeUp(Drawing scene, Box view) {
-  return [=](Canvas& c) {
-    const Box window{0, 0, 196, std::clamp(196 * view.h / view.w, 120.0, 186.0)};
-    c.solid(rect(window.grown(5), 20), kWhite, 2.5, kSteel);
-    showThrough(c, window, 15, scene, view);
-  };
 }
 
 }  // namespace art

@@ -19,7 +19,4 @@ struct Step {
 // Adds a world's grid buttons, numbered from 1, under the names that the game loads.
 void addGridButtons(Pack& pack, int world, const std::vector<Step>& steps);
 
-// Part of a scene as a framed snapshot: a `work` for things too wide or flat to stand alone, such as a road.
-Drawing closeUp(Drawing scene, Box view);
-
 }  // namespace art

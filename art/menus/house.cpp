@@ -1,8 +1,10 @@
 // The house on the carousel, and its twenty steps on the grid.
 #include "menus/cards.h"
+#include "menus/ground.h"
 #include "props/materials.h"
-#include "props/painting.h"
+#include "props/plants.h"
 #include "props/plot_trees.h"
+#include "props/tools.h"
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
@@ -24,47 +26,10 @@ void finishedSite(Canvas& c) {
            frontWall})(c);
 }
 
-// Something at each of six places on the sand, the far row first.
-Drawing onTheSand(Drawing thing) {
-  return [=](Canvas& c) {
-    flatSand(c);
-    for (int y : {366, 266}) {
-      for (int x : {690, 845, 1000}) c.place(thing, {x, y}, 1.8);
-    }
-  };
-}
-
-void formwork(Canvas& c) {
-  const auto board = [&](int number, Point place) { c.place(nth(formworkBoard, number), place); };
-  const auto bar = [&](int number, Point place) { c.place(nth(formworkRod, number), place); };
-  flatSand(c);
-  board(1, {846, 431});
-  for (int y : {280, 340, 400}) bar(2, {845, y});
-  for (int x : {708, 800, 892, 984}) bar(4, {x, 345});
-  board(2, {1103, 325});
-  board(3, {588, 330});
-  board(4, {845, 229});
-}
-
-// Flat work is shown as if from higher up, so that it fills more of the button.
-Drawing fromAbove(Drawing work) {
-  return [=](Canvas& c) {
-    const auto taller = c.scale(1, 1.6);
-    work(c);
-  };
-}
-
 void threeTrees(Canvas& c) {
   wildTree(c, 2, {-60, 20}, 0.9);
   wildTree(c, 3, {60, 20}, 0.9);
   wildTree(c, 1, {}, 1);
-}
-
-void concreteSlab(Canvas& c) {
-  slab(c);
-  for (int y : {320, 226}) {
-    for (int x : {690, 845, 1000}) c.place([](Canvas& c) { pile(c, 22); }, {x, y}, 1.6);
-  }
 }
 
 void stonePile(Canvas& c) {
@@ -78,6 +43,12 @@ void paintedHouse(Canvas& c) {
   c.place(paintBrush, {1040, 330}, 2.4, 25);
 }
 
+void walledTerrace(Canvas& c) {
+  ground::block(layered({meadow, terrace}), {560, -4, 340, 130})(c);
+  c.fit(cropped(backWall, {-44, 452, 276, 100}), {14, 102, 176, 70}, {0.5, 0});
+  for (int x : {34, 170}) floweringBush(c, {x, 76}, 0.55);
+}
+
 void gardenPlants(Canvas& c) {
   gardenTree(c, 1, {}, 1.2);
   sunflowerPot(c, {-84, -8});
@@ -88,24 +59,25 @@ std::vector<Step> steps() {
   return {
       {kTreeLoader, threeTrees},
       {kRockBreaker, boulder},
-      {kTurfRoller, closeUp(layered({meadow, [](Canvas& c) { turf(c, 800); }}), {420, 10, 560, 520})},
-      {kExcavator, fromAbove(nth(pit, 3))},
-      {kTipper, [](Canvas& c) { heap(c, {}, 220, 140, kFill); }},
-      {kBulldozer, fromAbove(layered({flatSand, pegs}))},
-      {kDrillRig, fromAbove(onTheSand(drilledHole))},
-      {kPileDriver, fromAbove(onTheSand([](Canvas& c) { pile(c, 48); }))},
-      {kFlatbed, fromAbove(formwork)},
-      {kMixer, fromAbove(concreteSlab)},
+      {kTurfRoller, ground::turfed},
+      {kExcavator, ground::dug},
+      {kTipper, ground::filled},
+      {kBulldozer, ground::levelled},
+      {kDrillRig, ground::drilled},
+      {kPileDriver, ground::piled(pile)},
+      {kFlatbed, ground::shuttered},
+      {kMixer, ground::concreted},
       {kFlatbed, stonePile},
       {kFlatbed, layered({plinth, timberFrame, drainpipe})},
       {kCrane, layered({plinth, timberFrame, drainpipe, roof})},
       {kFlatbed, housed(brickWalls)},
       {kFlatbed, housed(woodenWalls)},
       {kFlatbed, paintedHouse},
-      {kOrangeFlatbed, closeUp(layered({meadow, backWall, terrace, movedHouse}), {130, 20, 740, 690})},
+      {kOrangeFlatbed, walledTerrace},
       {kOrangeFlatbed, gardenPlants},
-      {kOrangeFlatbed, layered({poolside, pool})},
-      {kFlatbed, closeUp(finishedSite, {510, 0, 490, 450})},
+      {kOrangeFlatbed, layered({placed(nth(furniture, 4), {20, 440}, 1.5),
+                                placed(nth(furniture, 2), {250, 400}, 1.5), pool})},
+      {kFlatbed, cropped(layered({gate, frontWall}), {532, -4, 440, 250})},
   };
 }
 

@@ -2,6 +2,8 @@
 #include "sites/park/park.h"
 
 #include "menus/cards.h"
+#include "menus/ground.h"
+#include "props/materials.h"
 #include "props/plants.h"
 #include "props/turf.h"
 
@@ -10,33 +12,40 @@ namespace {
 
 constexpr int kWorld = 2;
 
-void halfTurfed(Canvas& c) {
-  meadow(c);
-  {
-    const auto rightHalf = c.clip(rect(540, 0, 600, 768));
-    bareEarth(c);
-  }
-  c.place(turfRoll, {540, 370}, 1.5);
+Drawing bend(Drawing work) {
+  return ground::block(layered({meadow, nth(pathBed, 3), work}), {290, 20, 560, 320});
+}
+
+Drawing sandpit(Drawing work) { return ground::block(layered({meadow, work}), {640, -14, 464, 264}); }
+
+void sandOnThePath(Canvas& c) {
+  bend(nth(pathSand, 3))(c);
+  heap(c, {118, 66}, 120, 84, kSand);
+}
+
+void stonesOnThePath(Canvas& c) {
+  bend(cropped(pavedPath, {0, 0, 570, 400}))(c);
+  int number = 0;
+  for (Point centre : Points{{126, 84}, {168, 84}, {147, 102}})
+    c.place(nth(pavingStone, ++number), centre, 0.7);
 }
 
 std::vector<Step> steps() {
-  constexpr Box kBend{260, 10, 560, 450};
   return {
       {kDemolitionDigger, oldHouse},
       {kWasteTruck, oldHouseRuin},
-      {kTurfRoller, closeUp(halfTurfed, {330, 250, 420, 360})},
-      {kExcavator, closeUp(layered({meadow, nth(pathBed, 3)}), kBend)},
-      {kTipper, closeUp(layered({meadow, nth(pathBed, 3), nth(pathSand, 2), nth(pathSand, 3)}), kBend)},
-      {kFlatbed, closeUp(layered({meadow, nth(pathBed, 3), pavedPath}), kBend)},
-      {kRoadRoller, closeUp(layered({meadow, nth(pathBed, 3), pavedPath}), {380, 120, 260, 220})},
-      {kOrangeFlatbed,
-       layered({placed(turfRoll, {-60, 0}), placed(turfRoll, {60, 0}), placed(turfRoll, {0, 78})})},
-      {kFlatbed, closeUp(layered({meadow, backWall}), {345, 420, 250, 210})},
+      {kTurfRoller, ground::turfed},
+      {kExcavator, bend(nth(pathBed, 3))},
+      {kTipper, sandOnThePath},
+      {kFlatbed, stonesOnThePath},
+      {kRoadRoller, bend(pavedPath)},
+      {kOrangeFlatbed, copies(turfRoll, {{-60, 0}, {60, 0}, {0, 78}})},
+      {kFlatbed, cropped(backWall, {345, 448, 250, 160})},
       {kOrangeFlatbed, layered({placed(parkLamp, {70, 0}), placed(parkBench, {-34, 0})})},
       {kFlatbed, layered({cherryTree, placed(roseTub, {84, 0})})},
-      {kTipper, closeUp(layered({meadow, pitSand}), {660, 0, 430, 280})},
-      {kOrangeFlatbed, closeUp(layered({meadow, pitSand, pitWall}), {660, 0, 430, 280})},
-      {kTipper, closeUp(layered({meadow, pitSand, pitWall, pitTop}), {660, 0, 430, 280})},
+      {kTipper, sandpit(pitSand)},
+      {kOrangeFlatbed, sandpit(layered({pitSand, pitWall}))},
+      {kTipper, sandpit(layered({pitSand, pitWall, pitTop}))},
       {kFlatbed, bigWheel},
       {kFlatbed, layered({seesaw, placed(beachBall, {110, -6})})},
       {kFlatbed, climbingFrame},

@@ -1,5 +1,7 @@
 // The town on the carousel, and its twenty-two steps on the grid.
 #include "menus/cards.h"
+#include "menus/ground.h"
+#include "props/materials.h"
 #include "props/plants.h"
 #include "sites/house/plot.h"
 #include "sites/town/plot.h"
@@ -30,48 +32,54 @@ void finishedSite(Canvas& c) {
            copies(streetBarrier, {{432, 237}, {817, 237}}), nearPavement})(c);
 }
 
-// The right-hand end of the plot.
-Drawing onTheTurf(std::vector<Drawing> work) {
-  return closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, house::kTurfLaid); }, layered(work)}),
-                 {610, 150, 420, 390});
+// The whole shop is too long for a button.
+Drawing middleBay(std::vector<Drawing> parts) {
+  return cropped(layered({slab, layered(parts)}), {222, 226, 578, 510});
 }
 
-Drawing onTheStreet(Drawing road) {
-  return closeUp(layered({backdrop, road, farPavement, shop, kerbStones, nearPavement}), {340, 10, 420, 390});
+Drawing street(Drawing road) {
+  return ground::block(layered({backdrop, road, farPavement, kerbStones, nearPavement}), {440, 36, 340, 193});
+}
+
+Drawing tipped(Drawing road, Color color) {
+  return layered({street(road), [=](Canvas& c) { heap(c, {110, 48}, 120, 84, color); }});
+}
+
+void pavement(Canvas& c) {
+  ground::block(layered({backdrop, farPavement}), {420, 184, 250, 142})(c);
+  for (Point centre : Points{{62, 54}, {142, 54}, {102, 83}}) c.place(kerbStone, centre, 1.2);
+}
+
+void shopWindow(Canvas& c) {
+  fittedWindow(c, 3);
+  for (int n : {5, 1}) c.place(nth(fitting, n), kFittingPlaces[n - 1]);
+  c.place(nth(fitting, 4), {280, 330}, 1.1);
 }
 
 std::vector<Step> steps() {
-  const Points holes{{690, 352}, {850, 352}, {690, 280}, {870, 280}};
-  const Box leftHalf{60, 240, 500, 480};
-  const auto ofTheShop = [=](std::vector<Drawing> parts) {
-    return closeUp(layered({backdrop, slab, layered(parts)}), leftHalf);
-  };
   return {
       {kDemolitionDigger, factory},
       {kWasteTruck, ruinedYard},
-      {kTurfRoller,
-       closeUp(layered({backdrop, [](Canvas& c) { house::turf(c, 900); }}), {520, 10, 600, 560})},
-      {kExcavator, onTheTurf({nth(pit, 3), cones})},
-      {kTipper, onTheTurf({nth(pit, 3), sandHeaps})},
-      {kBulldozer, onTheTurf({nth(pit, 1)})},
-      {kDrillRig, onTheTurf({nth(pit, 1), copies(house::drilledHole, holes, 1.6)})},
-      {kPileDriver, onTheTurf({nth(pit, 1), copies([](Canvas& c) { house::pile(c, 56); }, holes, 1.4)})},
-      {kOrangeFlatbed, onTheTurf({nth(pit, 1), formwork})},
-      {kMixer, onTheTurf({nth(pit, 1), slab})},
-      {kFlatbed, ofTheShop({timberFrame})},
-      {kFlatbed, ofTheShop({brickWalls, roof})},
-      {kOrangeFlatbed,
-       closeUp(layered({backdrop, slab, plasteredWalls, roof, windows}), {520, 205, 410, 380})},
-      {kFlatbed, ofTheShop({paintedWalls, roof, windows, copies(brush, {{450, 370}}, 2)})},
-      {kCrane, closeUp(layered({backdrop, shop}), {331, 420, 360, 330})},
+      {kTurfRoller, ground::turfed},
+      {kExcavator, ground::dug},
+      {kTipper, ground::filled},
+      {kBulldozer, ground::levelled},
+      {kDrillRig, ground::drilled},
+      {kPileDriver, ground::piled(house::pile)},
+      {kOrangeFlatbed, ground::shuttered},
+      {kMixer, ground::concreted},
+      {kFlatbed, middleBay({timberFrame})},
+      {kFlatbed, middleBay({brickWalls, roof})},
+      {kOrangeFlatbed, middleBay({plasteredWalls, roof, windows})},
+      {kFlatbed, middleBay({paintedWalls, roof, windows, placed(brush, {690, 370}, 2)})},
+      {kCrane, titleBoard},
       {kOrangeFlatbed, flowerPatch},
-      {kFlatbed,
-       closeUp(layered({backdrop, farPavement, shop, kerbStones, nearPavement}), {20, 150, 240, 222})},
-      {kTipper, onTheStreet(roadSand)},
-      {kTipper, onTheStreet(roadConcrete)},
-      {kRoadRoller, onTheStreet(rolledRoad)},
-      {kFlatbed, closeUp(layered({farPavement, shop, fittings}), {205, 222, 330, 305})},
-      {kFlatbed, layered({maple, copies(lamp, {{110, -24}}), copies(flowerTub, {{-76, -88}}, 1.1)})},
+      {kFlatbed, pavement},
+      {kTipper, tipped(roadSand, darker(kSand, 0.06))},
+      {kTipper, tipped(roadConcrete, kSilver)},
+      {kRoadRoller, street(rolledRoad)},
+      {kFlatbed, shopWindow},
+      {kFlatbed, layered({maple, placed(lamp, {110, -24}), placed(flowerTub, {-76, -88}, 1.1)})},
   };
 }
 

@@ -1,5 +1,8 @@
 // The water park on the carousel, and its nineteen steps on the grid.
 #include "menus/cards.h"
+#include "menus/ground.h"
+#include "props/animals.h"
+#include "props/materials.h"
 #include "props/turf.h"
 #include "sites/waterpark/mill.h"
 #include "sites/waterpark/riverside.h"
@@ -50,6 +53,15 @@ void debris(Canvas& c) {
   oldFoundation(c);
 }
 
+void riverBank(Canvas& c) {
+  ground::block(site(5), {100, 0, 230, 131})(c);
+  reeds(c, {44, 70}, 1.15);
+  rock(c, {134, 56}, 96, 58, 2);
+  frog(c, {138, 106}, 0.95);
+}
+
+void gravel(Canvas& c) { heap(c, {110, 48}, 120, 84, kSilver); }
+
 void machinery(Canvas& c) {
   for (int number = 1; number <= 4; ++number) machinePart(c, number);
 }
@@ -61,13 +73,13 @@ void windows(Canvas& c) {
 }
 
 std::vector<Step> steps() {
-  constexpr Box kRoadside{760, 60, 330, 300}, kGarden{820, 0, 330, 230};
+  constexpr Box kRoadside{830, 86, 280, 160}, kGarden{830, 0, 310, 110};
   return {
       {kLowLoader, oldHouse},
       {kWasteTruck, debris},
-      {kFlatbed, closeUp(site(5), {330, 40, 300, 270})},
+      {kFlatbed, ground::block(site(5), {340, 10, 230, 131})},
       {kExcavator, layered({waterfallRock, nth(waterfall, 1)})},
-      {kFlatbed, closeUp(site(5), {-128, 0, 190, 170})},
+      {kFlatbed, riverBank},
       {kOrangeFlatbed, machinery},
       {kTimberTruck, mill(7)},
       {kFlatbed, mill(8)},
@@ -77,11 +89,11 @@ std::vector<Step> steps() {
       {kFlatbed, mill(12)},
       {kCrane, mill(13)},
       {kOrangeFlatbed, windows},
-      {kTipper, closeUp(site(15), kRoadside)},
-      {kRoadRoller, closeUp(site(16), kRoadside)},
+      {kTipper, layered({ground::block(site(15), kRoadside), gravel})},
+      {kRoadRoller, ground::block(site(16), kRoadside)},
       {kCrane, bridge},
-      {kFlatbed, layered({closeUp(site(18), kGarden), placed(sod, {140, 44}, 1.1)})},
-      {kOrangeFlatbed, closeUp(site(19), kGarden)},
+      {kFlatbed, layered({ground::block(site(18), kGarden), copies(sod, {{128, 92}, {76, 50}}, 1.1)})},
+      {kOrangeFlatbed, ground::block(site(19), kGarden)},
   };
 }
 

@@ -24,7 +24,7 @@ Point stacked(Box room, Size item, int n) {
 }
 
 Drawing stood(Drawing drawing, double x, Size size) {
-  return [=](Canvas& c) { c.fit(drawing, {x - size.w / 2.0, kFlatbedFloor, size.w, size.h}, {0.5, 0}); };
+  return fitted(drawing, {x - size.w / 2.0, kFlatbedFloor, size.w, size.h});
 }
 
 Drawing stood(Drawing drawing, double x, double scale) {

@@ -1,4 +1,5 @@
 // The three hand tools.
+#include "props/tools.h"
 #include "kit/pack.h"
 #include "props/animals.h"
 
@@ -33,14 +34,6 @@ void grabber(Canvas& c) {
   smilingFace(c, kHead + Point{0, 10}, 1);
 }
 
-void trowel(Canvas& c) {
-  c.shaded(polygon({{-92, -44}, {52, -50}, {92, -14}, {-48, -8}}, 9), kSilver, 4);
-  c.highlight({{-66, -36}, {-24, -38}}, 5);
-  c.tube(Path({34, -26}).bend({50, 10}, {44, 34}, {16, 34}), kSteel, 12, 3);
-  c.shaded(capsule({-52, 32}, {18, 34}, 36, 30), kOrange, 4);
-  c.highlight({{-52, 41}, {-10, 42}}, 5);
-}
-
 // About the middle of its picture. Its tip follows the road's centre line.
 void brush(Canvas& c) {
   const auto scope = c.at({42, -92}, 1, -24);
@@ -54,7 +47,8 @@ void brush(Canvas& c) {
 
 void addPictures(Pack& pack) {
   pack.picture("BV_Tool1.png", {260, 380}, grabber);
-  pack.centred("BV_PlastTool.png", {200, 130}, [](Canvas& c) { c.haloed(kWhite, 4, trowel); });
+  pack.centred("BV_PlastTool.png", {200, 130},
+               [](Canvas& c) { c.haloed(kWhite, 4, placed(trowel, {}, 1.05, -14)); });
   pack.cut("BV_PaintBrush.png", {}, brush);
 }
 

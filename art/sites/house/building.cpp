@@ -5,7 +5,7 @@
 #include "props/buildings.h"
 #include "props/landscape.h"
 #include "props/materials.h"
-#include "props/painting.h"
+#include "props/tools.h"
 #include "sites/house/pieces.h"
 
 namespace art::house {

@@ -2,7 +2,7 @@
 
 #include "kit/pack.h"
 #include "props/materials.h"
-#include "props/painting.h"
+#include "props/tools.h"
 #include "props/turf.h"
 
 namespace art::house {

@@ -23,8 +23,6 @@ void opening(Canvas& c, int kind);
 void openings(Canvas& c);      // all of them, in their places
 void openingHoles(Canvas& c);  // the gaps that wait for them
 
-// Hand tools, each about its centre.
-void trowel(Canvas& c);
-void plasterRoller(Canvas& c);
+void plasterRoller(Canvas& c);  // about its centre
 
 }  // namespace art::school

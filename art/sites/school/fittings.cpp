@@ -1,8 +1,8 @@
 // The windows, the door and the hand tools.
 #include "kit/pack.h"
 #include "props/buildings.h"
-#include "props/painting.h"
 #include "props/plants.h"
+#include "props/tools.h"
 #include "sites/school/building.h"
 
 namespace art::school {
@@ -98,18 +98,6 @@ void openings(Canvas& c) {
 
 void openingHoles(Canvas& c) {
   atEveryOpening(c, [&](int kind) { c.fill(shapeOf(kind, 1), 0x5b4440); });
-}
-
-void trowel(Canvas& c) {
-  const auto tilted = c.rotate(14);
-  const Shape blade = polygon({{-76, -44}, {48, -44}, {80, -8}, {-50, -8}}, 7);
-  c.solid(blade.moved({0, -6}), kSteel, 3.5);
-  c.solid(blade, lighter(kSilver, 0.3), 3.5, outlineOf(kSteel));
-  c.highlight({{-54, -35}, {-10, -35}});
-  c.solid(ellipse({26, -24}, 18, 7), kSteel, 2.5);
-  c.tube(Path({26, -22}).to({28, 16}).bend({28, 32}, {8, 32}), kSteel, 11);
-  c.shaded(capsule({8, 32}, {-48, 32}, 28, 36), kOrange);
-  c.highlight({{-46, 41}, {-8, 39}});
 }
 
 void plasterRoller(Canvas& c) {

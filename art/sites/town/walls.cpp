@@ -3,7 +3,7 @@
 #include "props/animals.h"
 #include "props/buildings.h"
 #include "props/materials.h"
-#include "props/painting.h"
+#include "props/tools.h"
 #include "sites/town/shop.h"
 
 namespace art::town {

@@ -1,4 +1,4 @@
-#include "props/painting.h"
+#include "props/tools.h"
 
 namespace art {
 
@@ -24,6 +24,18 @@ void paintTin(Canvas& c, Point foot, Color paint) {
   c.solid(ellipse({0, 98}, 45, 10) + capsule({-20, 94}, {-20, 76}, 12) + capsule({16, 94}, {16, 84}, 12),
           paint, 2.5);
   c.highlight({{-32, 34}, {-32, 56}});
+}
+
+void trowel(Canvas& c) {
+  const auto tilted = c.rotate(14);
+  const Shape blade = polygon({{-76, -44}, {48, -44}, {80, -8}, {-50, -8}}, 7);
+  c.solid(blade.moved({0, -6}), kSteel, 3.5);
+  c.solid(blade, lighter(kSilver, 0.3), 3.5, outlineOf(kSteel));
+  c.highlight({{-54, -35}, {-10, -35}});
+  c.solid(ellipse({26, -24}, 18, 7), kSteel, 2.5);
+  c.tube(Path({26, -22}).to({28, 16}).bend({28, 32}, {8, 32}), kSteel, 11);
+  c.shaded(capsule({8, 32}, {-48, 32}, 28, 36), kOrange);
+  c.highlight({{-46, 41}, {-8, 39}});
 }
 
 }  // namespace art

@@ -2,12 +2,13 @@
 
 #include "kit/canvas.h"
 
-// The painter's things.
+// The painter's and the plasterer's things.
 namespace art {
 
 inline constexpr Color kWetPaint = 0x7fd6d8;  // on the brush
 
 void paintBrush(Canvas& c);  // about its centre; upright, its bristles at the top
 void paintTin(Canvas& c, Point foot, Color paint);
+void trowel(Canvas& c);  // about its centre
 
 }  // namespace art
