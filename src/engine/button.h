@@ -30,8 +30,6 @@ class Button : public ImageView {
 
   // White words that stay in the middle of the button.
   void setTitle(const std::string& words, const std::string& font, float fontSize);
-  // Null if there is none.
-  Label* title() const { return title_; }
   void setContentSize(Size size) override;
 
  protected:

@@ -15,7 +15,6 @@ class Label : public Node {
   Label(std::string words, std::string font, float fontSize);
 
   const Text& text() const { return text_; }
-  const std::string& font() const { return font_; }
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
   void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);

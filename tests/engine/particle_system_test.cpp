@@ -24,7 +24,9 @@ std::string plist(Fields changes = {}) {
                   {"finishColorAlpha", "1"},
                   {"textureFileName", "dot.png"}});
   std::string text = "<plist><dict>";
-  for (const auto& [key, value] : changes) text += "<key>" + key + "</key><string>" + value + "</string>";
+  for (const auto& [key, value] : changes) {
+    text.append("<key>").append(key).append("</key><string>").append(value).append("</string>");
+  }
   return text + "</dict></plist>";
 }
 

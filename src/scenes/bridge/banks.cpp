@@ -26,6 +26,7 @@ Sprite* Banks::find(const std::string& file, Bank bank) const { return site_.fin
 
 std::vector<Sprite*> Banks::findAll(const std::vector<std::string>& files, Bank bank) const {
   std::vector<Sprite*> found;
+  found.reserve(files.size());
   for (const std::string& file : files) found.push_back(find(file, bank));
   return found;
 }

@@ -36,6 +36,7 @@ std::vector<Piece> boundForBin(Site& site, const std::vector<Sprite*>& debris, c
   const Action hopIn = together(jumpTo({-16, 198}, 30, 0.5), scaleTo(0, 0.5));
   const auto burst = [&site] { SH.PlayParticleComp(&site, kBinRest, true); };
   std::vector<Piece> pieces;
+  pieces.reserve(debris.size());
   for (Sprite* sprite : debris) {
     pieces.push_back({sprite, bin.sprite, hopIn, sequence(reveal(bin.debris[pieces.size()]), burst)});
   }

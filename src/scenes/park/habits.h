@@ -7,6 +7,7 @@ namespace lf::park {
 
 // From step 4 on a vehicle rolls 800 in from the side on which it starts, and stops without braking.
 Skeleton* rollIn(Site& site, Entry entry);
+// The tipper does so in reverse.
 Skeleton* backInWithSand(Site& site, Vec2 from);
 
 // On the tap the truck throws its bricks, with a rattle, as `building` starts; then it leaves.

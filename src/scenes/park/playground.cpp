@@ -85,8 +85,10 @@ void placeSeesawAndBall(Site& site) {
        .becomes = site.find("PV_Ball.png"),
        .height = 200},
   };
-  site.onTap(truck).run(
-      {flights(site, truck, toys), site.driveOff({.by = {800, 0}, .seconds = 2, .voice = Voice::AtEnd})});
+  site.onTap(truck).run({
+      flights(site, truck, toys),
+      site.driveOff({.by = {800, 0}, .seconds = 2, .voice = Voice::AtEnd}),
+  });
 }
 
 void placeSecondRide(Site& site) {

@@ -88,8 +88,8 @@ void DragTray::carry(Vec2 point) {
 
 void DragTray::letGo() {
   if (!dragSprite) return;
-  std::exchange(dragSprite, nullptr)
-      ->run(armAfter(rules_.afterRelease), glideBack(slots_[draggedItem].thumbnail));
+  Sprite* thumbnail = slots_[draggedItem].thumbnail;
+  std::exchange(dragSprite, nullptr)->run(armAfter(rules_.afterRelease), glideBack(thumbnail));
 }
 
 Action DragTray::afterLanding() {

@@ -18,14 +18,16 @@ struct DrillSpot {
   bool heapStays = true;  // or goes when the rig moves on
 };
 
+// The rig drills at each spot in turn.
 Action drillHoles(Site& site, const std::vector<DrillSpot>& spots);
 
 struct Pile {
   Sprite* sprite;  // hangs 900 above its hole
-  int number;      // in "HV_Piller%dA1.png" and "HV_Piller%dA2.png"
+  int number;      // in the names of its pictures
   Vec2 driver;     // where the pile driver stands for it
 };
 
+// The piles that drop together.
 struct PileColumn {
   Pile front, back;
 };

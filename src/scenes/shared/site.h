@@ -62,8 +62,6 @@ class Site : public Screen {
   // Builds step RSCENENO, and keeps to it whatever becomes of that global.
   explicit Site(const Plan& plan);
 
-  int step() const { return step_; }
-
   // Adds a picture, or the rows of a further table, over what is there.
   Sprite* add(const std::string& file, Vec2 position, Start start = Start::Shown);
   std::vector<Sprite*> add(const SceneryTable& table, Node* parent = nullptr);

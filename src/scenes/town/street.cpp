@@ -61,6 +61,7 @@ void setDividers(Site& site) {
     return throwPieces(truck, pieces, row);
   };
   std::vector<Vec2> stonePlaces;
+  stonePlaces.reserve(dividerStones.size());
   for (const Sprite* stone : dividerStones) stonePlaces.push_back(stone->position());
   const Action ABrickA = strew(dividerPiecesA, rowA), BBrickA = strew(dividerPiecesB, rowB);
   const Thrower CBrickA{.picture = "V9_C1.png",

@@ -38,6 +38,7 @@ StandingVehicle::StandingVehicle(Node* parent, int number, Vec2 pictureAt, Vec2 
 
 std::vector<Sprite*> StandingVehicle::addTyres(int owner, const std::vector<Vec2>& positions) const {
   std::vector<Sprite*> tyres;
+  tyres.reserve(positions.size());
   int index = 0;
   for (const Vec2 position : positions)
     tyres.push_back(SH.GetSprite(picture, 1, tyrePicture(owner, ++index), position));

@@ -53,7 +53,7 @@ TEST_F(Bridge, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(3, 7); }
 TEST_F(Bridge, TheVehicleComesBackTurnedRoundForTheRightBank) {
   const struct {
     int step;
-    double after;  // from the first tap
+    float after;  // from the first tap
     Vec2 hand;
     float pan;
     const char* reloaded = nullptr;
