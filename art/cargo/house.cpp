@@ -8,7 +8,6 @@
 #include "sites/house/building.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
-#include "sites/house/plot.h"
 #include "vehicles/cargo.h"
 
 namespace art::house {
@@ -36,7 +35,7 @@ struct Stack {
 };
 
 // Numbers the pieces on from one stack to the next.
-void addStacks(Loads& loads, int vehicle, const char* pattern, Loads::Piece piece,
+void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piece& piece,
                const std::vector<Stack>& stacks) {
   int number = 0;
   for (const Stack& stack : stacks) {

@@ -13,7 +13,7 @@ namespace {
 constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
 
 // A family in so many columns, each piece fitted into its cell.
-void addStack(Loads& loads, const char* pattern, int count, Drawing piece, double left, int columns,
+void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece, double left, int columns,
               Size cell) {
   const Box room{left, kBed + 2, columns * cell.w, 0};
   loads.addPile(kFlatbed, pattern, count, room, cell, [=](Canvas& c, Box box, int) {
@@ -27,14 +27,9 @@ void addDebris(Loads& loads) {
     scrub(c, {n == 1 ? 80 : -310, kSkip + 14});
   });
   loads.add(kWasteTruck, "Wall", [](Canvas& c) {
-    oldWall(c, polygon({{-210, kSkip},
-                        {0, kSkip},
-                        {-14, kSkip + 116},
-                        {-70, kSkip + 110},
-                        {-76, kSkip + 132},
-                        {-130, kSkip + 124},
-                        {-134, kSkip + 92},
-                        {-200, kSkip + 84}}));
+    const Points outline{{-210, 0},  {0, 0},      {-14, 116}, {-70, 110},
+                         {-76, 132}, {-130, 124}, {-134, 92}, {-200, 84}};
+    oldWall(c, polygon(outline).moved({0, kSkip}));
   });
   loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) {
     plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor);

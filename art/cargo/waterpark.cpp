@@ -51,16 +51,10 @@ void addWaterworks(Loads& loads) {
   });
   loads.add(kFlatbed, "Pillar", fitted(pillar, {-281, kBed - 36, 140, 215}));
   loads.add(kCrane, "wheel", waterWheel);
-  addEach(loads, "Water Slide %d", slidePiece,
-          {{-330, 104, 200, 44},
-           {-130, 104, 200, 44},
-           {-338, -10, 70, 190},
-           {-215, 44, 170, 100},
-           {10, -6, 160, 170},
-           {-150, 22, 170, 100},
-           {-280, 22, 170, 100},
-           {-140, -8, 170, 100},
-           {-270, -8, 170, 100}});
+  const std::vector<Box> places{{-330, 104, 200, 44}, {-130, 104, 200, 44}, {-338, -10, 70, 190},
+                                {-215, 44, 170, 100}, {10, -6, 160, 170},   {-150, 22, 170, 100},
+                                {-280, 22, 170, 100}, {-140, -8, 170, 100}, {-270, -8, 170, 100}};
+  addEach(loads, "Water Slide %d", slidePiece, places);
 }
 
 void addLoads(Loads& loads) {

@@ -1,6 +1,5 @@
 #include "garage/fittings.h"
 
-#include "props/landscape.h"
 #include "props/sky.h"
 
 namespace art {

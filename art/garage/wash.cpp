@@ -2,7 +2,6 @@
 #include "garage/fittings.h"
 #include "kit/pack.h"
 #include "props/landscape.h"
-#include "props/street.h"
 
 namespace art {
 namespace {

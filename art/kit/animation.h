@@ -33,8 +33,8 @@ class Animation {
 
   explicit Animation(double seconds) : seconds_(seconds) {}
 
-  Animation& rotate(const std::string& bone, const Keys<double>& degrees,
-                    Ease ease = Ease::Smooth);  // under 180 a key
+  // A rotation must turn by less than 180 degrees from key to key.
+  Animation& rotate(const std::string& bone, const Keys<double>& degrees, Ease ease = Ease::Smooth);
   Animation& move(const std::string& bone, const Keys<Point>& offsets, Ease ease = Ease::Smooth);
   Animation& scale(const std::string& bone, const Keys<Point>& factors, Ease ease = Ease::Smooth);
   Animation& fade(const std::string& slot, const Keys<double>& opacities, Ease ease = Ease::Linear);

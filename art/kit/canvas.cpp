@@ -21,7 +21,7 @@ void useGradient(cairo_t* cr, cairo_pattern_t* pattern, Color from, Color to) {
 
 Canvas::Scope::Scope(Canvas& canvas) : canvas_(&canvas), visible_(canvas.visible_) { cairo_save(canvas.cr_); }
 
-Canvas::Scope::Scope(Scope&& other)
+Canvas::Scope::Scope(Scope&& other) noexcept
     : canvas_(std::exchange(other.canvas_, nullptr)), visible_(other.visible_) {}
 
 Canvas::Scope::~Scope() {
@@ -130,12 +130,6 @@ void Canvas::glow(Point centre, double radius, Color color) {
   useGradient(cr_, cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius), color,
               alpha(color, 0));
   fillPath(circle(centre, radius));
-}
-
-void Canvas::erase(const Shape& shape) {
-  const Scope scope(*this);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_OUT);
-  fill(shape, kWhite);
 }
 
 void Canvas::line(Point from, Point to, Color color, double width) { line(Points{from, to}, color, width); }

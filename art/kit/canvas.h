@@ -5,7 +5,7 @@
 #include "kit/color.h"
 #include "kit/shape.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): Cairo's own name
 
 namespace art {
 
@@ -19,7 +19,7 @@ class Canvas {
   class [[nodiscard]] Scope {
    public:
     explicit Scope(Canvas& canvas);
-    Scope(Scope&& other);
+    Scope(Scope&& other) noexcept;
     ~Scope();
 
    private:
@@ -34,7 +34,6 @@ class Canvas {
   void stroke(const Shape& shape, Color color, double width = 4);    // every contour's edge alone
   void gradient(const Shape& shape, Color bottom, Color top);
   void glow(Point centre, double radius, Color color);  // fades to nothing at the radius
-  void erase(const Shape& shape);                       // back to transparent
 
   void line(Point from, Point to, Color color, double width = 4);
   void line(const Points& points, Color color, double width = 4);

@@ -2,39 +2,39 @@
 
 namespace art {
 
-Drawing layered(std::vector<Drawing> drawings) {
+Drawing layered(const std::vector<Drawing>& drawings) {
   return [=](Canvas& c) {
     for (const Drawing& drawing : drawings) drawing(c);
   };
 }
 
-Drawing placed(Drawing drawing, Point origin, double scale, double degrees) {
+Drawing placed(const Drawing& drawing, Point origin, double scale, double degrees) {
   return [=](Canvas& c) { c.place(drawing, origin, scale, degrees); };
 }
 
-Drawing copies(Drawing drawing, Points origins, double scale) {
+Drawing copies(const Drawing& drawing, const Points& origins, double scale) {
   return [=](Canvas& c) {
     for (Point origin : origins) c.place(drawing, origin, scale);
   };
 }
 
-Drawing stretched(Drawing drawing, double sx, double sy, Point about) {
+Drawing stretched(const Drawing& drawing, double sx, double sy, Point about) {
   return [=](Canvas& c) {
     const auto scope = c.scale(sx, sy, about);
     drawing(c);
   };
 }
 
-Drawing mirrored(Drawing drawing, double aboutX) { return stretched(drawing, -1, 1, {aboutX, 0}); }
+Drawing mirrored(const Drawing& drawing, double aboutX) { return stretched(drawing, -1, 1, {aboutX, 0}); }
 
-Drawing cropped(Drawing drawing, Box box) {
+Drawing cropped(const Drawing& drawing, Box box) {
   return [=](Canvas& c) {
     const auto inside = c.clip(rect(box));
     drawing(c);
   };
 }
 
-Drawing fitted(Drawing drawing, Box box) {
+Drawing fitted(const Drawing& drawing, Box box) {
   return [=](Canvas& c) { c.fit(drawing, box, {0.5, 0}); };
 }
 

@@ -14,17 +14,19 @@ void Folder::write(const std::string& name, std::string_view bytes) {
   if (!(out << bytes << std::flush)) throw std::runtime_error("cannot write " + name);
 }
 
-void Pack::picture(std::string name, Size size, Drawing drawing) {
+void Pack::picture(const std::string& name, Size size, const Drawing& drawing) {
   cut(name, {size.w / 2.0, size.h / 2.0}, size, drawing);
 }
 
-void Pack::centred(std::string name, Size size, Drawing drawing) { cut(name, {}, size, drawing); }
+void Pack::centred(const std::string& name, Size size, const Drawing& drawing) {
+  cut(name, {}, size, drawing);
+}
 
-void Pack::cut(std::string name, Point centre, Size size, Drawing drawing) {
+void Pack::cut(const std::string& name, Point centre, Size size, const Drawing& drawing) {
   job(name, [=](Folder& folder) { folder.write(name, render(drawing, around(centre, size.w, size.h))); });
 }
 
-void Pack::cut(std::string name, Point centre, Drawing drawing) {
+void Pack::cut(const std::string& name, Point centre, const Drawing& drawing) {
   job(name, [=](Folder& folder) {
     const Box ink = inkBounds(drawing).moved(-centre);
     if (ink.empty()) throw std::runtime_error("the drawing is empty");
@@ -33,15 +35,15 @@ void Pack::cut(std::string name, Point centre, Drawing drawing) {
   });
 }
 
-void Pack::screen(std::string name, Drawing drawing) {
+void Pack::screen(const std::string& name, const Drawing& drawing) {
   cut(name, kScreen.centre(), {kScreen.w, kScreen.h}, drawing);
 }
 
-void Pack::text(std::string name, std::string contents) {
+void Pack::text(const std::string& name, const std::string& contents) {
   job(name, [=](Folder& folder) { folder.write(name, contents); });
 }
 
-void Pack::file(std::string name, std::function<void(const std::string&)> write) {
+void Pack::file(const std::string& name, const std::function<void(const std::string&)>& write) {
   job(name, [=](Folder& folder) { write(folder.claim(name)); });
 }
 

@@ -28,19 +28,19 @@ class Pack {
   };
 
   // A picture drawn with the origin at its bottom left corner.
-  void picture(std::string name, Size size, Drawing drawing);
+  void picture(const std::string& name, Size size, const Drawing& drawing);
   // A picture drawn with the origin at its centre.
-  void centred(std::string name, Size size, Drawing drawing);
+  void centred(const std::string& name, Size size, const Drawing& drawing);
   // Part of a drawing in layer coordinates, centred on the point where the game places the picture.
-  void cut(std::string name, Point centre, Size size, Drawing drawing);
+  void cut(const std::string& name, Point centre, Size size, const Drawing& drawing);
   // The same, in the smallest picture about that centre that holds all the ink.
-  void cut(std::string name, Point centre, Drawing drawing);
+  void cut(const std::string& name, Point centre, const Drawing& drawing);
   // All of the layer that shows, for a picture that the game places at (512, 384).
-  void screen(std::string name, Drawing drawing);
+  void screen(const std::string& name, const Drawing& drawing);
 
-  void text(std::string name, std::string contents);
+  void text(const std::string& name, const std::string& contents);
   // A file that `write` makes at the path it is given.
-  void file(std::string name, std::function<void(const std::string& path)> write);
+  void file(const std::string& name, const std::function<void(const std::string& path)>& write);
   // Work that writes any number of files; `name` is the chief one.
   void job(std::string name, Work work);
 

@@ -9,7 +9,7 @@ void Rig::bone(std::string name, Point at, std::string parent) {
   bones.push_back({std::move(name), std::move(parent), at});
 }
 
-void Rig::slot(std::string name, std::string bone, Drawing drawing) {
+void Rig::slot(const std::string& name, std::string bone, Drawing drawing) {
   slot(name, std::move(bone), std::vector<Frame>{{name, std::move(drawing)}});
 }
 
@@ -27,7 +27,7 @@ Point Rig::position(const std::string& bone) const {
   return found->at;
 }
 
-void addSkeleton(Pack& pack, const std::string& name, std::function<void(Rig&)> build) {
+void addSkeleton(Pack& pack, const std::string& name, const std::function<void(Rig&)>& build) {
   pack.job(name + ".json", [=](Folder& folder) {
     Rig rig;
     build(rig);

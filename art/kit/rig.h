@@ -26,8 +26,8 @@ struct Rig {
   };
 
   void bone(std::string name, Point at, std::string parent = "root");
-  void slot(std::string name, std::string bone,
-            Drawing drawing);  // over the earlier ones; its frame has its name
+  // A slot lies over the earlier ones. Its only frame, if it has just a drawing, takes its name.
+  void slot(const std::string& name, std::string bone, Drawing drawing);
   void slot(std::string name, std::string bone, std::vector<Frame> frames, bool shown = true);
   Animation& animation(const std::string& name, double seconds);  // made on first use
 
@@ -43,6 +43,6 @@ struct Rig {
 void writeSkeleton(Folder& folder, const std::string& name, const Rig& rig);
 
 // Adds a skeleton to a pack; `build` runs when the job does.
-void addSkeleton(Pack& pack, const std::string& name, std::function<void(Rig&)> build);
+void addSkeleton(Pack& pack, const std::string& name, const std::function<void(Rig&)>& build);
 
 }  // namespace art

@@ -118,6 +118,12 @@ Shape polygon(const Points& corners, double radius) {
   return enclose(points);
 }
 
+Shape picket(Box box, double tipHeight, double radius) {
+  const Point drop{0, tipHeight};
+  return polygon({box.at(0, 0), box.at(1, 0), box.at(1, 1) - drop, box.at(0.5, 1), box.at(0, 1) - drop},
+                 radius);
+}
+
 Shape blob(const Points& through) {
   return enclose(spline(Points{through.back()} + through + Points{through[0], through[1]}));
 }

@@ -26,6 +26,7 @@ Shape rect(Box box, double radius = 0);
 Shape circle(Point centre, double radius);
 Shape ellipse(Point centre, double rx, double ry);
 Shape polygon(const Points& corners, double radius = 0);                // radius rounds the corners
+Shape picket(Box box, double tipHeight, double radius);                 // a board with a pointed top
 Shape blob(const Points& through);                                      // smooth and closed
 Shape capsule(Point from, Point to, double width);                      // a bar with round ends
 Shape capsule(Point from, Point to, double fromWidth, double toWidth);  // tapering

@@ -56,7 +56,7 @@ Drawing crossing(int step) {
 }
 
 // These steps look alike from afar, so what each is built of stands on the far bank.
-Drawing crossing(int step, Drawing material) {
+Drawing crossing(int step, const Drawing& material) {
   return layered({crossing(step), fitted(material, {42, 92, 120, 88})});
 }
 
@@ -96,7 +96,7 @@ void formwork(Canvas& c) {
   for (int side : {3, 4}) formworkSide(c, side);
 }
 
-Drawing pair(Drawing thing, double apart) { return layered({placed(thing, {apart, 0}, 0.82), thing}); }
+Drawing pair(const Drawing& thing, double apart) { return layered({placed(thing, {apart, 0}, 0.82), thing}); }
 
 void openDam(Canvas& c) {
   const Drawing running = layered({damView, nth(waterfall, 1), nth(outflow, 1), nth(spray, 1)});

@@ -26,9 +26,8 @@ void framed(Canvas& c, Box outer, double border, Color color, const Drawing& sce
   const Box window = outer.grown(-border);
   c.fill(rect(outer.moved({0, -9}), border + 20), alpha(0x14304a, 0.3));
   c.solid(rect(outer, border + 20), color, 5);
-  c.highlight(
-      {{outer.x + 110, outer.top() - border * 0.45}, {outer.at(0.5, 1).x, outer.top() - border * 0.45}},
-      border * 0.22);
+  const double shine = outer.top() - border * 0.45;
+  c.highlight({{outer.x + 110, shine}, {outer.centre().x, shine}}, border * 0.22);
   c.fill(rect(window.grown(4), 24), kWhite);
   c.show(scene, view, rect(window, 20));
 }
@@ -58,7 +57,7 @@ void stage(Canvas& c, const Step& step) {
 
 }  // namespace
 
-void addCard(Pack& pack, int world, Drawing site, Box view) {
+void addCard(Pack& pack, int world, const Drawing& site, Box view) {
   const World& style = kWorlds[world - 1];
   pack.centred(style.card, {700, 520}, [=](Canvas& c) {
     const Box outer = around({}, 688, 468);

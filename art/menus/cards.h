@@ -8,7 +8,7 @@ namespace art {
 
 // Adds the carousel card of world 1 to 6 (7 is the coming-soon card), under the name that the game loads.
 // `site` is the finished site with its background, in layer coordinates; the card shows `view` of it.
-void addCard(Pack& pack, int world, Drawing site, Box view = kScreen);
+void addCard(Pack& pack, int world, const Drawing& site, Box view = kScreen);
 
 // What a grid button shows. `work`, what the step builds, may be drawn anywhere at any size.
 struct Step {

@@ -11,7 +11,7 @@ namespace art::ground {
 namespace {
 
 constexpr Perspective kView{0.17};
-constexpr Box kWorks{16, 12, 172, 92};
+constexpr Box kTop{0, 0, 204, 116}, kWorks{16, 12, 172, 92};
 constexpr double kDepth = 20;
 constexpr Color kFill = 0xfadc8c;
 
@@ -43,7 +43,7 @@ void roll(Canvas& c, Point near, Point far) {
 
 }  // namespace
 
-Drawing block(Drawing scene, Box view) {
+Drawing block(const Drawing& scene, Box view) {
   return [=](Canvas& c) {
     const Shape top = kView.footprint(kTop, 12);
     const Box side{kTop.x + 1, kTop.y - kDepth, kTop.w - 2, kDepth + 20};

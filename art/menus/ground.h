@@ -5,10 +5,8 @@
 // Work that is too flat to stand beside a vehicle lies on a block of ground, as if dug out with a spade.
 namespace art::ground {
 
-// The top of a block, for whatever is stood on it.
-inline constexpr Box kTop{0, 0, 204, 116};
-
-Drawing block(Drawing scene, Box view);  // topped with that part of a scene
+// A block topped with that part of a scene. Its top is 204 x 116, from the origin.
+Drawing block(const Drawing& scene, Box view);
 
 // The steps that the house, the school and the town have in common.
 void turfed(Canvas& c);

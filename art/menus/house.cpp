@@ -1,7 +1,6 @@
 // The house on the carousel, and its twenty steps on the grid.
 #include "menus/cards.h"
 #include "menus/ground.h"
-#include "props/materials.h"
 #include "props/plants.h"
 #include "props/plot_trees.h"
 #include "props/tools.h"
@@ -15,7 +14,7 @@ namespace {
 
 constexpr int kWorld = 1;
 
-Drawing housed(Drawing walls) {
+Drawing housed(const Drawing& walls) {
   return [=](Canvas& c) { wholeHouse(c, walls); };
 }
 

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kWorld = 2;
 
-Drawing bend(Drawing work) {
+Drawing bend(const Drawing& work) {
   return ground::block(layered({meadow, nth(pathBed, 3), work}), {290, 20, 560, 320});
 }
 
-Drawing sandpit(Drawing work) { return ground::block(layered({meadow, work}), {640, -14, 464, 264}); }
+Drawing sandpit(const Drawing& work) { return ground::block(layered({meadow, work}), {640, -14, 464, 264}); }
 
 void sandOnThePath(Canvas& c) {
   bend(nth(pathSand, 3))(c);

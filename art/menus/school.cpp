@@ -13,11 +13,11 @@ namespace {
 constexpr int kWorld = 4;
 
 // A thing at a place left of the path, and its mirror image to the right.
-Drawing eitherSide(Drawing thing, Point left) {
+Drawing eitherSide(const Drawing& thing, Point left) {
   return layered({placed(thing, left), mirrored(placed(thing, left), kSchoolCentre.x)});
 }
 
-Drawing walled(Drawing walls) { return layered({placed(slab, kDrop), walls, trim, openings, roof}); }
+Drawing walled(const Drawing& walls) { return layered({placed(slab, kDrop), walls, trim, openings, roof}); }
 
 void front(Canvas& c) {
   for (int half : {1, 2}) {

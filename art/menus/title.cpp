@@ -62,14 +62,13 @@ void titleBoard(Canvas& c) {
 }
 
 void titleWord(Canvas& c) {
-  c.fit(
-      [](Canvas& c) {
-        c.text("Lanternfold", {0, -6}, 90, outlineOf(kOrange), 7, outlineOf(kOrange));
-        const Shape letters = lettering("Lanternfold", {}, 90);
-        c.stroke(letters, outlineOf(kOrange), 14);
-        c.gradient(letters, kOrange, lighter(kYellow, 0.15));
-      },
-      around({0, -30}, 488, 110));
+  const Drawing word = [](Canvas& c) {
+    c.text("Lanternfold", {0, -6}, 90, outlineOf(kOrange), 7, outlineOf(kOrange));
+    const Shape letters = lettering("Lanternfold", {}, 90);
+    c.stroke(letters, outlineOf(kOrange), 14);
+    c.gradient(letters, kOrange, lighter(kYellow, 0.15));
+  };
+  c.fit(word, around({0, -30}, 488, 110));
 }
 
 void titleEmblem(Canvas& c) {

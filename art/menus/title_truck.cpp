@@ -9,9 +9,9 @@ constexpr Point kAxles[] = {{282, kWheelRadius}, {12, kWheelRadius}, {-116, kWhe
 constexpr Point kHinge{-165, 150}, kHorn{300, 392};
 
 void drawSand(Canvas& c) {
-  c.solid(
-      blob({{-175, 270}, {-120, 338}, {-62, 372}, {-6, 352}, {52, 366}, {112, 322}, {140, 266}, {0, 230}}),
-      kEarth);
+  const Points outline{{-175, 270}, {-120, 338}, {-62, 372}, {-6, 352},
+                       {52, 366},   {112, 322},  {140, 266}, {0, 230}};
+  c.solid(blob(outline), kEarth);
   for (Point stone : Points{{-104, 322}, {-58, 346}, {-14, 318}, {48, 340}, {86, 314}})
     c.fill(ellipse(stone, 8, 5), lighter(kEarth));
 }

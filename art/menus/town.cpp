@@ -2,7 +2,6 @@
 #include "menus/cards.h"
 #include "menus/ground.h"
 #include "props/materials.h"
-#include "props/plants.h"
 #include "sites/house/plot.h"
 #include "sites/town/plot.h"
 #include "sites/town/shop.h"
@@ -33,15 +32,15 @@ void finishedSite(Canvas& c) {
 }
 
 // The whole shop is too long for a button.
-Drawing middleBay(std::vector<Drawing> parts) {
+Drawing middleBay(const std::vector<Drawing>& parts) {
   return cropped(layered({slab, layered(parts)}), {222, 226, 578, 510});
 }
 
-Drawing street(Drawing road) {
+Drawing street(const Drawing& road) {
   return ground::block(layered({backdrop, road, farPavement, kerbStones, nearPavement}), {440, 36, 340, 193});
 }
 
-Drawing tipped(Drawing road, Color color) {
+Drawing tipped(const Drawing& road, Color color) {
   return layered({street(road), [=](Canvas& c) { heap(c, {110, 48}, 120, 84, color); }});
 }
 

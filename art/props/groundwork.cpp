@@ -19,7 +19,7 @@ void peg(Canvas& c, Point foot, double towards) {
   c.solid(rect(-3, 0, 6, 40, 2), kCream, 2, kBark);
 }
 
-Drawing unsqueezed(Drawing pile, double heldAt) {
+Drawing unsqueezed(const Drawing& pile, double heldAt) {
   return stretched(placed(pile, {0, -heldAt}), 1 / 0.9, 1 / 0.5);
 }
 

@@ -16,6 +16,6 @@ struct Perspective {
 void peg(Canvas& c, Point foot, double towards);  // 40 high; its flag flies right (1) or left (-1)
 
 // The game squeezes a pile's picture, and holds it by a point so far above its foot. This undoes both.
-Drawing unsqueezed(Drawing pile, double heldAt);
+Drawing unsqueezed(const Drawing& pile, double heldAt);
 
 }  // namespace art

@@ -146,20 +146,6 @@ void poplarTree(Canvas& c, Point foot, double scale) {
   c.line(curve({{-20, 110}, {-16, 145}, {-8, 170}}), lighter(kLeaves), 3.5);
 }
 
-void palmTree(Canvas& c, Point foot, double scale) {
-  const auto scope = c.at(foot, scale);
-  const auto along = [](double t) { return Point{16 * t * t, 10 + 150 * t}; };
-  for (int i = 0; i < 7; ++i)
-    c.solid(capsule(along(i / 7.0), along((i + 1) / 7.0), 21 - i, 22 - i), kWood, 2.5);
-  const Point crown = along(1);
-  for (Point tip : Points{{34, 48}, {-40, 44}, {76, 12}, {-78, 8}, {64, -36}, {-62, -38}}) {
-    const Point middle = crown + tip * 0.5, lift = polar(1, direction(tip) + (tip.x > 0 ? 90 : -90));
-    c.solid(Path(crown).bend(middle + lift * 42, crown + tip).bend(middle + lift * 2, crown).close(),
-            tip.y < 0 ? kGreen : kLeaf, 2.5);
-  }
-  for (int side : {-1, 1}) c.solid(circle(crown + Point{8 * side, -7}, 8), kBark, 2);
-}
-
 void stump(Canvas& c, Point foot, double scale) {
   const auto scope = c.at(foot, scale);
   c.solid(Path({-35, 2})

@@ -22,7 +22,6 @@ void lowTree(Canvas& c, Point foot, double scale, Color leaves);  // 170 x 150
 void appleTree(Canvas& c, Point foot, double scale = 1, Color fruit = kRed);
 void pineTree(Canvas& c, Point foot, double scale = 1);
 void poplarTree(Canvas& c, Point foot, double scale = 1);
-void palmTree(Canvas& c, Point foot, double scale = 1);
 void stump(Canvas& c, Point foot, double scale = 1);  // 70 x 40
 
 }  // namespace art

@@ -16,17 +16,11 @@ std::vector<double> posts(Box box, double width, double gap) {
 }  // namespace
 
 void picketFence(Canvas& c, Box box, Color color) {
-  const double half = box.h * 0.14, shoulder = box.top() - half * 1.3;
+  const double half = box.h * 0.14;
   for (double up : {0.2, 0.58})
     c.fill(rect(box.x, box.y + box.h * up, box.w, box.h * 0.12), darker(color, 0.08));
   for (double x : posts(box, 2 * half, box.h * 0.54))
-    c.solid(polygon({{x - half, box.y},
-                     {x + half, box.y},
-                     {x + half, shoulder},
-                     {x, box.top()},
-                     {x - half, shoulder}},
-                    2),
-            color, 1.5, darker(color, 0.13));
+    c.solid(picket({x - half, box.y, 2 * half, box.h}, half * 1.3, 2), color, 1.5, darker(color, 0.13));
 }
 
 void railFence(Canvas& c, Box box, Color color) {
@@ -66,14 +60,6 @@ void bench(Canvas& c, Point foot, double scale, Color color) {
   for (int side : {-1, 1}) c.tube({{54 * side, 3}, {50 * side, 30}, {50 * side, 74}}, kCharcoal, 5, 1.5);
   for (int y : {47, 65}) plank(c, {-64, y, 128, 14}, color);
   plank(c, {-70, 27, 140, 13}, lighter(color, 0.12));
-}
-
-void litterBin(Canvas& c, Point foot, double scale, Color color) {
-  const auto scope = c.at(foot, scale);
-  c.shaded(polygon({{-19, 0}, {19, 0}, {23, 54}, {-23, 54}}, 5), color, 3);
-  for (int x : {-10, 0, 10}) c.line({x * 0.9, 13}, {x, 42}, darker(color, 0.2), 3);
-  c.line(arc({0, 61}, 8, 0, 180), outlineOf(color), 3.5);
-  c.solid(rect(-26, 51, 52, 11, 5), lighter(color, 0.15), 3, outlineOf(color));
 }
 
 void cone(Canvas& c, Point foot, double scale) {

@@ -12,7 +12,6 @@ void railing(Canvas& c, Box box, Color color = kSteel);   // metal bars
 void pot(Canvas& c, Point foot, double scale = 1, Color color = kBrick);           // 50 x 40
 void streetLamp(Canvas& c, Point foot, double scale = 1, Color color = 0x3f6f8f);  // 220 high
 void bench(Canvas& c, Point foot, double scale = 1, Color color = kWood);          // 140 x 80
-void litterBin(Canvas& c, Point foot, double scale = 1, Color color = kGreen);     // 52 x 70
 void cone(Canvas& c, Point foot, double scale = 1);                                // 64 x 74
 void barrier(Canvas& c, Point foot, double scale = 1, Color color = kRed);         // 160 x 106
 void barrel(Canvas& c, Point foot, double scale = 1, Color color = kBlue);         // 64 x 86

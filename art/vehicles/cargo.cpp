@@ -23,11 +23,11 @@ Point stacked(Box room, Size item, int n) {
   return {room.centre().x + (column - (perRow - 1) / 2.0) * item.w, room.y + row * item.h};
 }
 
-Drawing stood(Drawing drawing, double x, Size size) {
+Drawing stood(const Drawing& drawing, double x, Size size) {
   return fitted(drawing, {x - size.w / 2.0, kFlatbedFloor, size.w, size.h});
 }
 
-Drawing stood(Drawing drawing, double x, double scale) {
+Drawing stood(const Drawing& drawing, double x, double scale) {
   return [=](Canvas& c) {
     const Point foot = inkBounds(drawing).at(0.5, 0);
     c.place(drawing, Point{x, kFlatbedFloor} - foot * scale, scale);
@@ -39,11 +39,12 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
 }
 
 void Loads::add(int vehicle, const std::string& pattern, int count,
-                std::function<void(Canvas&, int)> drawing) {
+                const std::function<void(Canvas&, int)>& drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
 }
 
-void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, Piece piece) {
+void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size,
+                    const Piece& piece) {
   add(vehicle, pattern, count, [=](Canvas& c, int n) {
     const Point foot = stacked(room, size, count + 1 - n);
     piece(c, {foot.x - size.w / 2.0, foot.y, size.w, size.h}, n);

@@ -30,9 +30,9 @@ inline constexpr Box kTimberTruckLoad{-262, 135, 385, 170};  // 19; stakes only:
 inline constexpr double kLifeSize = 1 / 0.7;
 
 // Stands a drawing on the flatbed, no larger than the size.
-Drawing stood(Drawing drawing, double x, Size size);
+Drawing stood(const Drawing& drawing, double x, Size size);
 // The same, at a given scale.
-Drawing stood(Drawing drawing, double x, double scale = kLifeSize);
+Drawing stood(const Drawing& drawing, double x, double scale = kLifeSize);
 
 // The bottom centre of the n-th item (from 1) of a stack that fills the room row by row.
 Point stacked(Box room, Size item, int n);
@@ -52,9 +52,10 @@ class Loads {
   // A load hangs on the vehicle's cargo bone unless it names another.
   void add(int vehicle, std::string slot, Drawing drawing, std::string bone = "");
   // The slots of a pattern with "%d", from 1 to `count`.
-  void add(int vehicle, const std::string& pattern, int count, std::function<void(Canvas&, int)> drawing);
+  void add(int vehicle, const std::string& pattern, int count,
+           const std::function<void(Canvas&, int)>& drawing);
   // The same, stacked in a room. The first piece to be thrown lies on top.
-  void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, Piece piece);
+  void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, const Piece& piece);
 
   const std::vector<Load>& all() const { return loads_; }
 

@@ -15,7 +15,7 @@ constexpr Point kPivot{-70, 415}, kTip{495, 571};
 constexpr Point kRamFoot{70, 335}, kRamHead{228, 478};
 
 // Draws with the pivot as the origin and the boom along x.
-Drawing alongBoom(Drawing drawing) {
+Drawing alongBoom(const Drawing& drawing) {
   return [=](Canvas& c) { c.place(drawing, kPivot, 1, direction(kTip - kPivot)); };
 }
 

@@ -118,10 +118,9 @@ void setDown(Rig& rig, const Slung& load, const Trip& trip, Halt halt, Pose plac
 void letDown(Rig& rig, const Slung& load, const Trip& trip) {
   const double end = trip.seconds(), placed = 1 / load.carriedSize;
   const Point small{1, 1}, full{placed, placed};
-  rig.animation(trip.animation, end)
-      .scale(
-          load.slot,
-          {{0, small}, {kOverBank.time - 0.1, small}, {end - 0.05, full}, {end - 0.001, full}, {end, small}});
+  const Animation::Keys<Point> sizes{
+      {0, small}, {kOverBank.time - 0.1, small}, {end - 0.05, full}, {end - 0.001, full}, {end, small}};
+  rig.animation(trip.animation, end).scale(load.slot, sizes);
 }
 
 // The load stands until the hook calls for it.

@@ -14,7 +14,7 @@ DiggerArm::DiggerArm(Model& m, Point shoulder, Point elbow, Point wrist)
   m.bone("Tool", wrist, "Stick");
 }
 
-void DiggerArm::addBoom(int piece, Point knee, double width, Color paint, Drawing decal) const {
+void DiggerArm::addBoom(int piece, Point knee, double width, Color paint, const Drawing& decal) const {
   model_.part(piece, "Boom", "Boom", [=, from = shoulder_, to = elbow_](Canvas& c) {
     const Shape beam = capsule(from, knee, width * 0.75, width) + capsule(knee, to, width, width * 0.66);
     c.solid(beam, paint, 4.5);

@@ -23,7 +23,7 @@ class DiggerArm {
 
   // A boom that bends at the knee; `decal` is painted on it.
   void addBoom(
-      int piece, Point knee, double width, Color paint, Drawing decal = [](Canvas&) {}) const;
+      int piece, Point knee, double width, Color paint, const Drawing& decal = [](Canvas&) {}) const;
   // A stick that reaches back past the elbow to the tail, where its ram pulls.
   void addStick(int piece, Point tail, double width, Color paint) const;
   void addRam(int piece, const Eye& foot, const Eye& tip, double width = 24);

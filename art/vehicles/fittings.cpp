@@ -88,9 +88,4 @@ void drawArm(Canvas& c, const Arm& arm) {
   drawPin(c, arm.from, arm.fromWidth * 0.26);
 }
 
-void addArm(Model& m, int piece, const std::string& name, const std::string& parent, const Arm& arm) {
-  m.bone(name, arm.from, parent);
-  m.part(piece, name, name, [arm](Canvas& c) { drawArm(c, arm); });
-}
-
 }  // namespace art

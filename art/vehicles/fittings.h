@@ -27,7 +27,5 @@ struct Arm {
   Color paint = kYellow;
 };
 void drawArm(Canvas& c, const Arm& arm);  // with the pin at `from`
-// The beam as a slot, on a new bone of the same name that turns about `from`.
-void addArm(Model& m, int piece, const std::string& name, const std::string& parent, const Arm& arm);
 
 }  // namespace art

@@ -21,8 +21,9 @@ constexpr Cab kCab{
 void drawDrum(Canvas& c, double turned) {
   constexpr double kPitch = 150;
   auto scope = c.at({-120, 392}, 1, -11);
-  const Shape drum = polygon(
-      {{-265, -62}, {-40, -152}, {130, -152}, {240, -84}, {240, 84}, {130, 152}, {-40, 152}, {-265, 62}}, 34);
+  const Points outline{{-265, -62}, {-40, -152}, {130, -152}, {240, -84},
+                       {240, 84},   {130, 152},  {-40, 152},  {-265, 62}};
+  const Shape drum = polygon(outline, 34);
   c.fill(drum, kCream);
   {
     auto inside = c.clip(drum);

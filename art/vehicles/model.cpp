@@ -54,7 +54,7 @@ const std::map<int, Model>& models() {
   return all;
 }
 
-Drawing partsOf(const Model& model, std::function<bool(Model::Role)> wanted) {
+Drawing partsOf(const Model& model, const std::function<bool(Model::Role)>& wanted) {
   return [&model, wanted](Canvas& c) {
     for (const Rig::Slot& slot : model.rig.slots) {
       if (slot.shown && wanted(model.roles.at(slot.name))) slot.frames.front().drawing(c);

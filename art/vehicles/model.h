@@ -76,6 +76,6 @@ struct Vehicle {
 const std::map<int, Model>& models();
 
 // The slots whose role passes a test, at rest, in vehicle coordinates.
-Drawing partsOf(const Model& model, std::function<bool(Model::Role)> wanted);
+Drawing partsOf(const Model& model, const std::function<bool(Model::Role)>& wanted);
 
 }  // namespace art

@@ -14,7 +14,7 @@ bool isSolid(Role role) { return role.piece != kNoPiece; }
 
 // The parts of one picture. A scene draws it over the pictures `beneath`, so where the skeleton has a part
 // of those in front, that part is painted on this picture too.
-Drawing layerOf(const Model& m, Test own, Test beneath) {
+Drawing layerOf(const Model& m, const Test& own, const Test& beneath) {
   Drawing layer = [](Canvas&) {};
   bool begun = false;
   for (const Rig::Slot& slot : m.rig.slots) {

@@ -19,21 +19,17 @@ constexpr Color kMasonry = 0xd9d6cf;
 
 // The spillway, so much wider than the water on either side.
 Shape spillway(double margin) {
-  return polygon(
-      {{412 - margin, kFoot - 6}, {612 + margin, kFoot - 6}, {584 + margin, 690}, {440 - margin, 690}});
+  const Points corners{
+      {412 - margin, kFoot - 6}, {612 + margin, kFoot - 6}, {584 + margin, 690}, {440 - margin, 690}};
+  return polygon(corners);
 }
 
 // It ends in a tongue below the screen, which leads the water as it runs in.
 Shape riverBed(double margin) {
-  return polygon(curve({{372 - margin, kFoot + 8},
-                        {318 - margin, 220},
-                        {236 - margin, 110},
-                        {214 - margin, -20},
-                        {kMiddle, -76},
-                        {810 + margin, -20},
-                        {788 + margin, 110},
-                        {706 + margin, 220},
-                        {652 + margin, kFoot + 8}}));
+  const Points edge{{372 - margin, kFoot + 8}, {318 - margin, 220}, {236 - margin, 110},
+                    {214 - margin, -20},       {kMiddle, -76},      {810 + margin, -20},
+                    {788 + margin, 110},       {706 + margin, 220}, {652 + margin, kFoot + 8}};
+  return polygon(curve(edge));
 }
 
 void lake(Canvas& c) {

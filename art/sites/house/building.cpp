@@ -35,6 +35,16 @@ void bargeboards(Canvas& c, double halfWidth, double eaves, double apex, Color c
   c.tube({{kMiddle - halfWidth, eaves}, {kMiddle, apex}, {kMiddle + halfWidth, eaves}}, color, width, 3);
 }
 
+// The door and the windows, in the order in which they are fitted..
+void trim(Canvas& c) {
+  for (double x : {kWalls.x + 5, kBay.x, kBay.right(), kWalls.right() - 5})
+    trimBoard(c, {x - 7, kWalls.y, 14, kWalls.h});
+  trimBoard(c, {kWalls.x - 4, kUpperFloor - 7, kWalls.w + 8, 14});
+  c.solid(polygon({{kMiddle - 60, 388}, {kMiddle + 60, 388}, {kMiddle, 428}}), kTrim, 2.5, kTrimLine);
+  bargeboards(c, 66, 387, 431, kRed, 9);
+  wallLantern(c, {878, 340});
+}
+
 void addPictures(Pack& pack) {
   constexpr Point kCentre{842, 464};
   pack.cut("HV_StoneLayer.png", {845, 290}, plinth);
@@ -118,15 +128,6 @@ void paintedWalls(Canvas& c) {
   boardedWall(c, rect(kWalls), kWallPaint);
   boardedWall(c, rect(kBay), kWetPaint);
   c.fill(rect(kWalls.x, kWalls.top() - 22, kWalls.w, 22), alpha(kBark, 0.14));
-}
-
-void trim(Canvas& c) {
-  for (double x : {kWalls.x + 5, kBay.x, kBay.right(), kWalls.right() - 5})
-    trimBoard(c, {x - 7, kWalls.y, 14, kWalls.h});
-  trimBoard(c, {kWalls.x - 4, kUpperFloor - 7, kWalls.w + 8, 14});
-  c.solid(polygon({{kMiddle - 60, 388}, {kMiddle + 60, 388}, {kMiddle, 428}}), kTrim, 2.5, kTrimLine);
-  bargeboards(c, 66, 387, 431, kRed, 9);
-  wallLantern(c, {878, 340});
 }
 
 void wholeHouse(Canvas& c, const Drawing& walls) {

@@ -12,7 +12,6 @@ void roof(Canvas& c);
 void brickWalls(Canvas& c);
 void woodenWalls(Canvas& c);
 void paintedWalls(Canvas& c);
-void trim(Canvas& c);
 
 // The door and the windows, in the order in which they are fitted.
 enum Opening { Door, Landing, UpperLeft, LowerLeft, UpperRight, LowerRight, kOpenings };

@@ -12,6 +12,7 @@ constexpr Perspective kView{0.07};
 constexpr Point kPitCentre{861, 290}, kSandCentre{845, 303};
 constexpr Box kPit{590, 218, 512, 192};
 
+constexpr Color kFill = 0xf3cf7e;  // the sand
 constexpr int kPiles = 10;
 
 void spoil(Canvas& c) {
@@ -25,27 +26,7 @@ void addPiles(Pack& pack, const char* pattern, double height) {
     pack.centred(numbered(pattern, number), {72, 360}, drawing);
 }
 
-void addPictures(Pack& pack) {
-  for (int stage = 1; stage <= 3; ++stage)
-    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, nth(pit, stage));
-  pack.cut("HV_Hall4.png", kPitCentre, pegs);
-  pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
-  pack.cut("HV_SandPush.png", kSandCentre, flatSand);
-  pack.cut("HV_SandHall.png", {}, drilledHole);
-  pack.cut("HV_HallEXtra1.png", {}, spoil);
-  // The first two heights are those at which the pile driver's weight strikes.
-  addPiles(pack, "HV_Piller%d.png", 157);
-  addPiles(pack, "HV_Piller%dA1.png", 94);
-  addPiles(pack, "HV_Piller%dA2.png", 26);
-  for (int n = 1; n <= 4; ++n) pack.cut(numbered("HV_Wood%d.png", n), {}, nth(formworkBoard, n));
-  for (int n = 1; n <= 6; ++n) pack.cut(numbered("HV_Road%d.png", n), {}, nth(formworkRod, n));
-  pack.cut("HV_Rcc2.png", {845, 295}, slab);
-}
-
-const Recipe recipe{"house", addPictures};
-
-}  // namespace
-
+// 1 to 3.
 void pit(Canvas& c, int stage) {
   const Box boxes[]{around(kPitCentre, 220, 96), around({852, 300}, 370, 146), kPit};
   const Box box = boxes[stage - 1];
@@ -95,7 +76,53 @@ void flatSand(Canvas& c) {
   c.stroke(fill, outlineOf(kSand), 4);
 }
 
+// About its centre.
 void drilledHole(Canvas& c) { hole(c, {}, 29, 13, mix(kEarth, kSand, 0.2)); }
+
+// About its centre: back, right, left, front.
+void formworkBoard(Canvas& c, int number) {
+  if (number == 1) return plank(c, {-250, -19, 500, 34}, darker(kWood, 0.06));
+  if (number == 4) return plank(c, {-268, -20, 536, 38});
+  const double lean = number == 2 ? -1 : 1;
+  plank(c, {0, -112}, {14 * lean, 118}, 20, lighter(kWood, 0.12));
+}
+
+// About its centre.
+// Rods 3 to 5 run from front to back, the others across.
+void formworkRod(Canvas& c, int number) {
+  if (number >= 3 && number <= 5) return rod(c, {0, -102}, {(number - 4) * 4, 66}, 8, kRust);
+  const double y = number == 1 ? -24 : number == 2 ? -8 : -4;
+  rod(c, {-238, y}, {238, y}, 8, kRust);
+}
+
+void slab(Canvas& c) {
+  const Box top{592, 196, 508, 172};
+  c.solid(rect(top.x, 178, top.w, 26, 6), darker(kConcrete, 0.14), 4, outlineOf(kConcrete));
+  speckled(c, kView.footprint(top, 6), kConcrete, 2);
+  c.highlight({top.at(0.05, 0.93), top.at(0.3, 0.93)});
+  c.stroke(kView.footprint(top, 6), outlineOf(kConcrete), 4);
+}
+
+void addPictures(Pack& pack) {
+  for (int stage = 1; stage <= 3; ++stage)
+    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, nth(pit, stage));
+  pack.cut("HV_Hall4.png", kPitCentre, pegs);
+  pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
+  pack.cut("HV_SandPush.png", kSandCentre, flatSand);
+  pack.cut("HV_SandHall.png", {}, drilledHole);
+  pack.cut("HV_HallEXtra1.png", {}, spoil);
+  // The first two heights are those at which the pile driver's weight strikes.
+  addPiles(pack, "HV_Piller%d.png", 157);
+  addPiles(pack, "HV_Piller%dA1.png", 94);
+  addPiles(pack, "HV_Piller%dA2.png", 26);
+  for (int n = 1; n <= 4; ++n) pack.cut(numbered("HV_Wood%d.png", n), {}, nth(formworkBoard, n));
+  for (int n = 1; n <= 6; ++n) pack.cut(numbered("HV_Road%d.png", n), {}, nth(formworkRod, n));
+  pack.cut("HV_Rcc2.png", {845, 295}, slab);
+}
+
+const Recipe recipe{"house", addPictures};
+
+}  // namespace
 
 void pile(Canvas& c, double height) {
   constexpr Color kCast = 0xbfc4c9;
@@ -110,28 +137,6 @@ void pile(Canvas& c, double height) {
   int specks = 0;
   for (double y = height - 15; y > 0; y -= 13)
     c.fill(circle({++specks % 2 ? -11 : 1, y}, 2), darker(kCast, 0.2));
-}
-
-void formworkBoard(Canvas& c, int number) {
-  if (number == 1) return plank(c, {-250, -19, 500, 34}, darker(kWood, 0.06));
-  if (number == 4) return plank(c, {-268, -20, 536, 38});
-  const double lean = number == 2 ? -1 : 1;
-  plank(c, {0, -112}, {14 * lean, 118}, 20, lighter(kWood, 0.12));
-}
-
-// Rods 3 to 5 run from front to back, the others across.
-void formworkRod(Canvas& c, int number) {
-  if (number >= 3 && number <= 5) return rod(c, {0, -102}, {(number - 4) * 4, 66}, 8, kRust);
-  const double y = number == 1 ? -24 : number == 2 ? -8 : -4;
-  rod(c, {-238, y}, {238, y}, 8, kRust);
-}
-
-void slab(Canvas& c) {
-  const Box top{592, 196, 508, 172};
-  c.solid(rect(top.x, 178, top.w, 26, 6), darker(kConcrete, 0.14), 4, outlineOf(kConcrete));
-  speckled(c, kView.footprint(top, 6), kConcrete, 2);
-  c.highlight({top.at(0.05, 0.93), top.at(0.3, 0.93)});
-  c.stroke(kView.footprint(top, 6), outlineOf(kConcrete), 4);
 }
 
 }  // namespace art::house

@@ -3,7 +3,6 @@
 #include "props/plants.h"
 #include "props/street.h"
 #include "sites/house/garden.h"
-#include "sites/house/pieces.h"
 
 namespace art::house {
 namespace {

@@ -17,6 +17,7 @@ constexpr double kHorizon = 520;
 constexpr Color kMeadow = 0x7cc955, kTurf = 0xb4e36e;
 constexpr Point kTurfCentre{522, 240};
 constexpr Box kTurfStrip{-130, 44, 1310, 390};
+constexpr double kTurfLaid = 1300;
 constexpr int kTurfFrames = 18;
 
 void village(Canvas& c) {
@@ -77,6 +78,34 @@ void turfLip(Canvas& c, double x) {
   c.line(spiral(end, 1, 12, 600), kBark, 3.5);
 }
 
+// Laid from the left as far as `edge`.
+void turf(Canvas& c, double edge) {
+  if (edge < kTurfStrip.x) return;
+  {
+    const auto laid = c.clip(rect(kTurfStrip.x, 0, edge - kTurfStrip.x, kScreen.h));
+    c.fill(rect(kTurfStrip.x, kTurfStrip.y - 10, kTurfStrip.w, 14), kEarth);
+    c.fill(rect(kTurfStrip.grown(2)), 0x6dbb45);
+    c.fill(rect(kTurfStrip), kTurf);
+    for (int lane = 0; lane < 6; lane += 2) {
+      c.fill(rect(kTurfStrip.x, kTurfStrip.y + lane * kTurfStrip.h / 6, kTurfStrip.w, kTurfStrip.h / 6),
+             mix(kTurf, kGrass, 0.3));
+    }
+    for (Point p : scatter(kTurfStrip.grown(-20), 34, 6)) tuft(c, p, 0.7, 0x7cc64c);
+    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 18)
+      c.fill(ellipse({x, kTurfStrip.y + 1}, 10, 6), mix(kTurf, kGrass, 0.3));
+    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 47)
+      tuft(c, {x, kTurfStrip.top()}, 0.55, 0x6dbb45);
+  }
+  if (edge < kTurfStrip.right()) turfLip(c, edge);
+}
+
+void brokenBoulder(Canvas& c) {
+  c.shadow({0, -54}, 128, 13);
+  rubble(c, {0, -56}, 220, 84, 2);
+  for (Point foot : Points{{-122, -62}, {-50, -70}, {64, -72}, {126, -60}})
+    rock(c, foot, 24, 17, unsigned(foot.y + 80));
+}
+
 void addPictures(Pack& pack) {
   pack.screen("V4_BG.png", meadow);
   const auto addTurf = [&](std::string name, double edge) {
@@ -122,37 +151,10 @@ void regrownGrass(Canvas& c) {
   grassland(c);
 }
 
-void turf(Canvas& c, double edge) {
-  if (edge < kTurfStrip.x) return;
-  {
-    const auto laid = c.clip(rect(kTurfStrip.x, 0, edge - kTurfStrip.x, kScreen.h));
-    c.fill(rect(kTurfStrip.x, kTurfStrip.y - 10, kTurfStrip.w, 14), kEarth);
-    c.fill(rect(kTurfStrip.grown(2)), 0x6dbb45);
-    c.fill(rect(kTurfStrip), kTurf);
-    for (int lane = 0; lane < 6; lane += 2) {
-      c.fill(rect(kTurfStrip.x, kTurfStrip.y + lane * kTurfStrip.h / 6, kTurfStrip.w, kTurfStrip.h / 6),
-             mix(kTurf, kGrass, 0.3));
-    }
-    for (Point p : scatter(kTurfStrip.grown(-20), 34, 6)) tuft(c, p, 0.7, 0x7cc64c);
-    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 18)
-      c.fill(ellipse({x, kTurfStrip.y + 1}, 10, 6), mix(kTurf, kGrass, 0.3));
-    for (double x = kTurfStrip.x; x < kTurfStrip.right(); x += 47)
-      tuft(c, {x, kTurfStrip.top()}, 0.55, 0x6dbb45);
-  }
-  if (edge < kTurfStrip.right()) turfLip(c, edge);
-}
-
 void boulder(Canvas& c) {
   c.shadow({0, -54}, 112, 13);
   rock(c, {0, -56}, 190, 122, 3);
   rock(c, {82, -60}, 50, 34, 5);
-}
-
-void brokenBoulder(Canvas& c) {
-  c.shadow({0, -54}, 128, 13);
-  rubble(c, {0, -56}, 220, 84, 2);
-  for (Point foot : Points{{-122, -62}, {-50, -70}, {64, -72}, {126, -60}})
-    rock(c, foot, 24, 17, unsigned(foot.y + 80));
 }
 
 }  // namespace art::house

@@ -58,11 +58,7 @@ void poolTile(Canvas& c, Box box, int number) { block(c, box, shade(kPoolTile, n
 void trimBoard(Canvas& c, Box box) { c.solid(rect(box, 3), kTrim, 2.5, 0xb3a892); }
 
 void gateSlat(Canvas& c, Box box) {
-  const Point shoulder{0, box.w * 0.6};
-  c.solid(
-      polygon({box.at(0, 0), box.at(1, 0), box.at(1, 1) - shoulder, box.at(0.5, 1), box.at(0, 1) - shoulder},
-              3),
-      kTeal, 2.5);
+  c.solid(picket(box, box.w * 0.6, 3), kTeal, 2.5);
   c.highlight({box.at(0.36, 0.55), box.at(0.36, 0.8)}, 2.5);
 }
 

@@ -2,7 +2,6 @@
 #include "kit/pack.h"
 #include "props/animals.h"
 #include "props/landscape.h"
-#include "props/street.h"
 #include "sites/house/garden.h"
 #include "sites/house/pieces.h"
 

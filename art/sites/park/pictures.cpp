@@ -10,7 +10,7 @@ namespace {
 constexpr Point kPath{655, 203}, kPit{857, 134};
 
 // A thing on its foot, with a shadow that reaches so far to each side.
-Drawing at(Point foot, Drawing thing, double shadow = 0) {
+Drawing at(Point foot, const Drawing& thing, double shadow = 0) {
   return [=](Canvas& c) {
     if (shadow > 0) c.shadow(foot + Point{0, 2}, shadow, 5 + shadow * 0.05);
     c.place(thing, foot);

@@ -37,7 +37,7 @@ void tray(Canvas& c) {
 
 Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 234}, 1.44); }
 
-Drawing ghostOf(Drawing piece) {
+Drawing ghostOf(const Drawing& piece) {
   return [=](Canvas& c) { c.faded(0.26, [&](Canvas& c) { c.tinted(0x4d86b3, piece); }); };
 }
 

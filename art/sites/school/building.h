@@ -10,7 +10,6 @@ inline constexpr Box kFacade{118, 237, 752, 305};
 
 void timberFrame(Canvas& c);
 void brickWalls(Canvas& c);
-void plasteredWalls(Canvas& c);
 void paintedWalls(Canvas& c);
 void roof(Canvas& c);
 
@@ -22,7 +21,5 @@ void pencil(Canvas& c, Point end, Point tip, double width);
 void opening(Canvas& c, int kind);
 void openings(Canvas& c);      // all of them, in their places
 void openingHoles(Canvas& c);  // the gaps that wait for them
-
-void plasterRoller(Canvas& c);  // about its centre
 
 }  // namespace art::school

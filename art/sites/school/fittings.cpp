@@ -73,8 +73,21 @@ void atEveryOpening(Canvas& c, const std::function<void(int kind)>& draw) {
 }
 
 // A tool that the player has to find gets a white border.
-Drawing standingOut(Drawing tool) {
+Drawing standingOut(const Drawing& tool) {
   return [=](Canvas& c) { c.haloed(kWhite, 6, tool); };
+}
+
+// About its centre.
+void plasterRoller(Canvas& c) {
+  const auto tilted = c.rotate(-14);
+  c.tube({{50, 48}, {68, 48}, {68, 8}, {0, -4}, {0, -26}}, kSteel, 7);
+  c.shaded(capsule({0, -26}, {0, -70}, 23, 28), kRed);
+  c.highlight({{-5, -32}, {-6, -58}}, 4);
+  c.solid(rect(-66, 24, 122, 50, 16) + capsule({-38, 30}, {-38, 12}, 12) + capsule({-12, 30}, {-12, 19}, 11),
+          kCream, 4, darker(kSand, 0.35));
+  for (int x : {-56, 38}) c.fill(rect(x, 27, 8, 44, 3), kBlue);
+  c.line({-36, 62}, {24, 62}, kWhite, 7);
+  c.line({-36, 35}, {26, 35}, darker(kCream, 0.08), 6);
 }
 
 void addPictures(Pack& pack) {
@@ -98,18 +111,6 @@ void openings(Canvas& c) {
 
 void openingHoles(Canvas& c) {
   atEveryOpening(c, [&](int kind) { c.fill(shapeOf(kind, 1), 0x5b4440); });
-}
-
-void plasterRoller(Canvas& c) {
-  const auto tilted = c.rotate(-14);
-  c.tube({{50, 48}, {68, 48}, {68, 8}, {0, -4}, {0, -26}}, kSteel, 7);
-  c.shaded(capsule({0, -26}, {0, -70}, 23, 28), kRed);
-  c.highlight({{-5, -32}, {-6, -58}}, 4);
-  c.solid(rect(-66, 24, 122, 50, 16) + capsule({-38, 30}, {-38, 12}, 12) + capsule({-12, 30}, {-12, 19}, 11),
-          kCream, 4, darker(kSand, 0.35));
-  for (int x : {-56, 38}) c.fill(rect(x, 27, 8, 44, 3), kBlue);
-  c.line({-36, 62}, {24, 62}, kWhite, 7);
-  c.line({-36, 35}, {26, 35}, darker(kCream, 0.08), 6);
 }
 
 }  // namespace art::school

@@ -52,32 +52,6 @@ Drawing squeezedPile(double heldAt, double height) {
   return unsqueezed([=](Canvas& c) { pile(c, height); }, heldAt);
 }
 
-void addPictures(Pack& pack) {
-  // The bars that uncover these keep in step only if they are equally wide.
-  constexpr Size kBar{930, 210};
-  pack.cut("SV_Hall1.png", kCentre, kBar, pit);
-  pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
-  // A bar as wide as the pit would run far ahead of the tipper's stream.
-  pack.cut("SV_Sand.png", kCentre, {540, 130}, looseSand);
-  pack.cut("SV_Hall3.png", kCentre, levelSand);
-  pack.cut("SV_SandHall.png", {}, drilledHole);
-  pack.cut("SV_HallEXtra1.png", {}, spoil);
-  for (int n = 1; n <= kPiles; ++n) {
-    pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
-    pack.cut(numbered("SV_Piller%d.png", n), {}, squeezedPile(57, 112));
-    pack.cut(numbered("SV_Piller%dA1.png", n), {}, squeezedPile(2, 30));
-  }
-  pack.cut("SV_Wood1.png", kCentre, backFormwork);
-  pack.cut("SV_Road.png", kCentre, mesh);
-  pack.cut("SV_Wood2.png", kCentre, frontFormwork);
-  pack.cut("SV_RCC.png", kCentre, wetConcrete);
-  pack.cut("SV_RCCColor.png", kCentre, slab);
-}
-
-const Recipe recipe{"school", addPictures};
-
-}  // namespace
-
 void pit(Canvas& c) {
   const Shape mouth = kView.footprint(kGround, 18);
   c.fill(mouth, darker(kEarth, 0.26));
@@ -108,6 +82,7 @@ void looseSand(Canvas& c) {
   for (Point p : Points{{288, 322}, {276, 298}, {326, 282}, {742, 284}}) c.solid(circle(p, 4), kFill, 2);
 }
 
+// These three are drawn about the middle of a hole..
 void levelSand(Canvas& c) {
   const Shape bed = kView.footprint(kGround.grown(11), 24);
   speckled(c, bed, kFill, 2);
@@ -122,20 +97,6 @@ void drilledHole(Canvas& c) { hole(c, {}, 27, 11, darker(kFill, 0.22)); }
 void collar(Canvas& c) {
   c.solid(ellipse({0, -2}, 34, 14), darker(kFill, 0.15), 2);
   c.fill(ellipse({}, 25, 10), darker(kFill, 0.4));
-}
-
-void pile(Canvas& c, double height) {
-  constexpr double kRadius = 20, kDepth = 7;
-  const Shape shaft =
-      polygon(arc({}, kRadius, kDepth, 180, 360) + Points{{kRadius, height}, {-kRadius, height}});
-  c.over([&](Canvas& c) { c.fill(shaft, kSilver); },
-         [=](Canvas& c) {
-           c.line(arc({0, height - 12}, kRadius + 2, kDepth, 180, 360), kOrange, 9);
-           c.fill(rect(8, -10, 14, height + 10), alpha(kCharcoal, 0.14));
-           if (height > 40) c.highlight({{-11, 8}, {-11, height - 34}});
-         });
-  c.stroke(shaft, outlineOf(kSilver), 3);
-  c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
 }
 
 void backFormwork(Canvas& c) {
@@ -176,6 +137,46 @@ void wetConcrete(Canvas& c) {
     }
     for (Point p : spots(40, 8)) c.fill(circle(p, 2.5), kSteel);
   });
+}
+
+void addPictures(Pack& pack) {
+  // The bars that uncover these keep in step only if they are equally wide.
+  constexpr Size kBar{930, 210};
+  pack.cut("SV_Hall1.png", kCentre, kBar, pit);
+  pack.cut("SV_Hall2.png", kCentre, kBar, pitEdge);
+  // A bar as wide as the pit would run far ahead of the tipper's stream.
+  pack.cut("SV_Sand.png", kCentre, {540, 130}, looseSand);
+  pack.cut("SV_Hall3.png", kCentre, levelSand);
+  pack.cut("SV_SandHall.png", {}, drilledHole);
+  pack.cut("SV_HallEXtra1.png", {}, spoil);
+  for (int n = 1; n <= kPiles; ++n) {
+    pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
+    pack.cut(numbered("SV_Piller%d.png", n), {}, squeezedPile(57, 112));
+    pack.cut(numbered("SV_Piller%dA1.png", n), {}, squeezedPile(2, 30));
+  }
+  pack.cut("SV_Wood1.png", kCentre, backFormwork);
+  pack.cut("SV_Road.png", kCentre, mesh);
+  pack.cut("SV_Wood2.png", kCentre, frontFormwork);
+  pack.cut("SV_RCC.png", kCentre, wetConcrete);
+  pack.cut("SV_RCCColor.png", kCentre, slab);
+}
+
+const Recipe recipe{"school", addPictures};
+
+}  // namespace
+
+void pile(Canvas& c, double height) {
+  constexpr double kRadius = 20, kDepth = 7;
+  const Shape shaft =
+      polygon(arc({}, kRadius, kDepth, 180, 360) + Points{{kRadius, height}, {-kRadius, height}});
+  c.over([&](Canvas& c) { c.fill(shaft, kSilver); },
+         [=](Canvas& c) {
+           c.line(arc({0, height - 12}, kRadius + 2, kDepth, 180, 360), kOrange, 9);
+           c.fill(rect(8, -10, 14, height + 10), alpha(kCharcoal, 0.14));
+           if (height > 40) c.highlight({{-11, 8}, {-11, height - 34}});
+         });
+  c.stroke(shaft, outlineOf(kSilver), 3);
+  c.solid(ellipse({0, height}, kRadius, kDepth), lighter(kSilver, 0.45), 3, outlineOf(kSilver));
 }
 
 void slab(Canvas& c) {

@@ -11,20 +11,8 @@ void ruinRubble(Canvas& c);
 void deadTree(Canvas& c);
 void fallenBit(Canvas& c, Point centre, int number);  // of the ruin: bricks, a board or roof tiles
 
-void pit(Canvas& c);
-void pitEdge(Canvas& c);
-void looseSand(Canvas& c);
-void levelSand(Canvas& c);
+void pile(Canvas& c, double height);  // about its foot
 
-// These three are drawn about the middle of a hole.
-void drilledHole(Canvas& c);
-void collar(Canvas& c);
-void pile(Canvas& c, double height);
-
-void backFormwork(Canvas& c);
-void mesh(Canvas& c);
-void frontFormwork(Canvas& c);
-void wetConcrete(Canvas& c);
 void slab(Canvas& c);
 
 // From the roof's step on, the foundation lies this much lower.

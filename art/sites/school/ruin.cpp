@@ -86,20 +86,10 @@ void ruinRubble(Canvas& c) {
   plank(c, {-40, -20}, {-128, 74}, 20, kOldWood);
   plank(c, {50, -20}, {120, 66}, 20, kOldWood);
   heap(c, {0, -64}, 430, 112, darker(kOldPlaster, 0.1));
+  const Points bits{{-4, 42},   {-66, 14},   {62, 12},  {0, 6},      {-118, -18}, {116, -20},
+                    {-44, -30}, {-176, -52}, {36, -34}, {-100, -44}, {164, -44},  {94, -54}};
   int number = 0;
-  for (Point centre : Points{{-4, 42},
-                             {-66, 14},
-                             {62, 12},
-                             {0, 6},
-                             {-118, -18},
-                             {116, -20},
-                             {-44, -30},
-                             {-176, -52},
-                             {36, -34},
-                             {-100, -44},
-                             {164, -44},
-                             {94, -54}})
-    fallenBit(c, centre, ++number);
+  for (Point centre : bits) fallenBit(c, centre, ++number);
   plank(c, {-66, -62}, {30, -54}, 16, kOldWood);
 }
 

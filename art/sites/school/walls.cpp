@@ -60,6 +60,12 @@ void finish(Canvas& c, Color plinth, Color outline) {
   openingHoles(c);
 }
 
+void plasteredWalls(Canvas& c) {
+  c.fill(rect(kFacade), kPlaster);
+  for (Point p : scatter(kFacade.grown(-30), 40, 5)) c.line(arc(p, 18, 50, 130), darker(kPlaster, 0.05), 3);
+  finish(c, kSilver, kSteel);
+}
+
 void addPictures(Pack& pack) {
   pack.cut("SV_SSchool.png", kSchoolCentre, timberFrame);
   pack.cut("SV_SchoolB.png", kSchoolCentre,
@@ -99,12 +105,6 @@ void timberFrame(Canvas& c) {
 void brickWalls(Canvas& c) {
   brickWall(c, rect(kFacade, 2));
   openingHoles(c);
-}
-
-void plasteredWalls(Canvas& c) {
-  c.fill(rect(kFacade), kPlaster);
-  for (Point p : scatter(kFacade.grown(-30), 40, 5)) c.line(arc(p, 18, 50, 130), darker(kPlaster, 0.05), 3);
-  finish(c, kSilver, kSteel);
 }
 
 void paintedWalls(Canvas& c) {

@@ -50,7 +50,7 @@ void autumnTree(Canvas& c) {
   pot(c, {0, -112}, 1.25, kBlue);
 }
 
-Drawing grounded(Drawing thing, Point foot, double width) {
+Drawing grounded(const Drawing& thing, Point foot, double width) {
   return [=](Canvas& c) {
     c.shadow(foot, width / 2, 5);
     thing(c);

@@ -88,18 +88,9 @@ void town(Canvas& c) {
 
 // Where the factory stood and the slab will lie.
 void barePatch(Canvas& c) {
-  const Shape patch = blob({{112, 312},
-                            {170, 272},
-                            {330, 276},
-                            {480, 264},
-                            {660, 274},
-                            {840, 266},
-                            {912, 306},
-                            {880, 366},
-                            {730, 388},
-                            {560, 376},
-                            {380, 390},
-                            {180, 372}});
+  const Points edge{{112, 312}, {170, 272}, {330, 276}, {480, 264}, {660, 274}, {840, 266},
+                    {912, 306}, {880, 366}, {730, 388}, {560, 376}, {380, 390}, {180, 372}};
+  const Shape patch = blob(edge);
   c.fill(patch.scaled(1.03, 1.12, patch.bounds().centre()), mix(kGreenSward, kSand, 0.55));
   speckled(c, patch, mix(kSand, kEarth, 0.25), 5);
 }

@@ -57,28 +57,14 @@ void rodGrid(Canvas& c) {
 }
 
 // The game stretches these pictures upwards by a quarter.
-void addSquashed(Pack& pack, const char* name, Point centre, Drawing drawing) {
+void addSquashed(Pack& pack, const char* name, Point centre, const Drawing& drawing) {
   pack.cut(name, centre, [=](Canvas& c) {
     const auto squashed = c.scale(1, 0.8, centre);
     drawing(c);
   });
 }
 
-void addPictures(Pack& pack) {
-  for (int stage = 1; stage <= 3; ++stage)
-    pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre, nth(pit, stage));
-  pack.cut("V9_Hall4.png", kPitCentre, cones);
-  pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
-  addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
-  addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
-  addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
-  addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
-}
-
-const Recipe recipe{"town", addPictures};
-
-}  // namespace
-
+// 1 to 3; the first is also the levelled ground.
 // The excavator works from right to left.
 void pit(Canvas& c, int stage) {
   const Shape stripped = kView.footprint(kPlot, 30);
@@ -103,9 +89,20 @@ void sandHeaps(Canvas& c) {
   heap(c, {745, 128}, 290, 150, kFill);
 }
 
-void formwork(Canvas& c) {
-  for (auto* part : {backBoards, rodGrid, frontBoards}) part(c);
+void addPictures(Pack& pack) {
+  for (int stage = 1; stage <= 3; ++stage)
+    pack.cut(numbered("V9_Hall%d.png", stage), kPitCentre, nth(pit, stage));
+  pack.cut("V9_Hall4.png", kPitCentre, cones);
+  pack.cut("V9_Sand.png", {500, 328}, sandHeaps);
+  addSquashed(pack, "V9_Wood1.png", kSlabCentre, backBoards);
+  addSquashed(pack, "V9_Wood2.png", kSlabCentre, frontBoards);
+  addSquashed(pack, "V9_Road.png", {512, 319}, rodGrid);
+  addSquashed(pack, "V9_Rcc2.png", kSlabCentre, slab);
 }
+
+const Recipe recipe{"town", addPictures};
+
+}  // namespace
 
 void slab(Canvas& c) {
   const Shape top = kView.footprint(kSlabTop, 5);

@@ -21,10 +21,6 @@ void deadTree(Canvas& c, Point foot);
 void chimneyPiece(Canvas& c, Box box);
 void oldWall(Canvas& c, const Shape& wall);
 
-void pit(Canvas& c, int stage);  // 1 to 3; the first is also the levelled ground
-void cones(Canvas& c);
-void sandHeaps(Canvas& c);
-void formwork(Canvas& c);  // with its rods
 void slab(Canvas& c);
 
 inline constexpr Color kAutumn[]{0xf7b04e, 0xf08c5a, 0xf6cf5f, 0xa9cf6a};

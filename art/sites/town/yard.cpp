@@ -104,23 +104,10 @@ void fallenFoot(Canvas& c) {
 }
 
 void ruin(Canvas& c) {
-  oldWall(c, polygon({{396, kGround},
-                      {700, kGround},
-                      {700, 402},
-                      {672, 402},
-                      {672, 380},
-                      {636, 380},
-                      {636, 398},
-                      {590, 398},
-                      {590, 362},
-                      {552, 362},
-                      {552, 336},
-                      {510, 336},
-                      {510, 310},
-                      {440, 310},
-                      {440, 328},
-                      {396, 328}},
-                     2));
+  const Points outline{{396, kGround}, {700, kGround}, {700, 402}, {672, 402}, {672, 380}, {636, 380},
+                       {636, 398},     {590, 398},     {590, 362}, {552, 362}, {552, 336}, {510, 336},
+                       {510, 310},     {440, 310},     {440, 328}, {396, 328}};
+  oldWall(c, polygon(outline, 2));
   c.place([](Canvas& c) { tinSheet(c, rect(0, 0, 58, 104, 3), kOldDoor); }, {622, kGround - 8}, 1, 14);
   cog(c, {560, 300});
   plank(c, {420, 272}, {520, 322}, 15, kOldWood);
@@ -163,17 +150,9 @@ const Recipe recipe{"town", addPictures};
 void oldWall(Canvas& c, const Shape& wall) { brickWall(c, wall, kOldBrick, {36, 17}); }
 
 void oldPaving(Canvas& c) {
-  const Shape yard = polygon({{176, 232},
-                              {330, 218},
-                              {420, 226},
-                              {640, 216},
-                              {720, 226},
-                              {858, 222},
-                              {884, 270},
-                              {856, 326},
-                              {210, 326},
-                              {186, 290}},
-                             12);
+  const Points edge{{176, 232}, {330, 218}, {420, 226}, {640, 216}, {720, 226},
+                    {858, 222}, {884, 270}, {856, 326}, {210, 326}, {186, 290}};
+  const Shape yard = polygon(edge, 12);
   speckled(c, yard, kOldTar, 2);
   c.stroke(yard, outlineOf(kOldTar), 3);
   for (Point from : Points{{200, 250}, {390, 242}, {610, 240}, {770, 246}})

@@ -1,7 +1,6 @@
 // The mill house: stone below, plaster and timber above, under four red roofs.
 #include "kit/pack.h"
 #include "props/buildings.h"
-#include "props/materials.h"
 #include "props/plants.h"
 #include "sites/waterpark/mill.h"
 

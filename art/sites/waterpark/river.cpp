@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "props/animals.h"
-#include "props/landscape.h"
 #include "props/materials.h"
 #include "props/plants.h"
 #include "props/river.h"
@@ -15,15 +14,9 @@ constexpr Point kRiverCentre{379, 95}, kCurrentOrigin{219, -41};
 constexpr Box kInSight{-129, -1, 1000, 200};
 
 Points farShore() {
-  return curve({{-140, 142},
-                {60, 138},
-                {300, 140},
-                {470, 136},
-                {530, 108},
-                {585, 76},
-                {690, 68},
-                {752, 46},
-                {790, -12}});
+  const Points bends{{-140, 142}, {60, 138}, {300, 140}, {470, 136}, {530, 108},
+                     {585, 76},   {690, 68}, {752, 46},  {790, -12}};
+  return curve(bends);
 }
 
 Points nearShore() {

@@ -13,16 +13,9 @@ constexpr double kDeck = 312;
 
 // The middle of the chute, from the top down.
 Points course() {
-  return curve({{76, 326},
-                {26, 316},
-                {-32, 290},
-                {-82, 262},
-                {-94, 230},
-                {-58, 204},
-                {-8, 184},
-                {18, 154},
-                {28, 128},
-                {44, 110}});
+  const Points bends{{76, 326},  {26, 316}, {-32, 290}, {-82, 262}, {-94, 230},
+                     {-58, 204}, {-8, 184}, {18, 154},  {28, 128},  {44, 110}};
+  return curve(bends);
 }
 
 Points stretch(double from, double to) {

@@ -26,17 +26,9 @@ void mountain(Canvas& c, Point peak, double halfWidth, Color color) {
   c.gradient(body, lighter(color, 0.45), color);
   const auto inside = c.clip(body);
   const auto scope = c.at(peak);
-  c.fill(polygon({{-140, 10},
-                  {-140, -70},
-                  {-66, -98},
-                  {-38, -72},
-                  {-6, -108},
-                  {26, -74},
-                  {58, -100},
-                  {140, -66},
-                  {140, 10}},
-                 10),
-         0xf8fcff);
+  const Points snow{{-140, 10}, {-140, -70}, {-66, -98}, {-38, -72}, {-6, -108},
+                    {26, -74},  {58, -100},  {140, -66}, {140, 10}};
+  c.fill(polygon(snow, 10), 0xf8fcff);
   c.fill(polygon({{0, 10}, {14, -66}, {-8, -130}, {50, -330}, {halfWidth + 40, -330}, {halfWidth, 10}}, 8),
          alpha(0x5a78c0, 0.13));
 }
@@ -53,9 +45,9 @@ void firWood(Canvas& c, Box feet, int count, unsigned seed) {
   for (Point foot : scatter(feet, count, seed)) {
     for (int tier = 0; tier < 3; ++tier) {
       const Point base = foot + Point{0, 15 * tier};
-      c.fill(
-          polygon({base - Point{20 - 4 * tier, 0}, base + Point{20 - 4 * tier, 0}, base + Point{0, 32}}, 3),
-          foot.y > feet.centre().y ? 0x7cc592 : 0x62b67e);
+      const Point half{20 - 4 * tier, 0};
+      c.fill(polygon({base - half, base + half, base + Point{0, 32}}, 3),
+             foot.y > feet.centre().y ? 0x7cc592 : 0x62b67e);
     }
   }
 }

@@ -48,15 +48,15 @@ void wheel(Canvas& c) {
 // About the axle, where the paddles dip into the river.
 void churn(Canvas& c, int frame) { foam(c, {-72, -103}, 9, 18, 15, 11, frame); }
 
+void droplet(Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); }
+
 void rigWheel(Rig& rig) {
   rig.bone("wheel", {});
   rig.slot("Wheel", "wheel", wheel);
   Animation& turning = rig.animation("Idle2", 6).spin("wheel", 360);
   for (int i = 0; i < 4; ++i) {
-    addDrifting(
-        rig, turning, numbered("Spray_%d", i + 1),
-        [](Canvas& c) { c.solid(circle({}, 5), kWhite, 1.5, kGlass); },
-        curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}}), 4 * i);
+    const Points leap = curve({{64, -100}, {92 + 4 * i, -74 + 5 * i}, {124 + 4 * i, -100}});
+    addDrifting(rig, turning, numbered("Spray_%d", i + 1), droplet, leap, 4 * i);
   }
   rig.slot("Foam", "root", {{"Foam_1", nth(churn, 1)}, {"Foam_2", nth(churn, 2)}});
   turning.cycle("Foam", {"Foam_1", "Foam_2"}, 10);
