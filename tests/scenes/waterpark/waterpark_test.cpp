@@ -90,18 +90,21 @@ TEST_F(WaterPark, TheSlidesTopComesLastAndTurnsTheWaterOn) {
 }
 
 TEST_F(WaterPark, LaterVehiclesGoInBetweenTheLayers) {
-  const std::pair<int, Names> kBackToFront[] = {
+  const struct {
+    int step;
+    Names layers;
+  } kBackToFront[]{
       {12,
        {"River", "V8_RiverU.png", "River Water", "V8_StoneGrass.png", "Vehicle_9", "Wheel", "V8_Piller.png"}},
       {16, {"V8_Road1.png", "Vehicle_13", "V8_RoadUGrass.png", "V8_HWall2.png"}},
       {19, {"V8_Window3.png", "Vehicle_9", "V8_Bridge.png"}},
   };
-  for (const auto& [step, layers] : kBackToFront) {
-    openSite(kWorld, step);
+  for (const auto& expected : kBackToFront) {
+    openSite(kWorld, expected.step);
     wait(1);
     Names drawn = shownFiles();
-    std::erase_if(drawn, [&](const std::string& file) { return std::ranges::count(layers, file) == 0; });
-    EXPECT_EQ(drawn, layers);
+    std::erase_if(drawn, [&](const auto& file) { return std::ranges::count(expected.layers, file) == 0; });
+    EXPECT_EQ(drawn, expected.layers);
   }
 }
 
