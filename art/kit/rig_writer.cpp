@@ -100,7 +100,7 @@ void checkSlot(const Rig& rig, const std::string& name, const Animation::Timelin
   if (slot == rig.slots.end()) throw std::runtime_error("no slot " + name);
   for (const auto& [time, frame] : timeline.frames) {
     if (!frame.empty() && !std::ranges::count(slot->frames, frame, &Rig::Frame::name)) {
-      throw std::runtime_error("no frame " + frame + " in slot " + name);
+      throw std::runtime_error(fmt::format("no frame {} in slot {}", frame, name));
     }
   }
 }

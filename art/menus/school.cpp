@@ -26,14 +26,12 @@ void front(Canvas& c) {
   }
 }
 
-Drawing withPath() {
-  return layered({park::meadow, backWall, walled(paintedWalls), path,
-                  eitherSide(nth(pottedPlant, 2), {343, 220}), eitherSide(nth(pottedPlant, 1), {186, 189}),
-                  eitherSide(nth(pottedPlant, 5), {-29, 506})});
-}
-
 Drawing finishedSite() {
-  return layered({withPath(), eitherSide(yardBench, {36, 355}), eitherSide(yardBench, {-23, 285}), front});
+  const Drawing plants =
+      layered({eitherSide(nth(pottedPlant, 2), {343, 220}), eitherSide(nth(pottedPlant, 1), {186, 189}),
+               eitherSide(nth(pottedPlant, 5), {-29, 506})});
+  const Drawing benches = layered({eitherSide(yardBench, {36, 355}), eitherSide(yardBench, {-23, 285})});
+  return layered({park::meadow, backWall, walled(paintedWalls), path, plants, benches, front});
 }
 
 void plantedPath(Canvas& c) {

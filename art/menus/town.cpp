@@ -70,7 +70,7 @@ std::vector<Step> steps() {
       {kFlatbed, middleBay({timberFrame})},
       {kFlatbed, middleBay({brickWalls, roof})},
       {kOrangeFlatbed, middleBay({plasteredWalls, roof, windows})},
-      {kFlatbed, middleBay({paintedWalls, roof, windows, placed(brush, {690, 370}, 2)})},
+      {kFlatbed, middleBay({paintedWalls, roof, windows, placed(brush, {470, 400}, 2)})},
       {kCrane, titleBoard},
       {kOrangeFlatbed, flowerPatch},
       {kFlatbed, pavement},

@@ -1,5 +1,4 @@
 #include "kit/pack.h"
-#include "props/sky.h"
 
 // What single particles look like. The white ones take their colour from the emitter.
 namespace art {

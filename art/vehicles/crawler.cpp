@@ -60,9 +60,10 @@ void drawScrew(Canvas& c, const Screw& screw, double phase) {
 std::vector<Rig::Frame> phasesOf(const std::vector<std::string>& names,
                                  const std::function<void(Canvas&, double)>& draw) {
   std::vector<Rig::Frame> frames;
+  frames.reserve(names.size());
   for (const std::string& name : names) {
-    frames.push_back(
-        {name, [draw, phase = double(frames.size()) / names.size()](Canvas& c) { draw(c, phase); }});
+    const double phase = double(frames.size()) / names.size();
+    frames.push_back({name, [=](Canvas& c) { draw(c, phase); }});
   }
   return frames;
 }

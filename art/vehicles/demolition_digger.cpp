@@ -96,16 +96,17 @@ void describe(Model& m) {
   addSpray(m, "root", {468, 195}, kBrick);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-98, 330}, 408, 18); });
   addBeacon(m, Works, {22, 448}, kRed, 0.85);
-  addHull(
-      m, Works,
-      {.deck = {-157, 208, 328, 20},
-       .engine = {-152, 220, 125, 118},
-       .paint = kBlue,
-       .vents = {-138, 268, 22, 52},
-       .cab = {.box = {-42, 220, 180, 228}, .paint = kBlue, .trim = kYellow, .faceSize = 0.95, .iris = kBark},
-       .ornament = [](Canvas& c) {
-         drawHazardStripes(c, {-160, 224, 140, 30});
-       }});
+  const Cab cab{
+      .box = {-42, 220, 180, 228}, .paint = kBlue, .trim = kYellow, .faceSize = 0.95, .iris = kBark};
+  addHull(m, Works,
+          {.deck = {-157, 208, 328, 20},
+           .engine = {-152, 220, 125, 118},
+           .paint = kBlue,
+           .vents = {-138, 268, 22, 52},
+           .cab = cab,
+           .ornament = [](Canvas& c) {
+             drawHazardStripes(c, {-160, 224, 140, 30});
+           }});
   addTrack(m, Track, {-176, 92, 330, 112});
 
   arm.move(m.rig.animation("Idle2", 0.7), {arm.rest(0), {0.2, kWrist, 2}, {0.5, kWrist, -2}, arm.rest(0.7)});

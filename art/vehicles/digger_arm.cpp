@@ -39,7 +39,8 @@ void DiggerArm::addStick(int piece, Point tail, double width, Color paint) const
 
 void DiggerArm::addRam(int piece, const Eye& foot, const Eye& tip, double width) {
   const int number = int(rams_.size()) + 1;
-  const Ram& ram = rams_.emplace_back(numbered("Barrel_%d", number), numbered("Rod_%d", number), foot, tip);
+  const Ram ram{numbered("Barrel_%d", number), numbered("Rod_%d", number), foot, tip};
+  rams_.push_back(ram);
   model_.bone(ram.barrel, foot.at, foot.bone);
   model_.bone(ram.rod, tip.at, tip.bone);
   model_.part(piece, ram.rod, ram.rod, [=](Canvas& c) {

@@ -13,7 +13,7 @@ void drawSag(Canvas& c, double spread) {
   auto scope = c.at({kHub.x, 0});
   const Points side = curve({{74, 30}, {82, 6}, {spread - 8, -14}, {spread, -32}, {spread - 16, kGround}});
   Points outline = side;
-  for (auto p = side.rbegin(); p != side.rend(); ++p) outline.push_back({-p->x, p->y});
+  for (size_t i = side.size(); i-- > 0;) outline.push_back({-side[i].x, side[i].y});
   const Shape sag = polygon(outline + arc({0, kHub.y}, 60, 205, 335));
   c.fill(sag, kCharcoal);
   c.line(outline, kRubber, 8);

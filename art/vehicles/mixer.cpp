@@ -82,15 +82,15 @@ void drawPuddle(Canvas& c) {
 }
 
 std::vector<Rig::Frame> flipBook(int count, void (*draw)(Canvas&, double share)) {
-  std::vector<Rig::Frame> frames;
+  std::vector<Rig::Frame> frames(count);
   for (int i = 0; i < count; ++i)
-    frames.push_back({numbered("Frame_%d", i), [=](Canvas& c) { draw(c, double(i) / count); }});
+    frames[i] = {numbered("Frame_%d", i), [=](Canvas& c) { draw(c, double(i) / count); }};
   return frames;
 }
 
 void flipThrough(Animation& animation, const std::string& slot, int frames, int timesASecond) {
-  std::vector<std::string> names;
-  for (int i = 0; i < frames; ++i) names.push_back(numbered("Frame_%d", i));
+  std::vector<std::string> names(frames);
+  for (int i = 0; i < frames; ++i) names[i] = numbered("Frame_%d", i);
   animation.cycle(slot, names, int(std::ceil(animation.seconds() * timesASecond)));
 }
 

@@ -36,13 +36,13 @@ void Model::part(Role role, std::string slot, std::string bone, std::vector<Rig:
   rig.slot(std::move(slot), std::move(bone), std::move(frames), shown);
 }
 
-void Model::part(Role role, std::string slot, std::string bone, Drawing drawing) {
+void Model::part(Role role, const std::string& slot, std::string bone, Drawing drawing) {
   roles[slot] = role;
-  rig.slot(std::move(slot), std::move(bone), std::move(drawing));
+  rig.slot(slot, std::move(bone), std::move(drawing));
 }
 
-void Model::part(int piece, std::string slot, std::string bone, Drawing drawing) {
-  part(Role{piece}, std::move(slot), std::move(bone), std::move(drawing));
+void Model::part(int piece, const std::string& slot, std::string bone, Drawing drawing) {
+  part(Role{piece}, slot, std::move(bone), std::move(drawing));
 }
 
 void Model::carryCargo(std::string bone) { hold = {std::move(bone), rig.slots.size()}; }

@@ -39,8 +39,8 @@ struct Model {
   explicit Model(int vehicle);
 
   void bone(std::string name, Point at, std::string parent = "body");
-  void part(Role role, std::string slot, std::string bone, Drawing drawing);
-  void part(int piece, std::string slot, std::string bone, Drawing drawing);
+  void part(Role role, const std::string& slot, std::string bone, Drawing drawing);
+  void part(int piece, const std::string& slot, std::string bone, Drawing drawing);
   void part(Role role, std::string slot, std::string bone, std::vector<Rig::Frame> frames, bool shown = true);
   void carryCargo(std::string bone);  // loads are drawn over the parts so far, and behind the later ones
 

@@ -26,7 +26,7 @@ void addPiles(Pack& pack, const char* pattern, double height) {
     pack.centred(numbered(pattern, number), {72, 360}, drawing);
 }
 
-// 1 to 3.
+// Stages 1 to 3.
 void pit(Canvas& c, int stage) {
   const Box boxes[]{around(kPitCentre, 220, 96), around({852, 300}, 370, 146), kPit};
   const Box box = boxes[stage - 1];

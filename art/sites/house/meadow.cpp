@@ -108,7 +108,7 @@ void brokenBoulder(Canvas& c) {
 
 void addPictures(Pack& pack) {
   pack.screen("V4_BG.png", meadow);
-  const auto addTurf = [&](std::string name, double edge) {
+  const auto addTurf = [&](const std::string& name, double edge) {
     pack.cut(name, kTurfCentre, {1300, 412}, [=](Canvas& c) { turf(c, edge); });
   };
   for (int frame = 1; frame <= kTurfFrames; ++frame)

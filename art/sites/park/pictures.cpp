@@ -19,14 +19,15 @@ Drawing at(Point foot, const Drawing& thing, double shadow = 0) {
 
 Drawing lampAt(double x) { return at({x, 436}, parkLamp, 22); }
 
+// The game draws the bench twice over, so its shadow is half as dark.
+void benchShadow(Canvas& c) {
+  c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); });
+}
+
 // The game sets the other tree 1084 to the left and 7 lower, mirrored.
 const Drawing kTree = at({994, 432}, cherryTree, 56);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
-// The game draws the bench twice over, so its shadow is half as dark.
-const Drawing kBench = layered({[](Canvas& c) {
-                                  c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); });
-                                },
-                                at({468, 428}, parkBench)});
+const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
@@ -89,9 +90,15 @@ const Recipe recipe{"park", addPictures};
 }  // namespace
 
 void finishedPark(Canvas& c) {
-  const Drawing otherTree = mirrored(placed(kTree, {0, -7}), 514);
-  layered({meadow, backWall, kBench, lampAt(-61), lampAt(91), lampAt(890), lampAt(1042), otherTree, kTree,
-           kRoses, nth(pathBed, 3), pavedPath, pitSand, pitWall, pitTop, kWheel, kSeesaw, kFrame, kBall})(c);
+  meadow(c);
+  backWall(c);
+  kBench(c);
+  for (int x : {-61, 91, 890, 1042}) lampAt(x)(c);
+  mirrored(placed(kTree, {0, -7}), 514)(c);
+  for (const Drawing& plant : {kTree, kRoses}) plant(c);
+  pathBed(c, 3);
+  for (auto* layer : {pavedPath, pitSand, pitWall, pitTop}) layer(c);
+  for (const Drawing& plaything : {kWheel, kSeesaw, kFrame, kBall}) plaything(c);
 }
 
 }  // namespace art::park

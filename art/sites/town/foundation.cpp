@@ -58,14 +58,10 @@ void rodGrid(Canvas& c) {
 
 // The game stretches these pictures upwards by a quarter.
 void addSquashed(Pack& pack, const char* name, Point centre, const Drawing& drawing) {
-  pack.cut(name, centre, [=](Canvas& c) {
-    const auto squashed = c.scale(1, 0.8, centre);
-    drawing(c);
-  });
+  pack.cut(name, centre, stretched(drawing, 1, 0.8, centre));
 }
 
-// 1 to 3; the first is also the levelled ground.
-// The excavator works from right to left.
+// Stages 1 to 3; the first is also the levelled ground. The excavator works from right to left.
 void pit(Canvas& c, int stage) {
   const Shape stripped = kView.footprint(kPlot, 30);
   speckled(c, stripped, kSoil, 4);

@@ -97,7 +97,9 @@ void rider(Canvas& c) {
 }
 
 void rigWater(Rig& rig) {
-  const auto onRig = [](Drawing drawing) { return [=](Canvas& c) { c.place(drawing, -kWaterOrigin); }; };
+  const auto onRig = [](const Drawing& drawing) {
+    return [=](Canvas& c) { c.place(drawing, -kWaterOrigin); };
+  };
   Points way;
   for (Point p : course()) way.push_back(p - kWaterOrigin);
 
