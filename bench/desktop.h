@@ -11,6 +11,8 @@ namespace lf::bench {
 struct Desktop {
   Desktop() {
     window.open("Lanternfold");
+    // Otherwise each frame's time would be the wait for the display's next refresh, however little was drawn.
+    if (SDL_RenderSetVSync(window.renderer(), 0) != 0) sdl::fail();
     game.pictureStore = &ledger;
     game.audioDevice = &mixer;
   }

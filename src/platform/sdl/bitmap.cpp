@@ -1,9 +1,9 @@
 #include "platform/sdl/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/sdl/png_reader.h"
 
 namespace lf::sdl {
 namespace {
@@ -36,8 +36,8 @@ Owned<SDL_Surface> typeset(const std::string& fontFile, const Text& text) {
 
 }  // namespace
 
-Bitmap::Bitmap(const Picture& picture)
-    : surface_(picture.text ? typeset(picture.path, *picture.text) : own(IMG_Load(picture.path.c_str()))) {
+Bitmap::Bitmap(const Picture& picture, std::vector<Uint8>& room)
+    : surface_(picture.text ? typeset(picture.path, *picture.text) : readPng(picture.path, room)) {
   if (surface_->format->format != kFormat)
     surface_ = own(SDL_ConvertSurfaceFormat(surface_.get(), kFormat, 0));
 }

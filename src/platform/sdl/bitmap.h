@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/picture.h"
 #include "platform/sdl/handles.h"
 
@@ -10,8 +12,9 @@ class Bitmap {
  public:
   static constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-  // Throws if the file cannot be used.
-  explicit Bitmap(const Picture& picture);
+  // Throws if the file cannot be used. It borrows `room` for its pixels, so that one buffer serves each in
+  // turn.
+  Bitmap(const Picture& picture, std::vector<Uint8>& room);
 
   Size size() const { return {surface_->w, surface_->h}; }
   int pitch() const { return surface_->pitch; }

@@ -14,6 +14,7 @@ struct Release {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <utility>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/sdl/bitmap.h"
+#include "platform/sdl/heap.h"
 
 namespace lf::sdl {
 namespace {
@@ -30,13 +28,6 @@ Texture upload(SDL_Renderer* renderer, const Bitmap& bitmap) {
           .area = {{ink.x / width, 1 - (ink.y + ink.h) / height}, {ink.w / width, ink.h / height}},
           .opaque = bitmap.isOpaque(),
           .bytes = std::size_t{SDL_BYTESPERPIXEL(Bitmap::kFormat)} * ink.w * ink.h};
-}
-
-// Where the processor does the drawing, textures lie on the heap, and the holes that they leave would add up.
-void returnFreeMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -64,7 +55,8 @@ const Texture& TextureCache::fetch(const Picture& picture) {
   Entry& entry = place->second;
   entry.lastUse = ++uses_;
   if (isNew) {
-    entry.texture = upload(window_.renderer(), Bitmap(picture));
+    const HugePages hugePages;
+    entry.texture = upload(window_.renderer(), Bitmap(picture, decodingRoom_));
     bytesHeld_ += entry.texture.bytes;
   }
   return entry.texture;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backends.h"
 #include "platform/sdl/window.h"
@@ -48,6 +49,7 @@ class TextureCache : public PictureStore {
   std::uint64_t uses_ = 0;
   bool dropped_ = false;  // since the last trim()
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<Uint8> decodingRoom_;
 };
 
 }  // namespace lf::sdl
