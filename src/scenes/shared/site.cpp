@@ -86,7 +86,7 @@ void Site::Tap::run(Actions script) const {
     const Vec2 local = node.parent()->toLocal(screen->toWorld(point));
     if (node.opacity() != gate.ready || !node.contains(local)) return false;
     acceptTouch(screen, &node, gate.busy);
-    node.run(script);
+    node.runSince(0, script);
     return true;
   };
   site.onTouch({.began = began});
