@@ -114,6 +114,20 @@ std::vector<std::string> Skeleton::slotNames() const {
   return names;
 }
 
+std::vector<Skeleton::DrawnSlot> Skeleton::drawnSlots() const {
+  std::vector<DrawnSlot> drawn;
+  const Pose& pose = state_->pose();
+  for (std::size_t i = 0; i < state_->alphas.size(); ++i) {
+    const Pose::Slot& slot = pose.slot(i);
+    const float alpha = state_->alphas[i] * slot.tint.a;
+    if (alpha <= 0 || !slot.attachment) continue;
+    const auto& attachment = state_->data.attachments[*slot.attachment];
+    drawn.push_back(
+        {state_->data.slots[i].name, attachment.name, alpha, pose.attachmentTransform(i), attachment.box});
+  }
+  return drawn;
+}
+
 Rect Skeleton::localBounds() const { return state_->isStandIn() ? kStandInBox : state_->pose().bounds(); }
 
 void Skeleton::update(float seconds) {

@@ -39,6 +39,16 @@ class Skeleton : public Node {
   // That of the present pose.
   Rect localBounds() const override;
 
+  // A slot that draws: it shows an attachment, with an alpha above 0.
+  struct DrawnSlot {
+    std::string name, attachment;
+    float alpha = 1;       // the slot's own, times that of its colour
+    Transform toSkeleton;  // from the attachment's box to the skeleton
+    Rect box;              // the attachment's, around its centre
+  };
+  // In drawing order, for the present pose.
+  std::vector<DrawnSlot> drawnSlots() const;
+
  protected:
   void update(float seconds) override;
   void draw(DrawList& list, const Transform& toWorld) const override;

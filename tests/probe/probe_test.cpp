@@ -100,9 +100,47 @@ TEST_F(ProbeTest, ShotsAreTakenAtTheirMoment) {
   EXPECT_FALSE(files.read("start.png") == files.read("a second.png"));
 }
 
+// The house's first step: the loader lifts a tree onto the tipper, whose hidden cargo slot then draws.
+TEST_F(ProbeTest, TracesEveryFrameWithTheSlotsThatDraw) {
+  ASSERT_EQ(run("set RSCENENO 1\nopen View4\nwait 1\ntrace 0.0166667\nplay\ntrace 0\nwait 1\n"), 0)
+      << files.read("errors");
+  const std::vector<json> trees = printed("tree");
+  const double leaving = printed("scene").back()["t"];
+  ASSERT_GT(trees.size(), 600);
+  EXPECT_NEAR(trees.front()["t"], 1 + 1.0 / 60, 1e-5);
+  EXPECT_NEAR(trees.back()["t"], leaving, 1e-5);
+  for (std::size_t i = 1; i < trees.size(); ++i) {
+    ASSERT_NEAR(trees[i]["t"].get<double>() - trees[i - 1]["t"].get<double>(), 1.0 / 60, 1e-5) << i;
+  }
+
+  int framesWithCargo = 0;
+  for (const json& tree : trees) {
+    for (const json& node : tree["nodes"]) {
+      if (node["file"] != "Vehicle_16") continue;
+      // Only there are the node's box and its slots' in the same coordinates.
+      const bool onTheLayer = node["parent"] == -1;
+      for (const json& slot : node.at("slots")) {
+        EXPECT_GT(slot["alpha"], 0);
+        // Each box is rounded on its own.
+        constexpr double kRounding = 0.002;
+        const json &box = slot["box"], &around = node["box"];
+        for (std::size_t side = 0; onTheLayer && side < 4; ++side) {
+          const double outwards =
+              (side < 2 ? 1 : -1) * (around[side].get<double>() - box[side].get<double>());
+          EXPECT_LE(outwards, kRounding) << slot;
+        }
+        framesWithCargo += slot["name"] == "Tree_1";
+      }
+    }
+  }
+  EXPECT_GT(framesWithCargo, 60);
+  EXPECT_LT(framesWithCargo, static_cast<int>(trees.size()) - 60);
+}
+
 TEST_F(ProbeTest, ABadCommandEndsItWithAMessage) {
-  for (const std::string line : {"dance", "open View10", "set MUSIC 0", "set LEVEL_NO 1.5", "tap 1",
-                                 "wait -1", "wait soon", "release now", "shot", "shot no/such/folder.png"}) {
+  for (const std::string line :
+       {"dance", "open View10", "set MUSIC 0", "set LEVEL_NO 1.5", "tap 1", "wait -1", "wait soon", "trace",
+        "release now", "shot", "shot no/such/folder.png"}) {
     EXPECT_EQ(run("\n# a comment\n" + line + "\ntree\n"), 1) << line;
     EXPECT_NE(files.read("errors").find(line), std::string::npos) << line;
     EXPECT_TRUE(printed("tree").empty()) << line;

@@ -49,6 +49,8 @@ Vec2 placeOf(const Node& node) { return parentToScene(node)(node.position()); }
 
 Rect boxOf(const Node& node) { return parentToScene(node).bounds(node.boundingBox()); }
 
+Transform toScene(const Node& node) { return parentToScene(node) * node.toParentTransform(); }
+
 Node* findShown(const std::string& file) {
   for (Node* node : findAll(file)) {
     if (isShown(*node)) return node;

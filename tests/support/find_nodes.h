@@ -20,6 +20,8 @@ bool isShown(const Node& node);
 // Where the node's anchor stands, and what it covers, in the coordinates of its scene.
 Vec2 placeOf(const Node& node);
 Rect boxOf(const Node& node);
+// From the node's own coordinates to those of its scene.
+Transform toScene(const Node& node);
 
 // The nodes of one type and, if one is given, with one file.
 template <class Kind = Node>

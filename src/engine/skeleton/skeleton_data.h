@@ -48,6 +48,7 @@ struct SkeletonData {
     Placement setUp;
   };
   struct Attachment {
+    std::string name;
     Atlas::Region region;
     Transform toBone;
     Rect box;

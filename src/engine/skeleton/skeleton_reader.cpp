@@ -73,7 +73,8 @@ class Reader {
   void addAttachment(const std::string& name, const Json& json) {
     const std::string region = json.contains("path") ? fields::text(json, "path") : name;
     const Size size{fields::number(json, "width"), fields::number(json, "height")};
-    data_.attachments.push_back({lookUp(atlas_.regions, "region", region),
+    data_.attachments.push_back({name,
+                                 lookUp(atlas_.regions, "region", region),
                                  fields::placement(json).transform(),
                                  {{-size.width / 2, -size.height / 2}, size}});
   }

@@ -18,7 +18,10 @@ int* globalNamed(const std::string& name) {
 
 Probe::Probe() {
   game_.log.listener = printEvent;
-  game_.afterFrame = [this] { takeDueShots(); };
+  game_.afterFrame = [this] {
+    takeDueShots();
+    traceIfDue();
+  };
   game_.launch();
 }
 
@@ -55,6 +58,12 @@ std::function<void()> Probe::parse(const std::string& command, Arguments& argume
     const Ticks due = director().now() + toTicks(arguments.seconds());
     return [this, due, file = arguments.file()] { plannedShots_.emplace(due, file); };
   }
+  if (command == "trace") {
+    return [this, every = toTicks(arguments.seconds())] {
+      traceEvery_ = every;
+      nextTrace_ = director().now() + every;
+    };
+  }
   throw std::runtime_error("unknown command");
 }
 
@@ -72,6 +81,13 @@ void Probe::takeDueShots() {
   while (!plannedShots_.empty() && plannedShots_.begin()->first <= director().now()) {
     shoot(plannedShots_.extract(plannedShots_.begin()).mapped());
   }
+}
+
+void Probe::traceIfDue() {
+  if (traceEvery_ == 0 || director().now() < nextTrace_) return;
+  printTree(game_);
+  // However short the interval, a frame prints one tree.
+  while (nextTrace_ <= director().now()) nextTrace_ += traceEvery_;
 }
 
 }  // namespace lf

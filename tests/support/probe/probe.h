@@ -25,10 +25,13 @@ class Probe {
   void playFor(double seconds);
   void shoot(const std::string& file);
   void takeDueShots();
+  void traceIfDue();
 
   GameRig game_;
   std::optional<sdl::Offscreen> renderer_;  // started by the first shot
   std::multimap<Ticks, std::string> plannedShots_;
+  Ticks traceEvery_ = 0;  // none while 0
+  Ticks nextTrace_ = 0;
 };
 
 }  // namespace lf

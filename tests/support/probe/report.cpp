@@ -53,24 +53,40 @@ const char* kindOf(const Node* node) {
   return "node";
 }
 
+Json corners(const Rect& box) {
+  return {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())};
+}
+
+Json slotsOf(const Skeleton& skeleton) {
+  const Transform skeletonToScene = toScene(skeleton);
+  Json slots = Json::array();
+  for (const Skeleton::DrawnSlot& slot : skeleton.drawnSlots()) {
+    slots.push_back({{"name", slot.name},
+                     {"attachment", slot.attachment},
+                     {"alpha", rounded(slot.alpha)},
+                     {"box", corners((skeletonToScene * slot.toSkeleton).bounds(slot.box))}});
+  }
+  return slots;
+}
+
 Json describe(const Node& node, int parent) {
-  const Rect box = node.boundingBox();
-  Json fields{
-      {"parent", parent},
-      {"kind", kindOf(&node)},
-      {"file", fileOf(node)},
-      {"x", rounded(node.position().x)},
-      {"y", rounded(node.position().y)},
-      {"visible", node.visible()},
-      {"opacity", node.opacity()},
-      {"scaleX", rounded(node.scale().x)},
-      {"scaleY", rounded(node.scale().y)},
-      {"rotation", rounded(node.rotation())},
-      {"z", node.zOrder()},
-      {"tag", node.tag()},
-      {"box", {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())}}};
-  if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node))
+  Json fields{{"parent", parent},
+              {"kind", kindOf(&node)},
+              {"file", fileOf(node)},
+              {"x", rounded(node.position().x)},
+              {"y", rounded(node.position().y)},
+              {"visible", node.visible()},
+              {"opacity", node.opacity()},
+              {"scaleX", rounded(node.scale().x)},
+              {"scaleY", rounded(node.scale().y)},
+              {"rotation", rounded(node.rotation())},
+              {"z", node.zOrder()},
+              {"tag", node.tag()},
+              {"box", corners(node.boundingBox())}};
+  if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
     fields["animation"] = skeleton->animation();
+    fields["slots"] = slotsOf(*skeleton);
+  }
   if (const auto* bar = dynamic_cast<const ProgressTimer*>(&node))
     fields["percent"] = rounded(bar->percentage());
   return fields;
