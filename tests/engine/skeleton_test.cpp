@@ -217,6 +217,21 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedOnceAndLeavesAStandInToTap) {
   }
 }
 
+TEST_F(SkeletonTest, AStandInCanHaveTheSizeOfWhatItStandsFor) {
+  constexpr Size kVehicle{700, 450};
+  const Rect readable = addFigure()->localBounds();
+  EXPECT_TRUE(near(scene().make<Skeleton>("Figure", kVehicle)->localBounds(), readable));
+
+  restart();
+  files.write("Figure.json", kFigure.substr(0, 200));
+  auto* figure = scene().make<Skeleton>("Figure", kVehicle);
+  figure->setPosition(kOrigin);
+  figure->setScale(0.55);
+  EXPECT_EQ(takeProblems(), Names{"Figure.json"});
+  EXPECT_TRUE(near(figure->boundingBox(), {kOrigin + Vec2{-192.5, 0}, {385, 247.5}}));
+  EXPECT_TRUE(figure->contains(kOrigin + Vec2{0, 190}));
+}
+
 TEST_F(SkeletonTest, ScalesThatMultiplyBeyondAllMeasureLeaveAFiniteBox) {
   std::string chain = R"({"name": "0"})";
   for (int i = 1; i <= 8; ++i) {
