@@ -25,7 +25,17 @@ struct ForcedJump {
   const char* reason;
 };
 
-const std::vector<ForcedJump> kForcedJumps{};
+// clang-format off
+const std::vector<ForcedJump> kForcedJumps{
+    // The assembly, the petrol station and the car wash.
+    // The house.
+    // The park.
+    // The bridge and the river.
+    // The school.
+    // The water park.
+    // The town.
+};
+// clang-format on
 
 bool isForced(const Place& place, const Jump& jump) {
   return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
@@ -38,13 +48,46 @@ bool isForced(const Place& place, const Jump& jump) {
   });
 }
 
+// Cargo that a vehicle keeps aboard, by the steps' own word, after others of its kind were unloaded: where,
+// the slot's name ("Vehicle_9 Paint_3"), and why.
+struct KeptAboard {
+  ScreenId screen;
+  int step;
+  std::string slot;
+  const char* reason;
+};
+
+// clang-format off
+const std::vector<KeptAboard> kKeptAboard{
+    // The house.
+    // The park.
+    // The bridge and the river.
+    // The school.
+    // The water park.
+    // The town.
+};
+// clang-format on
+
+bool isKeptAboard(const Place& place, const std::string& slot) {
+  return std::ranges::any_of(kKeptAboard, [&](const KeptAboard& row) {
+    return row.screen == place.screen && row.step == place.selector && row.slot == slot;
+  });
+}
+
 // Screens whose faults are still being mended, and so are not yet held to this.
-const std::set<ScreenId> kStillToMend =
-    std::getenv("LANTERNFOLD_CONTINUITY_ALL")
-        ? std::set<ScreenId>{}
-        : std::set<ScreenId>{ScreenId::View1, ScreenId::View2, ScreenId::View3,
-                             ScreenId::View4, ScreenId::View5, ScreenId::View6,
-                             ScreenId::View7, ScreenId::View8, ScreenId::View9};
+// clang-format off
+const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL") ? std::set<ScreenId>{} : std::set<ScreenId>{
+    ScreenId::View1,
+    ScreenId::View2,
+    ScreenId::View3,
+    ScreenId::View4,
+    ScreenId::View5,
+    ScreenId::View6,
+    ScreenId::View7,
+    ScreenId::View8,
+    ScreenId::View9,
+};
+// clang-format on
 
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {
@@ -99,7 +142,8 @@ class Continuity : public GameTest {
       if (!isForced(place, jump)) ADD_FAILURE() << place << ' ' << jump.describe();
     }
     for (const std::string& cargo : watcher_.ridingAway()) {
-      ADD_FAILURE() << place << ": " << cargo << " rides away after the unloading";
+      if (!isKeptAboard(place, cargo))
+        ADD_FAILURE() << place << ": " << cargo << " rides away after the unloading";
     }
   }
 
@@ -150,7 +194,16 @@ struct Change {
   const char* reason;
 };
 
-const std::vector<Change> kChangesBetweenSteps{};
+// clang-format off
+const std::vector<Change> kChangesBetweenSteps{
+    // The house.
+    // The park.
+    // The bridge and the river.
+    // The school.
+    // The water park.
+    // The town.
+};
+// clang-format on
 
 bool isExpected(int world, int step, const Rect& change) {
   constexpr float kCell = 16;
@@ -168,7 +221,16 @@ struct TakenAway {
   const char* reason;
 };
 
-const std::vector<TakenAway> kTakenAway{};
+// clang-format off
+const std::vector<TakenAway> kTakenAway{
+    // The house.
+    // The park.
+    // The bridge and the river.
+    // The school.
+    // The water park.
+    // The town.
+};
+// clang-format on
 
 bool isTakenAway(int world, int step) {
   return std::ranges::any_of(kTakenAway,
