@@ -65,6 +65,7 @@ Frame lookAround() {
       frame.emplace(std::pair{node, std::string()}, sighting);
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {
       const Transform toScreen = toScene(*skeleton);
+      bool drawsSomething = false;
       for (const Skeleton::DrawnSlot& slot : skeleton->drawnSlots()) {
         Sighting sighting = seen(toScreen * slot.toSkeleton, slot.box);
         if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
@@ -73,7 +74,9 @@ Frame lookAround() {
         sighting.look = slot.attachment;
         sighting.owner = skeleton->name();
         frame.emplace(std::pair{node, slot.name}, sighting);
+        drawsSomething = true;
       }
+      if (drawsSomething) frame.emplace(std::pair{node, std::string()}, wholeSkeleton(*skeleton));
     }
   }
   return frame;
