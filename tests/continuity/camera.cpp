@@ -180,13 +180,13 @@ Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rec
 }
 
 float Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach,
-                         Vec2 moved) {
+                         Vec2 moved, bool sceneryStays) {
   const auto [left, right, top, bottom] = PixelBox(a, box);
   const int shiftX = static_cast<int>(std::lround(moved.x)), shiftY = -static_cast<int>(std::lround(moved.y));
-  const auto hasItsLike = [&](int x, int y) {
+  const auto hasItsLike = [&](int x, int y, int byX, int byY) {
     for (int dy = -reach; dy <= reach; ++dy) {
       for (int dx = -reach; dx <= reach; ++dx) {
-        const int u = x + shiftX + dx, v = y + shiftY + dy;
+        const int u = x + byX + dx, v = y + byY + dy;
         if (u >= 0 && v >= 0 && u < b.width && v < b.height && !differ(a.at(x, y), b.at(u, v))) return true;
       }
     }
@@ -194,7 +194,9 @@ float Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b, con
   };
   int differing = 0, all = 0;
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x, ++all) differing += !hasItsLike(x, y);
+    for (int x = left; x < right; ++x, ++all) {
+      differing += !hasItsLike(x, y, shiftX, shiftY) && !(sceneryStays && hasItsLike(x, y, 0, 0));
+    }
   }
   return all ? static_cast<float>(differing) / static_cast<float>(all) : 0;
 }

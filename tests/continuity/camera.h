@@ -39,8 +39,9 @@ class Camera {
   static sdl::Screenshot crop(const sdl::Screenshot& shot, const Rect& box);
   // The share of the pixels inside `box`, in layer coordinates, in which they differ once `b` is moved back
   // by `moved`. With a `reach`, a pixel of `a` that has its like in `b` within so many pixels is the same.
+  // With `sceneryStays`, so is one that has its like where it was: the scenery behind a thing that moved.
   static float difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach = 0,
-                          Vec2 moved = {});
+                          Vec2 moved = {}, bool sceneryStays = false);
 
  private:
   std::optional<sdl::Offscreen> renderer_;

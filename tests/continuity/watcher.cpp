@@ -146,9 +146,9 @@ Fault Watcher::lookChange(const Sighting& from, const Sighting& to) const {
   // Looked for a little further than it may go, to tell how far it went.
   constexpr int kSearch = 48;
   const Vec2 moved = Camera::shift(before, after, both, kSearch);
-  // Filtering may shift an edge by a pixel or two.
+  // Filtering may shift an edge by a pixel or two. What lies behind stays where it was.
   constexpr int kReach = 2;
-  const float changed = Camera::difference(before, after, both, kReach, moved);
+  const float changed = Camera::difference(before, after, both, kReach, moved, true);
   constexpr float kLargestChange = 0.1f;
   Fault fault;
   if (moved.length() > kNearEnough) fault.moved = moved.length();
