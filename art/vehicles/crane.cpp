@@ -121,7 +121,7 @@ void describeCrane(Model& m) {
                 .pump = {{-667, 56}, {-466, 430}},
                 .wash = {{470, 141}, {671, 510}},
                 .water = {650, 461},
-                .tyres = {{167, -42.5}},
+                .tyres = {{164, -45}},
                 .cap = {58, 204}};
   // The car wash shows the drill rig's track under the crane, so the two are alike.
   const Box track{-176, 23, 356, 124};

@@ -26,11 +26,13 @@ struct Standing {
   Size size;         // of the picture; everything but the tyres must fit it
   Place pump, wash;
   Point water;   // in the wash
-  Points tyres;  // or the one track; from the picture's corner, midway where the two scenes differ
+  Points tyres;  // or the one track; from the picture's corner, as the pump has them
   Point cap;     // from the picture's corner
 
-  // The picture's centre from the skeleton's origin. The two scenes differ slightly, and share the error.
-  Point centre() const { return lerp(pump.picture - pump.skeleton, wash.picture - wash.skeleton, 0.5); }
+  // The picture's centre from the skeleton's origin. The picture registers with the skeleton at the pump,
+  // where the two replace each other twice, once as the vehicle rolls to a stop; the wash places the picture
+  // a few units off, and the wash's tyres too.
+  Point centre() const { return pump.picture - pump.skeleton; }
   Point corner() const { return centre() - Point{size.w, size.h} * 0.5; }
   Point inVehicle(Point inPicture) const { return (corner() + inPicture) * (1 / scale); }
 };

@@ -161,7 +161,7 @@ void describeMixer(Model& m) {
                 .pump = {{-446, 103}, {-466, 370}},
                 .wash = {{544, 142}, {531, 410}},
                 .water = {531, 398},
-                .tyres = {{677, 39}, {308, 34.5}, {181, 34.5}},
+                .tyres = {{677, 39}, {308, 32}, {181, 32}},
                 .cap = {284, 221}};
   const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
       back{m.tyre(3).x, kAxleHeight};

@@ -98,9 +98,27 @@ void addTyres(Pack& pack, const Model& m) {
   }
 }
 
+// The slots that pass a test, with the faces and frames that the skeleton shows as it drives off; the
+// standing picture takes its place or gives it back then.
+Drawing partsAsDriving(const Model& m, const Test& wanted) {
+  const Animation::Timelines& driving = m.rig.animations.at("Run_Front").timelines();
+  return [&m, &driving, wanted](Canvas& c) {
+    for (const Rig::Slot& slot : m.rig.slots) {
+      if (!wanted(m.roles.at(slot.name))) continue;
+      std::string shown = slot.shown ? slot.frames.front().name : std::string();
+      if (const auto keyed = driving.find({Animation::Channel::Attachment, slot.name});
+          keyed != driving.end() && !keyed->second.frames.empty()) {
+        shown = keyed->second.frames.front().value;
+      }
+      const auto frame = std::ranges::find(slot.frames, shown, &Rig::Frame::name);
+      if (!shown.empty() && frame != slot.frames.end()) frame->drawing(c);
+    }
+  };
+}
+
 void addStandingPictures(Pack& pack, const Model& m) {
   const Standing& s = m.standing;
-  const Drawing body = partsOf(m, [](Role role) { return isSolid(role) && role.tyre == 0; });
+  const Drawing body = partsAsDriving(m, [](Role role) { return isSolid(role) && role.tyre == 0; });
   pack.cut(numbered("V2_Truck%d.png", m.number), s.centre(), s.size, placed(body, {}, s.scale));
   if (!m.capPicture.empty()) pack.centred(m.capPicture, {64, 64}, drawOpenCap);
   addTyres(pack, m);
