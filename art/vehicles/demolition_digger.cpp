@@ -110,8 +110,9 @@ void describe(Model& m) {
   addTrack(m, Track, {-176, 92, 330, 112});
 
   arm.move(m.rig.animation("Idle2", 0.7), {arm.rest(0), {0.2, kWrist, 2}, {0.5, kWrist, -2}, arm.rest(0.7)});
-  m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.35, -9}, {0.8, 3}, {1, 0}});
-  m.rig.animation("Run_Back", 1).rotate("Tool", {{0, 0}, {0.35, 9}, {0.8, -3}, {1, 0}});
+  // The ball hangs straight at each half second, as in the standing picture that replaces the skeleton then.
+  m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.25, -9}, {0.5, 0}, {0.75, 3}, {1, 0}});
+  m.rig.animation("Run_Back", 1).rotate("Tool", {{0, 0}, {0.25, 9}, {0.5, 0}, {0.75, -3}, {1, 0}});
   addSwing(m, arm);
   addDrilling(m, arm);
 }

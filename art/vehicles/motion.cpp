@@ -39,7 +39,9 @@ void wait(const Model& m, Animation& a, int) {
 
 void run(const Model& m, Animation& a, int direction) {
   const double s = a.seconds();
-  a.bob("body", {0, 5}, timesIn(a, 3));
+  // At rest on the springs at each half second, as the standing picture shows it: the petrol station swaps
+  // the two 3.5 s into this loop.
+  a.bob("body", {0, 5}, timesIn(a, 2));
   a.rotate("body", {{0, 0}, {s * 0.3, 0.6 * direction}, {s * 0.7, -0.3 * direction}, {s, 0}});
   m.roll(a, direction);
   laugh(m, a);

@@ -7,6 +7,9 @@ namespace art {
 namespace {
 
 constexpr int kTrackFrames = 4;
+// An even number, so that a wheel half a turn on looks as it did: the skeleton turns its wheels by half a
+// turn in the half second in which its standing picture, whose wheels stand still, replaces it.
+constexpr int kBolts = 6;
 
 // A place on a track's edge, and the way that faces out from it.
 struct Link {
@@ -37,7 +40,8 @@ void drawBelt(Canvas& c, Box box, double creep) {
 
 void drawTrackWheel(Canvas& c, Point centre, double radius, Color hub) {
   c.solid(circle(centre, radius), kSilver, 3.5);
-  for (int i = 0; i < 5; ++i) c.fill(circle(centre + polar(radius * 0.66, i * 72), radius * 0.12), kSteel);
+  for (int i = 0; i < kBolts; ++i)
+    c.fill(circle(centre + polar(radius * 0.66, i * 360.0 / kBolts), radius * 0.12), kSteel);
   c.solid(circle(centre, radius * 0.36), hub, 3);
 }
 
@@ -60,8 +64,8 @@ void drawWheel(Canvas& c, Point centre, double radius, Color hub) {
   c.fill(circle(centre, radius * 0.87), kCharcoal);
   c.stroke(circle(centre, radius * 0.7), lighter(kCharcoal, 0.1), radius * 0.05);
   c.solid(circle(centre, radius * 0.54), hub, radius * 0.055);
-  for (int i = 0; i < 5; ++i)
-    c.fill(circle(centre + polar(radius * 0.36, 90 + i * 72), radius * 0.06), outlineOf(hub));
+  for (int i = 0; i < kBolts; ++i)
+    c.fill(circle(centre + polar(radius * 0.36, 90 + i * 360.0 / kBolts), radius * 0.06), outlineOf(hub));
   c.solid(circle(centre, radius * 0.18), lighter(hub, 0.45), radius * 0.04, outlineOf(hub));
 }
 

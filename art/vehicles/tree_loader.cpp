@@ -130,7 +130,8 @@ void describe(Model& m) {
   addTrack(m, Track, {-200, 28, 392, 138}, kYellow);
 
   for (int number : {1, 2, 3}) addLift(m, arm, number);
-  m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.3, -6}, {0.75, 3}, {1, 0}});
+  // At rest at each half second, as in the standing picture that replaces the skeleton then.
+  m.rig.animation("Run_Front", 1).rotate("Tool", {{0, 0}, {0.25, -6}, {0.5, 0}, {0.75, 3}, {1, 0}});
 }
 
 const Vehicle treeLoader{kTreeLoader, describe};

@@ -13,20 +13,24 @@ constexpr Color kPaint = kRed;
 constexpr double kTurfRadius = 104;
 constexpr Point kTurfCentre{401, kGround + kTurfRadius}, kForkPivot{262, 262};
 
-// Seen from its end: a spiral of grass on soil.
+// Seen from its end: two strips of grass on soil, rolled up together. It looks the same half a turn on, as
+// the standing picture, whose roll stands still, shows it.
 void drawTurfRoll(Canvas& c) {
   auto scope = c.at(kTurfCentre);
   Shape lawn = circle({}, kTurfRadius - 5);
-  for (int tuft = 0; tuft < 360; tuft += 40) {
+  for (int tuft = 0; tuft < 360; tuft += 36) {
     for (int lean : {-7, 0, 7})
       lawn += capsule(polar(90, tuft + lean * 0.4), polar(lean ? 106 : 111, tuft + lean), 11, 5);
   }
   c.solid(lawn, kGrass, 3.5, darker(kGreen));
-  Points spiral;
-  for (int degrees = 0; degrees <= 900; degrees += 10) spiral.push_back(polar(14 + degrees * 0.074, degrees));
-  c.line(spiral, kGreen, 18);
-  c.line(spiral, darker(kEarth, 0.08), 12);
-  for (int daisy : {20, 260, 320}) {
+  for (int start : {0, 180}) {
+    Points spiral;
+    for (int degrees = 0; degrees <= 450; degrees += 10)
+      spiral.push_back(polar(14 + degrees * 0.148, start + degrees));
+    c.line(spiral, kGreen, 18);
+    c.line(spiral, darker(kEarth, 0.08), 12);
+  }
+  for (int daisy : {20, 110, 200, 290}) {
     c.fill(star(polar(84, daisy), 12, 6, 6, 3), kWhite);
     c.fill(circle(polar(84, daisy), 4), kYellow);
   }
