@@ -238,6 +238,8 @@ void View2::countStroke() {
 }
 
 void View2::driveOff(float distance) {
+  // It has looped while hidden; from the start of the loop it shows itself as the picture does.
+  vehicle_.skeleton->loop("Run_Front");
   vehicle_.driveOff(distance, "Truck Start.mp3", [this] { leaveForSite(*this); });
 }
 
