@@ -19,8 +19,8 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;
-  float moves = 0;  // at most, in layer units
+  std::string look;            // ending in '*': every look that begins so
+  float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
 };
@@ -28,6 +28,9 @@ struct ForcedJump {
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
+    {ScreenId::View1, {}, "V1_MainObj*", 0, true, false, "a placed part springs up from nothing to its size"},
+    {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
+     "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
     // The park.
     // The bridge and the river.
@@ -41,10 +44,14 @@ bool isForced(const Place& place, const Jump& jump) {
   return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
+    const auto matches = [&](const std::string& look) {
+      return forced.look.ends_with('*') ? look.starts_with(forced.look.substr(0, forced.look.size() - 1))
+                                        : look == forced.look;
+    };
     const Fault& fault = jump.fault;
-    return here && (forced.look == jump.from.look || forced.look == jump.to.look) &&
-           fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
-           (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
+    return here && (matches(jump.from.look) || matches(jump.to.look)) && fault.moved <= forced.moves &&
+           (!fault.resized || forced.resizes) && (!fault.turned || forced.turns) && fault.changed == 0 &&
+           fault.other.empty();
   });
 }
 
@@ -77,9 +84,6 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
 // Screens whose faults are still being mended, and so are not yet held to this.
 // clang-format off
 const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL") ? std::set<ScreenId>{} : std::set<ScreenId>{
-    ScreenId::View1,
-    ScreenId::View2,
-    ScreenId::View3,
     ScreenId::View4,
     ScreenId::View5,
     ScreenId::View6,
