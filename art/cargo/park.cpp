@@ -15,26 +15,48 @@ void addStack(Loads& loads, int vehicle, const char* slots, int count, Size size
                 [=](Canvas& c, Box box, int n) { c.place(nth(piece, n), box.centre(), kLifeSize); });
 }
 
-// Scraps in rows of `perRow`, each row higher and shorter than the one before.
-void addScraps(Loads& loads, const char* slots, int count, int perRow, Box room,
-               void (*scrap)(Canvas&, int)) {
-  const int rows = (count + perRow - 1) / perRow;
-  loads.add(kWasteTruck, slots, count, [=](Canvas& c, int n) {
-    const int row = (count - n) / perRow, column = (count - n) % perRow;
-    const double across = (column + 0.5) / perRow - 0.5;
-    const auto scope = c.at(room.at(0.5 + across * (1 - 0.18 * row), (row + 0.5) / rows));
-    scrap(c, n);
-  });
-}
+// The waste truck of step 2 stands at (114, 278), mirrored at 0.8 of its size. Each piece of debris lands at
+// 0.7 of its size, on its spot, as it flew: its slots draw its picture there. The pieces that the game draws
+// over the truck stay over it; the two under it go behind the side of the skip.
+constexpr Point kWasteTruckStand{114, 278};
+constexpr double kWasteTruckSize = 0.8, kLanded = 0.7;
+
+struct Landing {
+  const char* picture;
+  Point spot;
+  double turn;        // as the game turns the picture, clockwise
+  std::string slots;  // "%d" for a family of as many slots as the picture has parts
+  bool overTheTruck;
+};
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "Tree_1", placed(oldTree, {-190, 350}, 0.85, 22));
-  loads.add(kWasteTruck, "Tree_2", placed(oldTree, {-250, 340}, 0.85, -18));
-  loads.add(kWasteTruck, "Tree_3", placed(fallenLog, {-280, 402}, 0.9, 6));
-  loads.add(kWasteTruck, "Waste_Seasow", placed(oldSeesaw, {30, 470}, 0.85, 18));
-  addScraps(loads, "Waste_Ralling_%d", 5, 5, {-200, 420, 340, 60}, railingScrap);
-  addScraps(loads, "Waste_House_%d", 16, 6, {-260, 400, 400, 125}, houseScrap);
-  addScraps(loads, "Waste_Brick_%d", 8, 8, {-190, 408, 330, 26}, wallScrap);
+  constexpr Point kTail{319, 509}, kOnTop{113, 675};
+  const Landing landings[]{
+      {"PV_Tree33.png", kTail, -90, "Tree_1", true},
+      {"PV_Tree33.png", kTail, -90, "Tree_2", true},
+      {"PV_BreakTree.png", kTail, 0, "Tree_3", false},
+      {"PV_OWallBreak.png", kOnTop, 0, "Waste_Brick_%d", true},
+      {"PV_ORallingBreak.png", kOnTop, 0, "Waste_Ralling_%d", false},
+      {"PV_OSeasow.png", kOnTop, 0, "Waste_Seasow", true},
+      {"PV_OHouseBreak.png", kOnTop, 0, "Waste_House_%d", true},
+  };
+  for (const Landing& landing : landings) {
+    const std::vector<Drawing> parts = debrisPicture(landing.picture);
+    const bool family = landing.slots.find("%d") != std::string::npos;
+    const Point origin = (landing.spot - kWasteTruckStand) * (1 / kWasteTruckSize);
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+      std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
+      Drawing drawing = [=, part = parts[n]](Canvas& c) {
+        const auto likeTheTruck = c.mirror();
+        c.place(part, origin, kLanded / kWasteTruckSize, -landing.turn);
+      };
+      if (landing.overTheTruck) {
+        loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
+      } else {
+        loads.add(kWasteTruck, std::move(slot), std::move(drawing));
+      }
+    }
+  }
 }
 
 void addMaterials(Loads& loads) {

@@ -1,4 +1,6 @@
 // Where everything stands, and the pictures that are cut from it.
+#include <stdexcept>
+
 #include "kit/pack.h"
 #include "props/plants.h"
 #include "props/turf.h"
@@ -31,17 +33,39 @@ const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
+// The old trees turn about the point 0.6 across and 0.1 up in their picture, just above the foot.
+constexpr Size kOldTreePicture{230, 310};
+constexpr Point kOldTreePivot{0.6 * kOldTreePicture.w, 0.1 * kOldTreePicture.h};
+const Drawing kOldTree = placed(oldTree, {0, -9});
+
+// What step 1 leaves for step 2 to load: where the game places each picture, and its parts there.
+struct Debris {
+  const char* name;
+  Point place;
+  std::vector<Drawing> parts;
+};
+
+std::vector<Debris> debris() {
+  const auto standing = [](Point foot, const std::vector<Drawing>& parts) {
+    std::vector<Drawing> placedParts;
+    for (const Drawing& part : parts) placedParts.push_back(placed(part, foot));
+    return placedParts;
+  };
+  return {
+      {"PV_ORallingBreak.png", {501, 470}, standing({501, 442}, oldRailingRuin())},
+      {"PV_OHouseBreak.png", {641, 381}, standing({600, 312}, oldHouseRuin())},
+      {"PV_OWallBreak.png", {181, 109}, standing({181, 76}, oldWallRuin())},
+      {"PV_BreakTree.png", {778, 396}, {at({946, 346}, fallenLog)}},
+      {"PV_OSeasow.png", {837, 159}, {at({837, 34}, oldSeesaw, 130)}},
+  };
+}
+
 void addOldPark(Pack& pack) {
   pack.cut("PV_ORalling.png", {503, 502}, at({503, 456}, oldRailing));
-  pack.cut("PV_ORallingBreak.png", {501, 470}, at({501, 442}, oldRailingRuin));
   pack.cut("PV_OHouse.png", {582, 502}, at({572, 326}, oldHouse));
-  pack.cut("PV_OHouseBreak.png", {641, 381}, at({600, 312}, oldHouseRuin));
   pack.cut("PV_OWall.png", {191, 174}, at({181, 84}, oldWall));
-  pack.cut("PV_OWallBreak.png", {181, 109}, at({181, 76}, oldWallRuin));
-  pack.cut("PV_BreakTree.png", {778, 396}, at({946, 346}, fallenLog));
-  pack.cut("PV_OSeasow.png", {837, 159}, at({837, 34}, oldSeesaw, 130));
-  // The game turns it about the point 0.6 across and 0.1 up.
-  pack.picture("PV_Tree33.png", {230, 310}, at({138, 22}, oldTree));
+  for (const Debris& piece : debris()) pack.cut(piece.name, piece.place, layered(piece.parts));
+  pack.picture("PV_Tree33.png", kOldTreePicture, at(kOldTreePivot, kOldTree));
 }
 
 void addGrounds(Pack& pack) {
@@ -88,6 +112,17 @@ void addPictures(Pack& pack) {
 const Recipe recipe{"park", addPictures};
 
 }  // namespace
+
+std::vector<Drawing> debrisPicture(const std::string& name) {
+  if (name == "PV_Tree33.png") return {kOldTree};
+  for (const Debris& piece : debris()) {
+    if (piece.name != name) continue;
+    std::vector<Drawing> parts;
+    for (const Drawing& part : piece.parts) parts.push_back(placed(part, -piece.place));
+    return parts;
+  }
+  throw std::invalid_argument("no debris called " + name);
+}
 
 void finishedPark(Canvas& c) {
   meadow(c);
