@@ -42,6 +42,10 @@ std::vector<Drawing> oldWallRuin();
 // places it ("PV_Tree33.png": about the foot that it turns on, standing).
 std::vector<Drawing> debrisPicture(const std::string& name);
 
+// A picture of something that a truck brings, or of it where it lands, drawn about the point at which the
+// game places it.
+Drawing deliveredPicture(const std::string& name);
+
 // The new park.
 void parkBench(Canvas& c);
 void parkLamp(Canvas& c);

@@ -77,41 +77,55 @@ void addGrounds(Pack& pack) {
   }
   pack.cut("PV_Stone1.png", kPath, pavedPath);
   pack.cut("PV_BackWall.png", {508, 492}, backWall);
-  pack.cut("PV_Bench.png", {468, 492}, kBench);
-  pack.cut("PV_RoadLight.png", {0, 563}, lampAt(0));
-  pack.cut("PV_TreeN.png", {1056, 604}, kTree);
-  pack.cut("PV_Plant.png", {-79, 447}, kRoses);
 }
 
 void addPlayground(Pack& pack) {
   pack.cut("PV_PlaySend.png", {873, 124}, pitSand);
   pack.cut("PV_PlayWall.png", kPit, pitWall);
   pack.cut("PV_PlayWallU.png", kPit, pitTop);
-  pack.cut("PV_Ride.png", {242, 513}, kWheel);
-  pack.cut("PV_Ride2.png", {768, 510}, kFrame);
-  pack.cut("PV_SeaSow.png", {186, 224}, kSeesaw);
-  pack.cut("PV_Ball.png", {611, 370}, kBall);
 }
 
-void addFlyingPieces(Pack& pack) {
-  pack.cut("PV_RoadBrick.png", {}, nth(pavingStone, 1));
-  pack.cut("PV_WallBrick.png", {}, wallBrick);
-  pack.cut("Plarean_Brick_1.png", {}, pitBrick);
-  pack.cut("PV_TruckGrass.png", {}, turfRoll);
-  for (int n : {3, 4}) pack.cut(numbered("Tree_Plant_%d.png", n), {0, 70}, sapling);
-  pack.cut("Tree_Plant_5.png", {0, 30}, roseTub);
+// What the trucks bring, as the pictures of the pieces that fly off them and of what stands where they land.
+struct Cut {
+  const char* name;
+  Point place;
+  Drawing drawing;
+};
+
+std::vector<Cut> deliveries() {
+  return {
+      {"PV_Bench.png", {468, 492}, kBench},          {"PV_RoadLight.png", {0, 563}, lampAt(0)},
+      {"PV_TreeN.png", {1056, 604}, kTree},          {"PV_Plant.png", {-79, 447}, kRoses},
+      {"PV_Ride.png", {242, 513}, kWheel},           {"PV_Ride2.png", {768, 510}, kFrame},
+      {"PV_SeaSow.png", {186, 224}, kSeesaw},        {"PV_Ball.png", {611, 370}, kBall},
+      {"PV_RoadBrick.png", {}, nth(pavingStone, 1)}, {"PV_WallBrick.png", {}, wallBrick},
+      {"Plarean_Brick_1.png", {}, pitBrick},         {"PV_TruckGrass.png", {}, turfRoll},
+      {"Tree_Plant_3.png", {0, 70}, sapling},        {"Tree_Plant_4.png", {0, 70}, sapling},
+      {"Tree_Plant_5.png", {-79, 447}, kRoses},
+  };
+}
+
+void addDeliveries(Pack& pack) {
+  for (const Cut& cut : deliveries()) pack.cut(cut.name, cut.place, cut.drawing);
 }
 
 void addPictures(Pack& pack) {
   addOldPark(pack);
   addGrounds(pack);
   addPlayground(pack);
-  addFlyingPieces(pack);
+  addDeliveries(pack);
 }
 
 const Recipe recipe{"park", addPictures};
 
 }  // namespace
+
+Drawing deliveredPicture(const std::string& name) {
+  for (const Cut& cut : deliveries()) {
+    if (cut.name == name) return placed(cut.drawing, -cut.place);
+  }
+  throw std::invalid_argument("nothing is delivered as " + name);
+}
 
 std::vector<Drawing> debrisPicture(const std::string& name) {
   if (name == "PV_Tree33.png") return {kOldTree};
