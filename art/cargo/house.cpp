@@ -34,10 +34,10 @@ struct Stack {
   }
 };
 
-// Numbers the pieces on from one stack to the next.
+// Numbers the pieces on from one stack to the next, from the given number.
 void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piece& piece,
-               const std::vector<Stack>& stacks) {
-  int number = 0;
+               const std::vector<Stack>& stacks, int first = 1) {
+  int number = first - 1;
   for (const Stack& stack : stacks) {
     for (int n = 1; n <= stack.count(); ++n)
       loads.add(vehicle, numbered(pattern, ++number),
@@ -85,12 +85,12 @@ void addBuilding(Loads& loads) {
 }
 
 void addGarden(Loads& loads) {
-  // The school loads only 4 to 14, so those are stacks of their own.
-  addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver,
-            {{-302, {48, 24}, {1, 1, 1}},
-             {-254, {48, 24}, {1, 1, 1, 1, 1}},
-             {-206, {48, 24}, {1, 1, 1, 1, 1, 1}},
-             {-158, {48, 24}, {1, 1, 1, 1, 1, 1}}});
+  // The school loads 4 to 14 but throws only 4 to 13, so those are stacks of their own and 14 is empty.
+  addStacks(
+      loads, kOrangeFlatbed, "Garden_Part_%d", paver,
+      {{-302, {48, 24}, {1, 1, 1}}, {-254, {48, 24}, {1, 1, 1, 1, 1}}, {-206, {48, 24}, {1, 1, 1, 1, 1}}});
+  loads.addEmpty(kOrangeFlatbed, "Garden_Part_14");
+  addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-158, {48, 24}, {1, 1, 1, 1, 1, 1}}}, 15);
   loads.add(kOrangeFlatbed, "Garden_Part_21", stood(sod, -82, {98, 90}));
 
   loads.add(kOrangeFlatbed, "Tree_Plant_1", stood([](Canvas& c) { topiary(c, {}); }, 100, {120, 180}));

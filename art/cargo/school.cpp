@@ -21,8 +21,10 @@ void addDebris(Loads& loads) {
 
 void addBuilding(Loads& loads) {
   loads.add(kCrane, "School_Roof", roof);
+  // Long pencils lie across the tailgate, where each flies from as large as it lands; the first on top.
   loads.add(kFlatbed, "School_Wood_%d", 5, [](Canvas& c, int n) {
-    pencil(c, {-318 + 17 * n, kBed - 50}, {-372 + 27 * n, kBed + 160}, 25);
+    const double y = kBed + 58 + 13 * (3 - n), half = 75 * kLifeSize;
+    pencil(c, {-333 - half, y}, {-333 + half, y}, 20 * kLifeSize);
   });
   loads.add(kFlatbed, "School_Door", stood(nth(opening, 4), -150, {140, 160}));
   loads.add(kFlatbed, "School_Window_3", stood(nth(opening, 3), -76, {84, 112}));

@@ -12,6 +12,13 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
 
+// The flatbed of the last two steps stops with its body here, at its usual scale. A piece drawn in the
+// layer about the point where the game starts its flight sits on the load just as the flying piece starts.
+constexpr Point kStreetTruck{636, 78};
+Drawing offTheLoad(const Drawing& piece, Point start) {
+  return placed(piece, (start - kStreetTruck) * kLifeSize, kLifeSize);
+}
+
 // A family in so many columns, each piece fitted into its cell.
 void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece, double left, int columns,
               Size cell) {
@@ -77,22 +84,25 @@ void addStreet(Loads& loads) {
   addStack(loads, "B%d", 9, edgingBlock, -324, 2, {78, 22});
   addStack(loads, "C%d", 8, kerbStone, -164, 2, {88, 33});
 
-  loads.add(kFlatbed, "Saja", stood(nth(fitting, 1), -190, 1.15));
-  loads.add(kFlatbed, "AC1", stood(nth(fitting, 2), 14));
-  loads.add(kFlatbed, "AC2", stood(nth(fitting, 3), 118));
-  loads.add(kFlatbed, "Board", stood(nth(fitting, 4), -110));
+  loads.add(kFlatbed, "Saja", offTheLoad(nth(fitting, 1), {452, 315}));
+  loads.add(kFlatbed, "AC1", offTheLoad(nth(fitting, 2), {652, 327}));
+  loads.add(kFlatbed, "AC2", offTheLoad(nth(fitting, 3), {712, 304}));
+  loads.add(kFlatbed, "Board", offTheLoad(nth(fitting, 4), {527, 327}));
 }
 
 void addFurniture(Loads& loads) {
-  for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), stood(maple, -385 + 110 * n, 1.3));
-  loads.add(kFlatbed, "Lamp%d", 5, [](Canvas& c, int n) { c.place(lamp, {-140 + 36 * n, kBed + 60}, 1.2); });
-  loads.add(kFlatbed, "Back Flower1", stood(roseBush, 90, 1.05));
-  loads.add(kFlatbed, "Support%d", 4, [](Canvas& c, int n) {
-    c.place(n % 2 ? barrierLegs : barrierBoard, {n <= 2 ? 10 : -165, kBed + 36}, 1.3);
+  constexpr Point kTrees[]{{436, 411}, {527, 418}, {597, 421}, {677, 415}};
+  constexpr Point kLamps[]{{570, 316}, {588, 323}, {610, 310}, {627, 321}, {647, 321}};
+  constexpr Point kPots[]{{477, 299}, {590, 302}}, kBarriers[]{{634, 314}, {514, 309}};
+  for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
+  loads.add(kFlatbed, "Lamp%d", 5, [=](Canvas& c, int n) { offTheLoad(lamp, kLamps[n - 1])(c); });
+  loads.add(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
+  // Two slots make each barrier and each pot.
+  loads.add(kFlatbed, "Support%d", 4, [=](Canvas& c, int n) {
+    offTheLoad(n % 2 ? barrierLegs : barrierBoard, kBarriers[(n - 1) / 2])(c);
   });
-  loads.add(kFlatbed, "Flower%d", 4, [](Canvas& c, int n) {
-    c.place(n % 2 ? potFlowers : potTub, {n <= 2 ? -270 : -76, kBed + 40}, 1.3);
-  });
+  loads.add(kFlatbed, "Flower%d", 4,
+            [=](Canvas& c, int n) { offTheLoad(n % 2 ? potFlowers : potTub, kPots[(n - 1) / 2])(c); });
 }
 
 void addLoads(Loads& loads) {

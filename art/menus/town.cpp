@@ -2,6 +2,7 @@
 #include "menus/cards.h"
 #include "menus/ground.h"
 #include "props/materials.h"
+#include "props/turf.h"
 #include "sites/house/plot.h"
 #include "sites/town/plot.h"
 #include "sites/town/shop.h"
@@ -72,7 +73,7 @@ std::vector<Step> steps() {
       {kOrangeFlatbed, middleBay({plasteredWalls, roof, windows})},
       {kFlatbed, middleBay({paintedWalls, roof, windows, placed(brush, {470, 400}, 2)})},
       {kCrane, titleBoard},
-      {kOrangeFlatbed, flowerPatch},
+      {kOrangeFlatbed, sod},
       {kFlatbed, pavement},
       {kTipper, tipped(roadSand, darker(kSand, 0.06))},
       {kTipper, tipped(roadConcrete, kSilver)},

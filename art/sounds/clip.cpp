@@ -12,6 +12,9 @@ using std::numbers::pi;
 // Several effects, a cheer and the tune often play at once, and the mixer only adds them.
 constexpr double kPeakKnee = 0.3;
 constexpr double kPeakCeiling = 0.5;
+// 66 and 40 dB under full scale.
+constexpr float kInaudible = 0.0005F;
+constexpr float kHeard = 0.01F;
 
 std::size_t samplesIn(double seconds) { return std::size_t(std::lround(seconds * kSampleRate)); }
 
@@ -61,9 +64,9 @@ Clip& Clip::swell(double in, double out) {
   return *this;
 }
 
-Clip& Clip::tremble(double hertz, double depth) {
+Clip& Clip::tremble(double hertz, double depth, double phase) {
   for (std::size_t i = 0; i < samples_.size(); ++i)
-    samples_[i] *= float(1 - depth * (0.5 + 0.5 * std::cos(2 * pi * hertz * timeOf(i))));
+    samples_[i] *= float(1 - depth * (0.5 + 0.5 * std::cos(2 * pi * (hertz * timeOf(i) + phase))));
   return *this;
 }
 
@@ -129,8 +132,16 @@ Clip& Clip::level(double decibels) {
 }
 
 Clip& Clip::trim() {
-  constexpr float kInaudible = 0.0005F;
   while (!samples_.empty() && std::abs(samples_.back()) < kInaudible) samples_.pop_back();
+  samples_.erase(samples_.begin(),
+                 std::ranges::find_if(samples_, [](float s) { return std::abs(s) >= kInaudible; }));
+  return *this;
+}
+
+Clip& Clip::heardWithin(double seconds) {
+  const auto heard = std::ranges::find_if(samples_, [](float s) { return std::abs(s) >= kHeard; });
+  const auto late = std::distance(samples_.begin(), heard) - std::ptrdiff_t(samplesIn(seconds));
+  if (late > 0) std::rotate(samples_.begin(), samples_.begin() + late, samples_.end());
   return *this;
 }
 

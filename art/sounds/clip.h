@@ -48,8 +48,9 @@ class Clip {
   Clip& strike(double attack = 0.002);
   // Fades in and out.
   Clip& swell(double in, double out);
-  // Wobbles the loudness; a depth of 1 reaches silence.
-  Clip& tremble(double hertz, double depth);
+  // Wobbles the loudness, from its softest at the start or `phase` turns on from there; a depth of 1 reaches
+  // silence.
+  Clip& tremble(double hertz, double depth, double phase = 0);
 
   Clip& lowPass(const Curve& hertz, double q = 0.7);
   Clip& highPass(const Curve& hertz, double q = 0.7);
@@ -61,8 +62,10 @@ class Clip {
   Clip& wrap(double seconds);
   // Scales the loudest fifth of a second to `decibels` below full scale, and rounds off stray peaks.
   Clip& level(double decibels);
-  // Drops the inaudible end.
+  // Drops the inaudible start and end.
   Clip& trim();
+  // Turns a loop round, if need be, so that it is heard within `seconds` of its start.
+  Clip& heardWithin(double seconds);
 
  private:
   enum class Band { Low, Middle, High };

@@ -10,17 +10,25 @@ namespace {
 
 constexpr double kEffectDecibels = -19;
 constexpr double kEdgeFade = 0.003;
+constexpr double kRingOut = 0.1;
+constexpr double kCueDelay = 0.01;
 
-// The finished sound: levelled, and trimmed or made to loop.
+// The finished sound: levelled, and trimmed or made to loop; either way it is heard as soon as it is played.
 Clip finish(const Effect& effect) {
   Random random(std::accumulate(effect.file.begin(), effect.file.end(), 0U));
-  Clip clip = effect.make(random).highPass(45);
+  Clip clip = effect.make(random);
   const bool loops = effect.loopSeconds > 0;
+  // The filter rings on past the end of a loop, and wrapping mixes that into its start, as when it plays
+  // round.
+  if (loops) clip.add(Clip(kRingOut), clip.seconds());
+  clip.highPass(45);
   if (loops) clip.wrap(effect.loopSeconds);
   clip.level(kEffectDecibels + effect.louder);
-  if (!loops) clip.trim();
-  // An MP3 decoder rings at an edge that is not silent, so those loops dip for a moment at their seam.
-  if (!loops || effect.file.ends_with(".mp3")) clip.swell(kEdgeFade, kEdgeFade);
+  if (loops) {
+    clip.heardWithin(kCueDelay);
+  } else {
+    clip.trim().swell(kEdgeFade, kEdgeFade);
+  }
   return clip;
 }
 

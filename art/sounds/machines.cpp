@@ -43,7 +43,7 @@ Clip roll(Random& random) {
   return endlessNoise(kRollSeconds, random)
       .bandPass(230, 1.6)
       .lowPass(700)
-      .tremble(3, 0.45)
+      .tremble(3, 0.45, 0.5)  // loudest where the loop runs round, so that its seam does not sound like a gap
       .add(sprinkle(kRollSeconds, 110, random, grit).lowPass(2800), 0, 0.3)
       .add(sprinkle(kRollSeconds, 6, random, [](Random&) { return thud(110); }), 0, 0.06);
 }
@@ -59,12 +59,13 @@ Clip jackhammer(Random& random) {
   return clip.lowPass(4000).swell(0.01, 0.2);
 }
 
+// The motor labours and eases once a pass, and ends it as it began, after a whole number of turns of its wave
+// and of its shudder: it runs on round the loop without a seam. Grit rattles up the screw all the while.
 Clip auger(Random& random) {
-  return tone(kAugerSeconds, {{0, 110}, {0.2, 235}, {0.7, 205}, {1, 130}},
+  return tone(kAugerSeconds, {{0, 212}, {kAugerSeconds / 2, 200}, {kAugerSeconds, 212}},
               {1, 0.6, 0.7, 0.35, 0.3, 0.15, 0.1})
       .tremble(18, 0.5)
-      .add(sprinkle(0.85, 45, random, pebble).lowPass(2200), 0.05, 0.7)
-      .swell(0.06, 0.2);
+      .add(sprinkle(kAugerSeconds, 53, random, pebble).lowPass(2200), 0, 0.7);
 }
 
 Clip ratchet(double fromHertz, double toHertz) {

@@ -117,7 +117,7 @@ Clip concretePours(Random& random) {
   const auto glop = [](Random& r) { return bubble(r.between(130, 300)); };
   return endlessNoise(kPourSeconds, random)
       .bandPass(480, 1.5)
-      .tremble(2, 0.5)
+      .tremble(2, 0.5, 0.5)  // loudest at the seam
       .add(sprinkle(kPourSeconds, 15, random, glop), 0, 0.45)
       .add(sprinkle(kPourSeconds, 30, random, pebble), 0, 0.08)
       .lowPass(1900);

@@ -18,7 +18,7 @@ Clip washRoller(Random& random) {
   return endlessNoise(kFlowSeconds, random)
       .bandPass(1000)
       .lowPass(3000)
-      .tremble(5, 0.8)
+      .tremble(5, 0.8, 0.5)  // loudest at the seam
       .add(tone(kFlowSeconds, 131, {0.04, 0.03, 0.015}))
       .add(sprinkle(kFlowSeconds, 18, random, droplet), 0, 0.15);
 }

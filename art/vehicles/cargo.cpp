@@ -38,6 +38,8 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
   loads_.push_back({vehicle, std::move(slot), std::move(drawing), std::move(bone)});
 }
 
+void Loads::addEmpty(int vehicle, std::string slot) { add(vehicle, std::move(slot), nullptr); }
+
 void Loads::add(int vehicle, const std::string& pattern, int count,
                 const std::function<void(Canvas&, int)>& drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
@@ -67,7 +69,8 @@ Rig loadedRig(const Model& model) {
     if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
     const std::string& bone = load.bone.empty() ? model.hold.bone : load.bone;
-    Rig::Slot slot{load.slot, bone, {{load.slot, load.drawing}}};
+    Rig::Slot slot = load.drawing ? Rig::Slot{load.slot, bone, {{load.slot, load.drawing}}}
+                                  : Rig::Slot{load.slot, bone, {}, false};
     if (model.hold.stow) model.hold.stow(rig, slot);
     if (load.outside) {
       rig.slots.push_back(slot);

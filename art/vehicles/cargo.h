@@ -52,6 +52,8 @@ class Loads {
   // `vehicle` names the skeleton: kFlatbed is "Vehicle_9" in any colour, kOrangeFlatbed "Vehicle_9_Orange".
   // A load hangs on the vehicle's cargo bone unless it names another.
   void add(int vehicle, std::string slot, Drawing drawing, std::string bone = "");
+  // A slot that draws nothing: for a piece that one site shows on the load but never unloads.
+  void addEmpty(int vehicle, std::string slot);
   // The slots of a pattern with "%d", from 1 to `count`.
   void add(int vehicle, const std::string& pattern, int count,
            const std::function<void(Canvas&, int)>& drawing);

@@ -38,9 +38,14 @@ Sprite* SpriteHelper::GetSprite(Node* parent, float scale, const std::string& fi
   return sprite;
 }
 
+Sprite* SpriteHelper::GetSprite(Node* parent, float scale, const std::string& file, Vec2 position,
+                                Size standInSize) {
+  return placed(parent->make<Sprite>(file, standInSize), scale, position);
+}
+
 Skeleton* SpriteHelper::GetSpineAnimation(Node* parent, float scale, const std::string& name, Vec2 position,
-                                          const std::string& animation) {
-  Skeleton* skeleton = placed(parent->make<Skeleton>(name), scale, position);
+                                          const std::string& animation, Size standInSize) {
+  Skeleton* skeleton = placed(parent->make<Skeleton>(name, standInSize), scale, position);
   skeleton->loop(animation);
   return skeleton;
 }

@@ -21,9 +21,12 @@ class SpriteHelper {
   // A sprite that has no picture yet.
   Sprite* GetSprite(Node* parent);
   Sprite* GetSprite(Node* parent, float scale, const std::string& file, Vec2 position, int z = 0);
-  // A skeleton, with `animation` looping.
+  // One whose size the screen relies on: if the file cannot be used, its stand-in has `standInSize`.
+  Sprite* GetSprite(Node* parent, float scale, const std::string& file, Vec2 position, Size standInSize);
+  // A skeleton, with `animation` looping; `standInSize` is that of the box that replaces it if it cannot be
+  // read.
   Skeleton* GetSpineAnimation(Node* parent, float scale, const std::string& name, Vec2 position,
-                              const std::string& animation);
+                              const std::string& animation, Size standInSize = Skeleton::kStandInSize);
 
   // The tap hint: a hand that pulses on the spot.
   Sprite* SetScaleIndication(Node* parent, Vec2 position, float wait);

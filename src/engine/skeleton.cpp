@@ -11,9 +11,8 @@ using namespace rig;
 
 namespace {
 
-// A skeleton that cannot be read is a plain box, large enough for a child to tap.
+// A skeleton that cannot be read is a plain box.
 const SkeletonData kNothing;
-constexpr Rect kStandInBox{{-150, 0}, {300, 200}};
 constexpr Color kStandInColor{255, 0, 255, 160};
 
 const SkeletonData& load(const std::string& name) {
@@ -61,7 +60,10 @@ struct Skeleton::State {
   Pose lastPose;
 };
 
-Skeleton::Skeleton(std::string name) : name_(std::move(name)), state_(std::make_unique<State>(load(name_))) {}
+Skeleton::Skeleton(std::string name, Size standInSize)
+    : name_(std::move(name)),
+      standInBox_{{-standInSize.width / 2, 0}, standInSize},
+      state_(std::make_unique<State>(load(name_))) {}
 
 Skeleton::~Skeleton() = default;
 
@@ -128,14 +130,14 @@ std::vector<Skeleton::DrawnSlot> Skeleton::drawnSlots() const {
   return drawn;
 }
 
-Rect Skeleton::localBounds() const { return state_->isStandIn() ? kStandInBox : state_->pose().bounds(); }
+Rect Skeleton::localBounds() const { return state_->isStandIn() ? standInBox_ : state_->pose().bounds(); }
 
 void Skeleton::update(float seconds) {
   state_->playlist.advance(static_cast<double>(toTicks(seconds)) * state_->timeScale);
 }
 
 void Skeleton::draw(DrawList& list, const Transform& toWorld) const {
-  if (state_->isStandIn()) list.add(nullptr, toWorld, kStandInBox, kStandInColor);
+  if (state_->isStandIn()) list.add(nullptr, toWorld, standInBox_, kStandInColor);
   const Pose& pose = state_->pose();
   const float nodeAlpha = static_cast<float>(opacity()) / 255;
   for (std::size_t i = 0; i < state_->alphas.size(); ++i) {

@@ -11,8 +11,13 @@ namespace lf {
 // figure's origin, and its children are placed from there.
 class Skeleton : public Node {
  public:
-  // Reads "<name>.json" and "<name>.atlas".
-  explicit Skeleton(std::string name);
+  // What stands in for a figure that cannot be read, if nobody says: a box on the origin, large enough to
+  // tap.
+  static constexpr Size kStandInSize{300, 200};
+
+  // Reads "<name>.json" and "<name>.atlas". If they cannot be used, a box of `standInSize` takes the figure's
+  // place, standing on the origin and centred on it: the size that the screen relies on where it taps.
+  explicit Skeleton(std::string name, Size standInSize = kStandInSize);
   ~Skeleton() override;
 
   const std::string& name() const { return name_; }
@@ -57,6 +62,7 @@ class Skeleton : public Node {
   struct State;
 
   std::string name_;
+  Rect standInBox_;
   std::unique_ptr<State> state_;
 };
 

@@ -13,7 +13,14 @@ Sprite::Sprite() { setAnchor({0.5, 0.5}); }
 
 Sprite::Sprite(const std::string& file) : Sprite() { setPicture(file); }
 
+Sprite::Sprite(const std::string& file, Size standInSize) : Sprite() { setPicture(file, standInSize); }
+
 void Sprite::setPicture(const std::string& file) { setPicture(assets().picture(file)); }
+
+void Sprite::setPicture(const std::string& file, Size standInSize) {
+  setPicture(file);
+  if (picture_->missing) Node::setContentSize(standInSize);
+}
 
 void Sprite::setPicture(const Picture& picture) {
   picture_ = &picture;

@@ -18,9 +18,13 @@ class Sprite : public Node {
   // Has no picture, and no size, until it is given one.
   Sprite();
   explicit Sprite(const std::string& file);
+  Sprite(const std::string& file, Size standInSize);
 
   // Takes the picture's size; place, scale and opacity stay.
   void setPicture(const std::string& file);
+  // The same, but if the file cannot be used its stand-in takes `standInSize`: the size that the screen
+  // relies on for what it places on the picture or where it points.
+  void setPicture(const std::string& file, Size standInSize);
   void setPicture(const Picture& picture);
   const Picture* picture() const { return picture_; }
   // The present picture's name; empty if there is none.

@@ -47,6 +47,18 @@ double decibels(std::span<const float> samples) {
   return 10 * std::log10(energy / double(samples.size()));
 }
 
+// The level of the quietest 2 ms of `length` samples from `from` on, running on round the seam of a loop.
+double quietest(std::span<const float> loop, std::size_t from, std::size_t length) {
+  constexpr std::size_t kWindow = kSampleRate / 500;
+  const auto energy = [&](std::size_t i) { return std::pow(double(loop[(from + i) % loop.size()]), 2); };
+  double window = 0, least = INFINITY;
+  for (std::size_t i = 0; i < length; ++i) {
+    window += energy(i) - (i < kWindow ? 0 : energy(i - kWindow));
+    if (i + 1 >= kWindow) least = std::min(least, window);
+  }
+  return 10 * std::log10(least / kWindow);
+}
+
 // The level of the loudest fifth of a second.
 double loudness(std::span<const float> samples) {
   const std::size_t window = std::min<std::size_t>(kSampleRate / 5, samples.size());
@@ -71,6 +83,34 @@ TEST(Sounds, TheTuneIsLongAndWellUnderTheEffects) {
   const Samples& tune = sounds().at(kTune);
   EXPECT_GE(tune.size(), 30U * kSampleRate);
   EXPECT_NEAR(loudness(tune), -29, 3);
+}
+
+// The file's first 25 ms hold a sample no more than 40 dB under full scale.
+TEST(Sounds, AreHeardOnTheirCue) {
+  constexpr float kHeard = 0.01F;
+  for (const auto& [name, samples] : sounds()) {
+    if (name == kTune) continue;
+    const auto heard = std::ranges::find_if(samples, [](float s) { return std::abs(s) >= kHeard; });
+    EXPECT_LE(heard - samples.begin(), kSampleRate / 40) << name;
+  }
+}
+
+// Across its seam a steady loop dips no deeper than its 40 ms spans usually do, and its ends are as loud as
+// it is.
+TEST(Sounds, SteadyLoopsHoldTheirLevelThroughTheSeam) {
+  constexpr std::size_t kSpan = kSampleRate / 25, kEnd = kSampleRate / 10;
+  for (const char* name : {"Grass Roll.wav", "Sand Fall.wav", "concrete.wav", "Floor Drill.wav",
+                           "Shampoo.mp3", "Roll Wash.mp3", "Shower Water.mp3", "BV_WaterFSFX.mp3"}) {
+    const std::span<const float> loop = sounds().at(name);
+    std::vector<double> spans;
+    for (std::size_t at = 0; at + kSpan <= loop.size(); at += kSpan)
+      spans.push_back(quietest(loop, at, kSpan));
+    const auto usual = spans.begin() + std::ptrdiff_t(spans.size() / 2);
+    std::ranges::nth_element(spans, usual);
+    EXPECT_GE(quietest(loop, loop.size() - kSpan / 2, kSpan), *usual - 3) << name;
+    EXPECT_NEAR(decibels(loop.first(kEnd)), decibels(loop), 4.5) << name;
+    EXPECT_NEAR(decibels(loop.last(kEnd)), decibels(loop), 4.5) << name;
+  }
 }
 
 // The game loops many of them; a sound that begins and ends in silence passes too.

@@ -31,6 +31,26 @@ TEST_F(AssetsTest, ABadPictureIsReportedOnceAndDrawnAsAStandIn) {
   }
 }
 
+TEST_F(AssetsTest, AStandInKeepsTheSizeThatItsChildrenArePlacedBy) {
+  const std::string good = files.read("box.png");
+  files.write("cut.png", good.substr(0, good.size() - 20));
+  constexpr Size kRelied{428, 364};
+  Sprite* standIn = scene().make<Sprite>("cut.png", kRelied);
+  standIn->setPosition({500, 300});
+  Sprite* child = standIn->make<Sprite>("dot.png");
+  child->setPosition({214, 182});
+  Sprite* changed = addSprite("dot.png");
+  changed->setPicture("cut.png", kRelied);
+
+  EXPECT_EQ(takeProblems(), Names{"cut.png"});
+  EXPECT_EQ(standIn->contentSize(), kRelied);
+  EXPECT_TRUE(near(placeOf(*child), {500, 300}));
+  EXPECT_EQ(changed->contentSize(), kRelied);
+  EXPECT_EQ(addSprite("cut.png")->contentSize(), Size(64, 64)) << "a size is kept only where it is asked for";
+  EXPECT_EQ(scene().make<Sprite>("box.png", kRelied)->contentSize(), Size(100, 50))
+      << "a good picture has its own";
+}
+
 TEST_F(AssetsTest, NoNameReachesOutsideTheFolder) {
   files.writePicture("inner/sub/own.png", {4, 4});
   startEngine(files.path("inner"));

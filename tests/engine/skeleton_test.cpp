@@ -171,6 +171,32 @@ TEST_F(SkeletonTest, TheBoxIsThatOfThePresentPoseWhateverTheAlpha) {
   EXPECT_TRUE(near(figure->localBounds(), Rect{{-20, -20}, {40, 40}}));
 }
 
+// What draws: a slot with an attachment and an alpha above 0, with the attachment's box where it is drawn.
+TEST_F(SkeletonTest, TellsWhichSlotsDrawAndWhere) {
+  Skeleton* figure = addFigure();
+  const auto names = [&] {
+    std::vector<std::string> drawn;
+    for (const Skeleton::DrawnSlot& slot : figure->drawnSlots())
+      drawn.push_back(slot.name + "/" + slot.attachment);
+    return drawn;
+  };
+  EXPECT_EQ(names(), (Names{"Body/Body", "Left hand/Hand"}));
+  const Skeleton::DrawnSlot hand = figure->drawnSlots().back();
+  EXPECT_FLOAT_EQ(hand.alpha, 128.0f / 255);
+  EXPECT_TRUE(near(hand.toSkeleton.bounds(hand.box), Rect{{100, -5}, {20, 10}}));
+
+  figure->play("Wave");
+  wait(1);
+  const Skeleton::DrawnSlot raised = figure->drawnSlots().back();
+  EXPECT_TRUE(near(raised.toSkeleton.bounds(raised.box), Rect{{5, 90}, {10, 20}}));
+
+  figure->setSlotAlpha("Body", 0);
+  EXPECT_EQ(names(), (Names{"Left hand/Hand"}));
+  figure->play("Drop");
+  wait(0.5);
+  EXPECT_EQ(names(), Names{});
+}
+
 TEST_F(SkeletonTest, AnUnknownAnimationIsReportedOnceAndChangesNothing) {
   Skeleton* figure = addFigure();
   figure->loop("Wave").play("wave").then("wave");
@@ -215,6 +241,21 @@ TEST_F(SkeletonTest, ABadSkeletonIsReportedOnceAndLeavesAStandInToTap) {
     EXPECT_TRUE(figure.contains(kOrigin + Vec2{0, 190}));
     EXPECT_EQ(frame().quads().size(), 2);
   }
+}
+
+TEST_F(SkeletonTest, AStandInCanHaveTheSizeOfWhatItStandsFor) {
+  constexpr Size kVehicle{700, 450};
+  const Rect readable = addFigure()->localBounds();
+  EXPECT_TRUE(near(scene().make<Skeleton>("Figure", kVehicle)->localBounds(), readable));
+
+  restart();
+  files.write("Figure.json", kFigure.substr(0, 200));
+  auto* figure = scene().make<Skeleton>("Figure", kVehicle);
+  figure->setPosition(kOrigin);
+  figure->setScale(0.55);
+  EXPECT_EQ(takeProblems(), Names{"Figure.json"});
+  EXPECT_TRUE(near(figure->boundingBox(), {kOrigin + Vec2{-192.5, 0}, {385, 247.5}}));
+  EXPECT_TRUE(figure->contains(kOrigin + Vec2{0, 190}));
 }
 
 TEST_F(SkeletonTest, ScalesThatMultiplyBeyondAllMeasureLeaveAFiniteBox) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "support/engine_test.h"
+#include "support/game_rig.h"
 
 namespace lf {
 namespace {
@@ -13,9 +14,10 @@ using nlohmann::json;
 // Runs the program itself, as an outside script would.
 class ProbeTest : public testing::Test {
  protected:
-  int run(const std::string& script) {
+  int run(const std::string& script, const std::string& arguments = "") {
     files.write("script", script);
-    const std::string command = "cd '" + files.path() + "' && '" LANTERNFOLD_PROBE "' <script >out 2>errors";
+    const std::string command =
+        "cd '" + files.path() + "' && '" LANTERNFOLD_PROBE "' " + arguments + " <script >out 2>errors";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -135,6 +137,25 @@ TEST_F(ProbeTest, TracesEveryFrameWithTheSlotsThatDraw) {
   }
   EXPECT_GT(framesWithCargo, 60);
   EXPECT_LT(framesWithCargo, static_cast<int>(trees.size()) - 60);
+}
+
+TEST_F(ProbeTest, ReadsTheAssetsFromTheFolderThatItIsGiven) {
+  const TempFolder assets;
+  assets.linkTo(builtAssetFolder());
+  assets.write("MS_BG.png", "no picture");
+
+  ASSERT_EQ(run("tree\n", "--assets '" + assets.path() + "'"), 0) << files.read("errors");
+  const std::vector<json> missing = printed("missing");
+  ASSERT_EQ(missing.size(), 1);
+  EXPECT_EQ(missing[0]["name"], "MS_BG.png");
+  EXPECT_EQ(printed("tree").at(0)["screen"], "MainScreen");
+
+  for (const std::string& arguments :
+       Names{"--assets '" + files.path("none") + "'", "--assets", "--sounds x"}) {
+    EXPECT_EQ(run("tree\n", arguments), 1) << arguments;
+    EXPECT_NE(files.read("errors"), "") << arguments;
+    EXPECT_TRUE(printed("tree").empty()) << arguments;
+  }
 }
 
 TEST_F(ProbeTest, ABadCommandEndsItWithAMessage) {

@@ -18,8 +18,8 @@ void resetGameState() {
 
 }  // namespace
 
-void GameRig::launch() {
-  startEngine(builtAssetFolder());
+void GameRig::launch(const std::string& assetFolder) {
+  startEngine(assetFolder);
   resetGameState();
   startGame();
   Application::current()->chooseGLAttributes();

@@ -9,11 +9,14 @@
 
 namespace lf {
 
+// Where the build puts the assets.
+std::string builtAssetFolder();
+
 // The whole game, headless, with its real assets.
 class GameRig : public Rig {
  public:
   // Starts the game as a new process would, up to its title screen. May be called again for a fresh game.
-  void launch();
+  void launch(const std::string& assetFolder = builtAssetFolder());
 
   // Replaces the screen at once by a new one, built from the game state as it is.
   void open(ScreenId id) { openScreen(id); }
@@ -27,8 +30,6 @@ class GameRig : public Rig {
   bool waitUntilLeaving(double limit = 120);
 };
 
-// Where the build puts the assets.
-std::string builtAssetFolder();
 // The globals that say where the player stands, by name.
 const std::map<std::string, int*>& progressGlobals();
 // Throws if there is no such screen.

@@ -21,6 +21,7 @@ TempFolder::~TempFolder() {
 
 void TempFolder::write(const std::string& name, const std::string& content) const {
   std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
+  if (std::filesystem::is_symlink(path(name))) std::filesystem::remove(path(name));
   std::ofstream(path(name), std::ios::binary) << content;
 }
 
@@ -47,6 +48,12 @@ void TempFolder::writeSound(const std::string& name) const {
 std::string TempFolder::read(const std::string& name) const {
   std::ifstream file(path(name), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void TempFolder::linkTo(const std::string& folder) const {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), path(entry.path().filename()));
+  }
 }
 
 }  // namespace lf

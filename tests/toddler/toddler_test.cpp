@@ -5,7 +5,7 @@
 #include "engine/random.h"
 #include "support/game_test.h"
 #include "support/monkey.h"
-#include "toddler/places.h"
+#include "support/places.h"
 
 namespace lf {
 namespace {

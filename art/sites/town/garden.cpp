@@ -1,19 +1,9 @@
-// The flower garden in front of the shop, and the dead leaves that lie on it at first.
-#include "props/plants.h"
+// The garden beside the street, and the dead leaves that lie on its place at first.
+#include "props/turf.h"
 #include "sites/town/plot.h"
 
 namespace art::town {
 namespace {
-
-constexpr Point kBeds[]{{126, 170}, {-7, 76}};  // under the places where the patches land
-constexpr double kBedHalfWidth = 96, kBedHalfDepth = 24;
-
-void edging(Canvas& c, int fromDegrees, int toDegrees) {
-  for (int degrees = fromDegrees; degrees <= toDegrees; degrees += 15) {
-    const Point centre{polar(kBedHalfWidth, degrees).x, polar(kBedHalfDepth, degrees).y};
-    c.solid(ellipse(centre, 13, 8), degrees % 2 ? kCream : lighter(kSilver, 0.5), 2, kSteel);
-  }
-}
 
 void leafPile(Canvas& c) {
   constexpr Color kHeart = 0xd98f45;
@@ -29,18 +19,10 @@ void leafPile(Canvas& c) {
 
 }  // namespace
 
-void flowerPatch(Canvas& c) {
-  c.fill(ellipse({}, kBedHalfWidth, kBedHalfDepth), darker(kEarth, 0.12));
-  edging(c, 0, 180);
-  flowerBed(c, around({0, 4}, 150, 12), 7, 3, 1.1);
-  flowerBed(c, around({0, -12}, 150, 8), 7, 5, 0.95);
-  edging(c, 195, 345);
-}
+void gardenBed(Canvas& c, int number) { c.place(sod, kGardenBeds[number - 1]); }
 
 void garden(Canvas& c) {
-  for (Point stone : Points{{-78, 212}, {-30, 186}, {148, 104}, {204, 88}, {240, 60}})
-    c.solid(ellipse(stone, 23, 10), kConcrete, 2);
-  for (Point bed : kBeds) c.place(flowerPatch, bed);
+  for (int number : {1, 2}) gardenBed(c, number);
 }
 
 void fallenLeaf(Canvas& c, Point centre, int number, double scale) {
@@ -51,7 +33,7 @@ void fallenLeaf(Canvas& c, Point centre, int number, double scale) {
 }
 
 void deadLeaves(Canvas& c) {
-  for (Point bed : kBeds) c.place(leafPile, bed);
+  for (Point bed : kGardenBeds) c.place(leafPile, bed);
 }
 
 }  // namespace art::town

@@ -7,9 +7,13 @@ namespace art::town {
 
 void backdrop(Canvas& c);  // the whole background
 
-// The garden is part of the background. Dead leaves and then the turf hide it until its patches land.
+// The garden: two patches of turf in flower, each just where the truck's patch lands, so that the patch
+// stays as it lands. They are part of the background, which the fading turf reveals; dead leaves and then
+// the turf hide them until then. The road would bury them, so the pavements draw each again over it: the
+// first on the far side, the second on the near side.
+inline constexpr Point kGardenBeds[]{{117, 200}, {-7, 62}};
 void garden(Canvas& c);
-void flowerPatch(Canvas& c);  // one of its two beds, about its own centre
+void gardenBed(Canvas& c, int number);  // 1 or 2
 void deadLeaves(Canvas& c);
 void fallenLeaf(Canvas& c, Point centre, int number, double scale = 1);
 

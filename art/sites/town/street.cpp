@@ -5,6 +5,7 @@
 #include "props/landscape.h"
 #include "props/plants.h"
 #include "props/street.h"
+#include "sites/town/plot.h"
 
 namespace art::town {
 namespace {
@@ -48,6 +49,7 @@ void farPavement(Canvas& c) {
   paving(c, rect(kLeft, 204, kWidth, 88), kFlags, {58, 22});
   c.fill(rect(kLeft, 290, kWidth, 5), darker(kFlags, 0.2));
   kerb(c, 199);
+  gardenBed(c, 1);
 }
 
 void nearPavement(Canvas& c) {
@@ -56,6 +58,7 @@ void nearPavement(Canvas& c) {
   pigeon(c, {-70, 12}, Facing::Right);
   pigeon(c, {-8, 16}, Facing::Left);
   pigeon(c, {1100, 14}, Facing::Left);
+  gardenBed(c, 2);
 }
 
 void kerbStones(Canvas& c) {

@@ -66,12 +66,18 @@ void wallSandpit(Site& site) {
 
 void topSandpitWall(Site& site) { tipIntoSandpit(site, "PV_PlayWallU.png"); }
 
-// The ride jumps to its place; the truck waits until the player has put it together.
+// The ride jumps to its place. The player puts it together on a pop-up, and the truck backs out.
 void assembleRide(Site& site) {
   auto* truck = rollIn(site, {.cargo = {"Ride_1"}, .from = {-531, 31}});
-  const Action ride = flight(site, truck, equipment(site, "PV_Ride.png", {232, 293}, "Ride_1", 0.4));
-  DragTray* tray = addRidePuzzle(site);
-  site.onTap(truck).run({ride, tray->open(sequence(tray->close(), on(truck, site.driveOff(backsOut()))))});
+  const Action rideJumps = flight(site, truck, equipment(site, "PV_Ride.png", {232, 293}, "Ride_1", 0.4));
+  DragTray* puzzle = addRidePuzzle(site);
+  site.onTap(truck).run({
+      rideJumps,
+      puzzle->open(sequence({
+          puzzle->close(),  // once the last piece is in
+          on(truck, site.driveOff(backsOut())),
+      })),
+  });
 }
 
 void placeSeesawAndBall(Site& site) {

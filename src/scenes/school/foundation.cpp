@@ -78,22 +78,26 @@ void layFormwork(Site& site) {
 void pourConcrete(Site& site) {
   const Entry backsIn = mixerBacksTo({351, 344}, site.find("SV_Wood1.png"));
   auto* mixer = site.driveIn(backsIn);
-  auto* mixerFront = driveInChute(site, backsIn);
+  auto* chute = driveInChute(site, backsIn);
   auto* smoothingTool = site.add("SV_Tool1.png", {-529, 203});
 
   auto* concrete = site.find("SV_RCC.png");
-  auto* slabColour = site.find("SV_RCCColor.png");
-  const Coat smoothing{
-      .tool = smoothingTool, .area = slabColour, .coat = slabColour, .covered = concrete, .hints = false};
   Formwork formwork{.covered = {site.find("SV_Road.png")},
                     .slab = concrete,
                     .boards = site.findAll({"SV_Wood1.png", "SV_Wood2.png"}),
-                    .hasSides = false,
-                    .afterwards = offerCoat(site, smoothing)};
+                    .hasSides = false};
   for (const char* family : {"SV_PillerH%d.png", "SV_Piller%dA1.png"}) {
     for (Sprite* piece : site.findAll(numbered(family, 1, kPiles))) formwork.covered.push_back(piece);
   }
-  site.onTap(mixer).run({pourSlab(site, mixerFront, formwork)});
+  auto* slabColour = site.find("SV_RCCColor.png");
+  const Coat smoothing{
+      .tool = smoothingTool, .area = slabColour, .coat = slabColour, .covered = concrete, .hints = false};
+  site.onTap(mixer).run({
+      pour(chute, formwork),
+      foldAway(formwork),
+      pullAway(site, chute),
+      offerCoat(site, smoothing),
+  });
 }
 
 }  // namespace lf::school

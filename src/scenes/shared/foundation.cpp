@@ -105,21 +105,31 @@ Skeleton* driveInChute(Site& site, Entry mixer) {
   return chute;
 }
 
-Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork) {
+Action pour(Skeleton* chute, const Formwork& formwork) {
   const float pouring = chute->duration("Tap");
   Actions script = listOf(on(chute, playAnimation("Tap"), queueLoop("Idle")));
   for (Sprite* piece : formwork.covered) script.push_back(meanwhile(piece, fadeOut(pouring)));
   script.push_back(underLoop("concrete.wav", on(formwork.slab, fadeIn(pouring))));
+  return sequence(std::move(script));
+}
 
+Action foldAway(const Formwork& formwork) {
+  Actions all;
   int number = 0;
   for (Sprite* board : formwork.boards) {
     const bool isSide = formwork.hasSides && isSideBoard(++number);
-    script.push_back(meanwhile(board, scaleTo(isSide ? Vec2{0, 1} : Vec2{1, 0}, 0.5), hide()));
+    all.push_back(meanwhile(board, scaleTo(isSide ? Vec2{0, 1} : Vec2{1, 0}, 0.5), hide()));
   }
-  script.push_back(meanwhile(chute, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()));
-  script.push_back(site.departure({.wait = 0.2, .by = {-900, 0}, .seconds = 2}));
-  script.push_back(formwork.afterwards.value_or(site.handOver()));
-  return sequence(std::move(script));
+  return sequence(std::move(all));
+}
+
+Action pullAway(Site& site, Skeleton* chute) {
+  return sequence(meanwhile(chute, delay(0.2), loopAnimation("Run_Front"), moveBy({-900, 0}, 2), hide()),
+                  site.departure({.wait = 0.2, .by = {-900, 0}, .seconds = 2}));
+}
+
+Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork) {
+  return sequence(pour(chute, formwork), foldAway(formwork), pullAway(site, chute), site.handOver());
 }
 
 }  // namespace lf

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "scenes/shared/site.h"
@@ -54,12 +53,18 @@ Skeleton* driveInChute(Site& site, Entry mixer);
 struct Formwork {
   std::vector<Sprite*> covered;  // what vanishes under the concrete
   Sprite* slab;
-  std::vector<Sprite*> boards;       // back, right, left, front
-  bool hasSides = true;              // or all its boards fold down as the back one does
-  std::optional<Action> afterwards;  // in place of the end of the step
+  std::vector<Sprite*> boards;  // back, right, left, front
+  bool hasSides = true;         // or all its boards fold down as the back one does
 };
 
-// The chute pours, the boards fold away and both mixers pull away to the left.
+// What the mixer runs when it is tapped, in three stages.
+// For as long as the chute's animation: it pours, what the concrete covers fades out and the slab fades in.
+Action pour(Skeleton* chute, const Formwork& formwork);
+// The boards fold down in half a second and vanish, while the script goes on.
+Action foldAway(const Formwork& formwork);
+// The mixer and its chute drive off to the left together, and the celebration starts; 2.2 s.
+Action pullAway(Site& site, Skeleton* chute);
+// All three, and the step ends.
 Action pourSlab(Site& site, Skeleton* chute, const Formwork& formwork);
 
 }  // namespace lf

@@ -85,7 +85,7 @@ class Site : public Screen {
   Action after(float wait, Action action);
   // Points at the node that runs it.
   Action tapHint();
-  // Plays "Truck Start.mp3", and cuts off the one played last.
+  // Plays "Truck Start.mp3", which `stopEngine` then stops. One that was started before is left to play out.
   Action startEngine();
   Action stopEngine();
   // For the vehicle that runs them: its departure alone, and its departure as the end of the step.

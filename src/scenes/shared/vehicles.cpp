@@ -49,28 +49,29 @@ SlotList wasteTruckCargo() {
 
 std::map<int, VehicleType> vehicleTable() {
   return {
-      {TreeLoader, {.skeleton = "Vehicle_1", .tracked = true}},
-      {RockBreaker, {.skeleton = "Vehicle_2", .tracked = true}},
-      {TurfRoller, {.skeleton = "Vehicle_3"}},
-      {Excavator, {.skeleton = "Vehicle_4", .tracked = true}},
-      {Bulldozer, {.skeleton = "Vehicle_6", .tracked = true}},
-      {DrillRig, {.skeleton = "Vehicle_7", .tracked = true}},
-      {PileDriver, {.skeleton = "Vehicle_8", .tracked = true}},
-      {Flatbed, {.skeleton = "Vehicle_9", .exhaust = kFlatbedSmoke, .cargo = flatbedCargo()}},
-      {Mixer, {.skeleton = "Vehicle_10", .exhaust = Exhaust{"HV_SmokePar2.plist", {241, 353}, 0}}},
-      {Crane, {.skeleton = "Vehicle_11", .tracked = true,
+      {TreeLoader, {.skeleton = "Vehicle_1", .size = {648, 544}, .tracked = true}},
+      {RockBreaker, {.skeleton = "Vehicle_2", .size = {738, 612}, .tracked = true}},
+      {TurfRoller, {.skeleton = "Vehicle_3", .size = {770, 440}}},
+      {Excavator, {.skeleton = "Vehicle_4", .size = {728, 566}, .tracked = true}},
+      {Bulldozer, {.skeleton = "Vehicle_6", .size = {768, 454}, .tracked = true}},
+      {DrillRig, {.skeleton = "Vehicle_7", .size = {666, 638}, .tracked = true}},
+      {PileDriver, {.skeleton = "Vehicle_8", .size = {638, 510}, .tracked = true}},
+      {Flatbed, {.skeleton = "Vehicle_9", .size = {796, 368}, .exhaust = kFlatbedSmoke, .cargo = flatbedCargo()}},
+      {Mixer, {.skeleton = "Vehicle_10", .size = {794, 484}, .exhaust = Exhaust{"HV_SmokePar2.plist", {241, 353}, 0}}},
+      {Crane, {.skeleton = "Vehicle_11", .size = {730, 520}, .tracked = true,
                .cargo = {"Roof", "Bridge_Ralling", "Bridge_Part", "School_Roof", "wheel", "bridge", "Roof 2",
                          "rop-with-house", "Taital-copy"}}},
-      {WasteTruck, {.skeleton = "Vehicle_12", .cargo = wasteTruckCargo()}},
-      {RoadRoller, {.skeleton = "Vehicle_13"}},
-      {TurfCarrier, {.skeleton = "Vehicle_14", .cargo = {{"Grass_%d", 2}}}},
-      {DemolitionDigger, {.skeleton = "Vehicle_15", .tracked = true}},
-      {Tipper, {.skeleton = "Vehicle_16",
+      {WasteTruck, {.skeleton = "Vehicle_12", .size = {796, 438}, .cargo = wasteTruckCargo()}},
+      {RoadRoller, {.skeleton = "Vehicle_13", .size = {710, 360}}},
+      {TurfCarrier, {.skeleton = "Vehicle_14", .size = {772, 350}, .cargo = {{"Grass_%d", 2}}}},
+      {DemolitionDigger, {.skeleton = "Vehicle_15", .size = {710, 648}, .tracked = true}},
+      {Tipper, {.skeleton = "Vehicle_16", .size = {822, 396},
                 .cargo = {{"Tree_%d", 3}, "Truck_Sand", "Truck_Sand_2", "Truck_Sand_3", "Dam_Sand", "Cement", "Concrete"}}},
-      {OrangeFlatbed, {.skeleton = "Vehicle_9_Orange", .exhaust = kFlatbedSmoke, .cargo = orangeFlatbedCargo()}},
-      {LowLoader, {.skeleton = "Vehicle_18", .cargo = {"house"}}},
-      {TimberTruck, {.skeleton = "Vehicle_19", .exhaust = Exhaust{"HV_SmokePar1.plist", {154, 292}, -1},
-                     .cargo = {{"H_W_%d", 23}}}},
+      {OrangeFlatbed, {.skeleton = "Vehicle_9_Orange", .size = {796, 362}, .exhaust = kFlatbedSmoke,
+                       .cargo = orangeFlatbedCargo()}},
+      {LowLoader, {.skeleton = "Vehicle_18", .size = {938, 296}, .cargo = {"house"}}},
+      {TimberTruck, {.skeleton = "Vehicle_19", .size = {796, 482},
+                     .exhaust = Exhaust{"HV_SmokePar1.plist", {154, 292}, -1}, .cargo = {{"H_W_%d", 23}}}},
   };
 }
 // clang-format on
@@ -102,7 +103,7 @@ const VehicleType& vehicleType(int number) {
 
 Skeleton* addVehicle(Node* parent, int number, float scale, Vec2 position, const std::string& animation) {
   const VehicleType& type = vehicleType(number);
-  Skeleton* vehicle = SH.GetSpineAnimation(parent, scale, type.skeleton, position, animation);
+  Skeleton* vehicle = SH.GetSpineAnimation(parent, scale, type.skeleton, position, animation, type.size);
   hideSlots(vehicle, type.cargo);
   return vehicle;
 }

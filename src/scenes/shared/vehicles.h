@@ -56,6 +56,10 @@ struct Exhaust {
 
 struct VehicleType {
   std::string skeleton;
+  // That of its standing picture, from whose corner its tyres and cap are placed. If its skeleton or that
+  // picture cannot be read, the stand-in keeps this size, which holds the point where the hand asks for a
+  // tap.
+  Size size{700, 450};
   bool tracked = false;
   std::optional<Exhaust> exhaust;
   SlotList cargo;  // all that it can carry, and its other colours: drawn unless a scene hides them

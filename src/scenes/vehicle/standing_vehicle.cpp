@@ -30,7 +30,8 @@ float skeletonScale(int vehicle) {
 
 StandingVehicle::StandingVehicle(Node* parent, int number, Vec2 pictureAt, Vec2 skeletonAt,
                                  const std::string& animation)
-    : picture(SH.GetSprite(parent, 1, numbered("V2_Truck%d.png", number), pictureAt)),
+    : picture(
+          SH.GetSprite(parent, 1, numbered("V2_Truck%d.png", number), pictureAt, vehicleType(number).size)),
       skeleton(addVehicle(parent, number, skeletonScale(number), skeletonAt, animation)) {
   skeleton->setVisible(false);
   addExhaust(skeleton, number);

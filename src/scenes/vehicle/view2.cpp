@@ -20,9 +20,13 @@ constexpr int kMayClose = 252;
 constexpr int kClosed = 251;
 constexpr int kPumping = 251;
 
+// The holder covers the whole pump, on which it lies; the hand takes the gun from its left.
+constexpr Size kPumpSize{428, 364};
 constexpr const char* kHolderWithGun = "V2_PetrolPumpO1.png";
 constexpr const char* kEmptyHolder = "V2_PetrolPumpO2.png";
 constexpr const char* kGun = "V2_UseTool1.png";
+// The hand points to the right of the tyre pump's middle.
+constexpr Size kTyrePumpSize{400, 360};
 constexpr int kStrokes = 3;
 
 std::vector<std::string> pouringFrames() { return numbered("V2_UseTool1A%d.png", 1, 9); }
@@ -46,8 +50,8 @@ View2::View2() : Screen(ScreenId::View2), layout_(stationLayout(RSCENENO)) {
 }
 
 void View2::addPump() {
-  pump_ = SH.GetSprite(this, 1, "V2_PetrolPump.png", {950, 503});
-  pumpGunSlot_ = SH.GetSprite(pump_, 1, kHolderWithGun, {214, 182});
+  pump_ = SH.GetSprite(this, 1, "V2_PetrolPump.png", {950, 503}, kPumpSize);
+  pumpGunSlot_ = SH.GetSprite(pump_, 1, kHolderWithGun, {214, 182}, kPumpSize);
   SH.GetSprite(pump_, 1, "V2_PetrolPumpO3.png", {216, 177});
 }
 
@@ -84,8 +88,8 @@ void View2::driveIn() {
 void View2::addTools() {
   Sprite* gun = SH.GetSprite(this, 1, kGun, kOffScreen);
   gun->setAnchor({0.11, 0.63});
-  tyrePump_ =
-      SH.GetSprite(this, 1, "V2_UTool2A1.png", layout_.flatTyre ? layout_.flatTyre->pump : Vec2{701, -288});
+  tyrePump_ = SH.GetSprite(this, 1, "V2_UTool2A1.png",
+                           layout_.flatTyre ? layout_.flatTyre->pump : Vec2{701, -288}, kTyrePumpSize);
   fuelGauge_ = SH.GetSprite(this, 0, "V2_UTool1Obj.png", {1077, 545});
   fuelProgress_ = SH.GetVerticalProgress(fuelGauge_, 1, "V2_UTool1Prog.png", SH.GetMid(fuelGauge_));
   fuelGun_ = DragTool(gun, addHitBox(this), {-113, 27});
@@ -204,7 +208,7 @@ void View2::runPetrol() {
 
 Action View2::hangUpGun() {
   return sequence(moveTo(pump_->position(), 0.5), place(kOffScreen),
-                  [this] { pumpGunSlot_->setPicture(kHolderWithGun); });
+                  [this] { pumpGunSlot_->setPicture(kHolderWithGun, kPumpSize); });
 }
 
 void View2::closeTank() {

@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "scenes/shared/arming.h"
 #include "scenes/shared/celebration.h"
+#include "scenes/shared/vehicles.h"
 #include "scenes/vehicle/routing.h"
 #include "scenes/vehicle/wash_layouts.h"
 
@@ -65,7 +66,9 @@ void View3::addStandingVehicle(int number) {
   int spot = 0;
   for (const Vec2 position : layout.dust)
     dustSpots_.push_back(SH.GetSprite(this, 1, numbered("V3_Dust%d.png", ++spot), position));
-  waterLayer_ = SH.GetSprite(this, 1, numbered("V3_WaterImg%d.png", number), layout.water);
+  // The shower is held over the vehicle until it meets the water, which covers the vehicle's picture.
+  waterLayer_ =
+      SH.GetSprite(this, 1, numbered("V3_WaterImg%d.png", number), layout.water, vehicleType(number).size);
   waterLayer_->setOpacity(0);
 }
 

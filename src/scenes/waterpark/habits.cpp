@@ -1,6 +1,18 @@
 #include "scenes/waterpark/habits.h"
 
+#include <utility>
+
 namespace lf::waterpark {
+namespace {
+
+// Half a second to its place, and a knock as it lands.
+Flight handedDown(Flight piece) {
+  piece.seconds = 0.5;
+  piece.landing = knock();
+  return piece;
+}
+
+}  // namespace
 
 Entry arrivingAt(Vec2 stop, Entry entry) {
   entry.wait = 0;
@@ -31,9 +43,11 @@ Action hammering(Site& site, float seconds) {
 }
 
 Action handDown(Site& site, Skeleton* truck, Flight piece) {
-  piece.seconds = 0.5;
-  piece.landing = knock();
-  return flight(site, truck, piece);
+  return flight(site, truck, handedDown(std::move(piece)));
+}
+
+Action handDown(Sprite* flyer, Skeleton* truck, Flight piece) {
+  return flight(flyer, truck, handedDown(std::move(piece)));
 }
 
 Action toss(Site& site, Skeleton* truck, Thrower load) {

@@ -24,6 +24,8 @@ Action knock();
 Action hammering(Site& site, float seconds);
 // A piece that takes half a second to its place, and lands with a knock.
 Action handDown(Site& site, Skeleton* truck, Flight piece);
+// The same with a sprite that the step has added itself, which takes off from where it is.
+Action handDown(Sprite* flyer, Skeleton* truck, Flight piece);
 // A thrower whose pieces fly high and tilt.
 Action toss(Site& site, Skeleton* truck, Thrower load);
 

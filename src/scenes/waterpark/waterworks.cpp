@@ -57,7 +57,7 @@ void mountWheel(Site& site) {
   });
 }
 
-// Three posts and the pool, five lengths of the two chutes, and last the top, which turns the water on.
+// The posts and the ladder, then the chutes length by length, and last the top, which turns the water on.
 void buildSlide(Site& site) {
   const std::vector<Sprite*> slideParts = site.findAll(numbered("V8_WaterSlideImg%d.png", 1, 7));
   const auto part = [&](int number) { return slideParts[number - 1]; };
@@ -65,23 +65,33 @@ void buildSlide(Site& site) {
   riverWater->setVisible(false);
 
   auto* truck = bringOrangeFlatbed(site, {{"Water Slide %d", 9}});
-  std::vector<Action> throws;
-  for (int onto : {1, 2, 3, 5, 7, 6, 5, 6, 5}) {
-    const int number = static_cast<int>(throws.size()) + 1;
-    const Flight length{.picture = numbered("Water Slide %d.png", number),
-                        .from = {758, 347},
-                        .slots = {numbered("Water Slide %d", number)},
-                        .becomes = part(onto),
-                        .turn = number <= 2 ? quarterTurn() : sequence()};
-    throws.push_back(handDown(site, truck, length));
+  std::vector<Sprite*> pieces;
+  for (const std::string& picture : numbered("Water Slide %d.png", 1, 9)) {
+    pieces.push_back(site.add(picture, {758, 347}, Start::Hidden));
   }
-  const auto piece = [&](int number) { return throws[number - 1]; };
+  // Each piece leaves the truck as the one before lands. The posts turn upright on the way.
+  const auto lay = [&](int piece, int onto) {
+    return handDown(pieces[piece - 1], truck,
+                    {.slots = {numbered("Water Slide %d", piece)},
+                     .becomes = part(onto),
+                     .turn = piece <= 2 ? quarterTurn() : sequence()});
+  };
   const auto growChute = [&](int number) { return meanwhile(part(number), fadeOut(0), show(), fadeIn(2.6)); };
   site.onTap(truck).run({
-      sequence(piece(1), piece(2), piece(3)),
-      sequence(reveal(part(4)), growChute(5), growChute(6)),
-      sequence(piece(4), piece(6), piece(7), piece(8), piece(9), piece(5)),
-      sequence(reveal(site.find("V8_WaterSlideImgShade.png")), reveal(riverWater)),
+      lay(1, 1),
+      lay(2, 2),
+      lay(3, 3),
+      reveal(part(4)),  // the pool at the foot of the ladder
+      growChute(5),
+      growChute(6),
+      lay(4, 5),
+      lay(6, 6),
+      lay(7, 5),
+      lay(8, 6),
+      lay(9, 5),
+      lay(5, 7),
+      reveal(site.find("V8_WaterSlideImgShade.png")),
+      reveal(riverWater),
       site.driveOff(kLeavesQuietly),
   });
 }

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 
+#include "app/worlds.h"
 #include "engine/format.h"
 #include "engine/progress_timer.h"
 #include "engine/skeleton.h"
+#include "scenes/shared/vehicles.h"
 #include "support/hints.h"
 #include "support/site_steps.h"
 
@@ -86,6 +89,29 @@ TEST_F(School, EveryLoadIsOnItsVehicleAndLeavesIt) {
       {18, numbered("Gate_Wall_%d", 1, 6) + numbered("Gate_%d", 1, 6), {"Garden_Part_14"}},
   };
   for (const auto& [step, unloaded, kept] : kCases) expectUnloads(4, step, unloaded, kept);
+}
+
+// What is left of the load that the vehicle of a step still draws, whatever the alpha of the slots.
+Names loadDrawn(int step) {
+  const VehicleType& type = vehicleType(world(4).vehicle(step));
+  const Names load = namesOf(type.cargo);
+  Names drawn;
+  for (const Skeleton::DrawnSlot& slot : find<Skeleton>(type.skeleton)->drawnSlots()) {
+    if (std::ranges::count(load, slot.name)) drawn.push_back(slot.name);
+  }
+  return drawn;
+}
+
+// Steps 15 and 18 show an eleventh brick slot that they never unload: it has to be an empty one.
+TEST_F(School, NothingOfAnUnloadedLoadRidesAway) {
+  for (int step : {9, 11, 12, 13, 14, 15, 16, 17, 18}) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    openSite(4, step);
+    EXPECT_NE(loadDrawn(step), Names{});
+    play();
+    EXPECT_EQ(loadDrawn(step), step == 14 ? numbered("Paint_%d", 1, 4) : Names{});
+    finishTransition();
+  }
 }
 
 TEST_F(School, TheDrillFallsSilentHoweverShortItsAnimation) {

@@ -16,13 +16,13 @@ int* globalNamed(const std::string& name) {
 
 }  // namespace
 
-Probe::Probe() {
+Probe::Probe(const std::string& assetFolder) {
   game_.log.listener = printEvent;
   game_.afterFrame = [this] {
     takeDueShots();
     traceIfDue();
   };
-  game_.launch();
+  game_.launch(assetFolder);
 }
 
 void Probe::execute(const std::string& line) {

@@ -13,8 +13,8 @@ namespace lf {
 // The real game, driven by commands. docs/testing.md lists them.
 class Probe {
  public:
-  // Launches the game; from then on each event is printed.
-  Probe();
+  // Launches the game on the assets of that folder; from then on each event is printed.
+  explicit Probe(const std::string& assetFolder = builtAssetFolder());
 
   // Throws if the command is bad or the autoplayer gives up.
   void execute(const std::string& line);

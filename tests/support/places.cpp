@@ -1,4 +1,4 @@
-#include "toddler/places.h"
+#include "support/places.h"
 
 #include <set>
 

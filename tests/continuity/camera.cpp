@@ -1,0 +1,209 @@
+#include "continuity/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/particle_system.h"
+#include "engine/skeleton.h"
+#include "engine/sprite.h"
+#include "support/find_nodes.h"
+
+namespace lf {
+namespace {
+
+constexpr int kCell = 16;
+// Layer x from -128 shows from the window's left edge, and y points up.
+constexpr float kLeftEdge = -128, kTopEdge = 768;
+
+bool isAsideFromTheSite(const Node& node) {
+  if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node))
+    return skeleton->name().starts_with("Vehicle_");
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    return sprite->file() == "Indication.png" || sprite->file().starts_with("V2_Truck") ||
+           dynamic_cast<const Button*>(&node);
+  }
+  return dynamic_cast<const ParticleSystem*>(&node) != nullptr;
+}
+
+// A faint shimmer of filtering is no difference.
+bool differ(Color a, Color b) {
+  constexpr int kFaint = 40;
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kFaint;
+}
+
+}  // namespace
+
+std::size_t Mask::count() const { return static_cast<std::size_t>(std::ranges::count(set, true)); }
+
+std::size_t Mask::countIn(const Mask& other) const {
+  std::size_t both = 0;
+  for (std::size_t i = 0; i < set.size(); ++i) both += set[i] && other.set[i];
+  return both;
+}
+
+Mask Mask::without(const Mask& other) const {
+  Mask rest = *this;
+  for (std::size_t i = 0; i < set.size(); ++i) rest.set[i] = set[i] && !other.set[i];
+  return rest;
+}
+
+std::vector<Rect> Mask::blotches(int cells) const {
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  std::vector<int> inCell(static_cast<std::size_t>(columns * rows));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) inCell[(y / kCell) * columns + x / kCell] += set[y * width + x];
+  }
+  std::vector<bool> marked(inCell.size()), seen(inCell.size());
+  for (std::size_t i = 0; i < inCell.size(); ++i) marked[i] = inCell[i] * 4 >= kCell * kCell;
+
+  std::vector<Rect> found;
+  for (int start = 0; start < columns * rows; ++start) {
+    if (!marked[start] || seen[start]) continue;
+    std::vector<int> todo{start};
+    seen[start] = true;
+    int count = 0, left = columns, right = 0, top = rows, bottom = 0;
+    while (!todo.empty()) {
+      const int cell = todo.back();
+      todo.pop_back();
+      ++count;
+      const int column = cell % columns, row = cell / columns;
+      left = std::min(left, column), right = std::max(right, column);
+      top = std::min(top, row), bottom = std::max(bottom, row);
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int x = column + dx, y = row + dy;
+        if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
+        const int next = y * columns + x;
+        if (marked[next] && !seen[next]) {
+          seen[next] = true;
+          todo.push_back(next);
+        }
+      }
+    }
+    if (count >= cells) {
+      found.push_back(
+          {{kLeftEdge + static_cast<float>(left * kCell),
+            kTopEdge - static_cast<float>((bottom + 1) * kCell)},
+           {static_cast<float>((right - left + 1) * kCell), static_cast<float>((bottom - top + 1) * kCell)}});
+    }
+  }
+  return found;
+}
+
+sdl::Screenshot Camera::shoot(bool siteOnly) {
+  std::vector<Node*> hidden;
+  if (siteOnly) {
+    for (Node* node : allNodes()) {
+      if (node->visible() && isAsideFromTheSite(*node)) {
+        node->setVisible(false);
+        hidden.push_back(node);
+      }
+    }
+  }
+  // During a transition, the outgoing screen alone.
+  DrawList list;
+  list.reset(director().visibleSize());
+  director().runningScene()->drawTree(list, {});
+  for (Node* node : hidden) node->setVisible(true);
+  return shoot(list);
+}
+
+sdl::Screenshot Camera::shoot(const DrawList& list) {
+  if (!renderer_) renderer_.emplace();
+  return renderer_->draw(list);
+}
+
+Mask Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b) {
+  Mask mask{a.width, a.height, std::vector<bool>(a.pixels.size())};
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) mask.set[i] = differ(a.pixels[i], b.pixels[i]);
+  return mask;
+}
+
+namespace {
+
+// The pixels of a box in layer coordinates, cut to the shot.
+struct PixelBox {
+  PixelBox(const sdl::Screenshot& shot, const Rect& box)
+      : left(std::clamp(static_cast<int>(box.left() - kLeftEdge), 0, shot.width)),
+        right(std::clamp(static_cast<int>(box.right() - kLeftEdge), left, shot.width)),
+        top(std::clamp(static_cast<int>(kTopEdge - box.top()), 0, shot.height)),
+        bottom(std::clamp(static_cast<int>(kTopEdge - box.bottom()), top, shot.height)) {}
+
+  int left, right, top, bottom;
+};
+
+}  // namespace
+
+sdl::Screenshot Camera::crop(const sdl::Screenshot& shot, const Rect& box) {
+  const PixelBox area(shot, box);
+  sdl::Screenshot part{area.right - area.left, area.bottom - area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) part.pixels.push_back(shot.at(x, y));
+  }
+  return part;
+}
+
+Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach) {
+  const auto [left, right, top, bottom] = PixelBox(a, box);
+  const auto misfit = [&](int dx, int dy, int stride) {
+    long total = 0, count = 0;
+    for (int y = top; y < bottom; y += stride) {
+      for (int x = left; x < right; x += stride) {
+        const int u = x + dx, v = y + dy;
+        if (u < 0 || v < 0 || u >= b.width || v >= b.height) continue;
+        const Color p = a.at(x, y), q = b.at(u, v);
+        total += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        ++count;
+      }
+    }
+    return count ? static_cast<double>(total) / static_cast<double>(count) : 1e9;
+  };
+  // Coarsely over the whole reach, then finely around the best.
+  constexpr int kCoarse = 4, kFine = 1;
+  int bestX = 0, bestY = 0;
+  double best = misfit(0, 0, kCoarse);
+  for (int dy = -reach; dy <= reach; dy += kCoarse) {
+    for (int dx = -reach; dx <= reach; dx += kCoarse) {
+      if (const double fit = misfit(dx, dy, kCoarse); fit < best) best = fit, bestX = dx, bestY = dy;
+    }
+  }
+  const int coarseX = bestX, coarseY = bestY;
+  best = misfit(bestX, bestY, kFine);
+  for (int dy = coarseY - kCoarse; dy <= coarseY + kCoarse; ++dy) {
+    for (int dx = coarseX - kCoarse; dx <= coarseX + kCoarse; ++dx) {
+      if (const double fit = misfit(dx, dy, 2); fit < best) best = fit, bestX = dx, bestY = dy;
+    }
+  }
+  return {bestX, -bestY};
+}
+
+float Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach,
+                         Vec2 moved) {
+  const auto [left, right, top, bottom] = PixelBox(a, box);
+  const int shiftX = static_cast<int>(std::lround(moved.x)), shiftY = -static_cast<int>(std::lround(moved.y));
+  const auto hasItsLike = [&](int x, int y) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int u = x + shiftX + dx, v = y + shiftY + dy;
+        if (u >= 0 && v >= 0 && u < b.width && v < b.height && !differ(a.at(x, y), b.at(u, v))) return true;
+      }
+    }
+    return false;
+  };
+  int differing = 0, all = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x, ++all) differing += !hasItsLike(x, y);
+  }
+  return all ? static_cast<float>(differing) / static_cast<float>(all) : 0;
+}
+
+std::string describe(const Rect& box) {
+  std::ostringstream text;
+  text << "(" << std::lround(box.left()) << ", " << std::lround(box.bottom()) << ") to ("
+       << std::lround(box.right()) << ", " << std::lround(box.top()) << ")";
+  return text.str();
+}
+
+}  // namespace lf

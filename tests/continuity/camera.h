@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/sdl/offscreen.h"
+
+// Pictures of the screen through the real renderer, and the places where two of them differ.
+namespace lf {
+
+// Which pixels of a shot count, or differ: one flag a pixel, in rows from the top.
+struct Mask {
+  int width = 0, height = 0;
+  std::vector<bool> set;
+
+  std::size_t count() const;
+  // How many of this mask's pixels `other` has too.
+  std::size_t countIn(const Mask& other) const;
+  // Those of this mask that are not in `other`.
+  Mask without(const Mask& other) const;
+  // The boxes, in layer coordinates, around the blotches of at least `cells` cells of 16 x 16 pixels of which
+  // each has a quarter set.
+  std::vector<Rect> blotches(int cells = 6) const;
+};
+
+class Camera {
+ public:
+  // The frame as it would be drawn now; without the vehicles, the hand and the controls if `siteOnly`.
+  sdl::Screenshot shoot(bool siteOnly = false);
+  sdl::Screenshot shoot(const DrawList& list);
+
+  // Where two shots differ by more than a faint shimmer.
+  static Mask difference(const sdl::Screenshot& a, const sdl::Screenshot& b);
+  // How far, within `reach` pixels, what `a` shows inside `box` has moved in `b`: in layer units, y up.
+  static Vec2 shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach);
+  // The part of the shot inside `box`, in layer coordinates.
+  static sdl::Screenshot crop(const sdl::Screenshot& shot, const Rect& box);
+  // The share of the pixels inside `box`, in layer coordinates, in which they differ once `b` is moved back
+  // by `moved`. With a `reach`, a pixel of `a` that has its like in `b` within so many pixels is the same.
+  static float difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach = 0,
+                          Vec2 moved = {});
+
+ private:
+  std::optional<sdl::Offscreen> renderer_;
+};
+
+// A box in the coordinates of the layer, as "(412, 230) to (600, 310)".
+std::string describe(const Rect& box);
+
+}  // namespace lf

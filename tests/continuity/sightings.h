@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+
+// What a child sees in one frame: every picture and every skeleton's slot that draws, wherever it is.
+namespace lf {
+
+struct Sighting {
+  const Node* node = nullptr;
+  std::string slot;   // empty for a sprite
+  std::string look;   // the sprite's picture or the slot's attachment
+  std::string owner;  // the skeleton's name, for a slot
+  Vec2 centre;        // in the coordinates of the screen
+  Size size;          // before it is turned
+  float turn = 0;     // clockwise, in degrees
+  bool inSight = false;
+  bool whole = false;  // a skeleton seen as one thing
+
+  bool isSlot() const { return !slot.empty(); }
+  // "Vehicle_12 slot Garden_Part_4", "HV_TBrick.png at (412, 230)"
+  std::string describe() const;
+};
+
+// Sightings of one frame by what draws them: a node, and for a skeleton each slot that draws. A skeleton that
+// draws any is also there as a whole, with no slot.
+using Frame = std::map<std::pair<const Node*, std::string>, Sighting>;
+
+// Everything that draws now, but the pointing hand and the buttons.
+Frame lookAround();
+
+// A skeleton seen as a whole, as the vehicle that replaces a picture is.
+Sighting wholeSkeleton(const Node& skeleton);
+
+}  // namespace lf
