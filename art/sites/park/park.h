@@ -18,7 +18,7 @@ void pavedPath(Canvas& c);
 void backWall(Canvas& c);
 void pitSand(Canvas& c);
 void pitWall(Canvas& c);
-void pitTop(Canvas& c);  // the painted coping, more sand and the toys
+void pitTop(Canvas& c);  // the painted coping, and toys beside the heap
 
 void finishedPark(Canvas& c);  // everything, each in its place
 
