@@ -18,8 +18,8 @@ constexpr Point kBeforeHouse{701, 6}, kOnTheKerb{636, -10}, kStreetTruck{636, 78
 
 // A piece drawn in the layer about the point where the game starts its flight sits on the load just as the
 // flying piece starts.
-Drawing offTheLoad(const Drawing& piece, Point start) {
-  return placed(piece, (start - kStreetTruck) * kLifeSize, kLifeSize);
+Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck) {
+  return placed(piece, (start - truck) * kLifeSize, kLifeSize);
 }
 
 // The same for a piece drawn anywhere: its middle where its flight starts, moved by `shift` on the load, at
@@ -95,9 +95,10 @@ void addBuilding(Loads& loads) {
         kFlatbed, numbered("Window_up%d", n),
         middleAt([](Canvas& c) { fanlight(c, {}, 42); }, {468, 234}, kBeforeHouse, {8.0 + n, 28.0 + n}));
   }
+  // A ladder half is drawn 128 right of and 62 above the point where it starts to fly.
   for (int n = 2; n >= 1; --n) {
     loads.add(kFlatbed, numbered("Ladder%d", n),
-              middleAt(ladderHalf, {472, 268}, kBeforeHouse, {4.0 * n, 4.0 * n}));
+              offTheLoad(ladderHalf, Point{472 + 128 + 4.0 * n, 268 + 62 + 3.0 * n}, kBeforeHouse));
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });

@@ -34,14 +34,18 @@ const std::vector<ForcedJump> kForcedJumps{
     // The school.
     // The water park.
     // The town.
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 50, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 100, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
     {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_BckTree.png", 115, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_Factory2.png", 120, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {13}, "V9_Window3.png", 125, true, false, "a fitted window is a picture of the whole house, placed at its middle"},
-    {ScreenId::View9, {13}, "V9_Ladder1.png", 200, true, false, "a ladder half is drawn 140 from its point, to land on the ladder's foot, so its picture is far wider than the half"},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Tree.png", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and the tall tree lies on the heap"},
+    {ScreenId::View9, {13}, "V9_Window1.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window2.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window3.png", 35, false, false, "the shop window lands and becomes one picture with the tiles below it"},
+    {ScreenId::View9, {13}, "V9_Window4.png", 30, true, false, "the door and its fanlight land together and become one picture, with its steps"},
+    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
     {ScreenId::View9, {21}, "V9_Obj1.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
     {ScreenId::View9, {21}, "V9_Obj2.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
     {ScreenId::View9, {21}, "V9_Obj3.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
