@@ -28,7 +28,10 @@ struct ForcedJump {
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
-    {ScreenId::View1, {}, "V1_MainObj*", 0, true, false, "a placed part springs up from nothing to its size"},
+    {ScreenId::View1, {}, "V1_MainObj*", 60, true, false,
+     "a placed part springs up from nothing about its target point, from which its middle lies up to 90 off"},
+    {ScreenId::View1, {6}, "V1_MainObj64.png", 110, true, false,
+     "the bulldozer's push arm springs up about its target point, which lies 186 off, over the bonnet"},
     {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
      "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
