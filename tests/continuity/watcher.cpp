@@ -36,10 +36,14 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
+
 // What is wrong with one thing standing for another, by their places and boxes.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = (to.centre - from.centre).length(); distance > kNearEnough)
+  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
     fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
@@ -93,7 +97,10 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, !drawnAfter.contains(key.first), change.gone);
+      Sighting last = sighting;
+      if (const auto earlier = older_.find(key); earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, !drawnAfter.contains(key.first), change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
       note(sighting, false, change.gone);
@@ -114,7 +121,8 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (std::size_t j = 0; j < come.size(); ++j) {
-      if (related(gone[i], come[j])) candidates.push_back({(come[j].centre - gone[i].centre).length(), i, j});
+      if (related(gone[i], come[j]))
+        candidates.push_back({(come[j].centre - boundFor(gone[i])).length(), i, j});
     }
   }
   std::ranges::sort(candidates, {}, &Candidate::distance);
@@ -214,7 +222,7 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
@@ -239,6 +247,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 
