@@ -60,7 +60,7 @@ void addYard(Loads& loads) {
   });
   loads.add(kOrangeFlatbed, "Gate_%d", 6, [](Canvas& c, int n) {
     c.place([=](Canvas& c) { crayon(c, n, 110); }, kStand18.at({327, 267}) + Point{13 * n - 45.5, 0},
-            kLifeSize, 7 - 2 * n);
+            kLifeSize, 3.5 - n);
   });
 }
 
