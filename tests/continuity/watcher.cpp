@@ -90,7 +90,9 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
     const auto now = after.find(key);
     if (now == after.end()) {
       Sighting last = sighting;
-      if (const auto earlier = older_.find(key); earlier != older_.end() && earlier->second.inSight)
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
         last.heading = sighting.centre - earlier->second.centre;
       note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
