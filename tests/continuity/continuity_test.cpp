@@ -33,7 +33,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // The bridge and the river.
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 100 truck units further back and 130 lower"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
     {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
