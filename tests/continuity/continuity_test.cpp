@@ -19,8 +19,8 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;
-  float moves = 0;  // at most, in layer units
+  std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"
+  float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
 };
@@ -32,6 +32,10 @@ const std::vector<ForcedJump> kForcedJumps{
     // The park.
     // The bridge and the river.
     // The school.
+    {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
+    {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
+    {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
@@ -58,12 +62,23 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
+// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number.
+bool looksLike(const std::string& look, const std::string& pattern) {
+  const std::size_t number = pattern.find("%d");
+  if (number == std::string::npos) return look == pattern;
+  const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
+  if (look.size() <= before.size() + after.size() || !look.starts_with(before) || !look.ends_with(after))
+    return false;
+  const std::string digits = look.substr(before.size(), look.size() - before.size() - after.size());
+  return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool isForced(const Place& place, const Jump& jump) {
   return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const Fault& fault = jump.fault;
-    return here && (forced.look == jump.from.look || forced.look == jump.to.look) &&
+    return here && (looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)) &&
            fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
            (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
   });
@@ -84,6 +99,9 @@ const std::vector<KeptAboard> kKeptAboard{
     // The park.
     // The bridge and the river.
     // The school.
+    {ScreenId::View7, 14, "Vehicle_9 Paint_1", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_3", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_4", "the colour tool takes one bucket and brings it back; the others stay"},
     // The water park.
     // The town.
 };
@@ -221,6 +239,9 @@ const std::vector<Change> kChangesBetweenSteps{
     // The park.
     // The bridge and the river.
     // The school.
+    {4, 3, {{-128, 0}, {1280, 768}}, "the plot's background gives way to the park's, and the debris has gone"},
+    {4, 12, {{-128, 0}, {1280, 768}}, "the whole site drops 100 to make room for the roof"},
+    {4, 15, {{80, 144}, {816, 16}}, "the levelled pit, which showed beside the slab, is no longer drawn"},
     // The water park.
     // The town.
     {6, 8, {{80, 256}, {816, 112}}, "the heaps of earth that the drill throws up are in no later step"},
@@ -249,6 +270,17 @@ const std::vector<TakenAway> kTakenAway{
     // The park.
     // The bridge and the river.
     // The school.
+    {4, 1, "the debris that the knocking over leaves is loaded and driven away"},
+    {4, 2, "the plot's background gives way to the park's"},
+    {4, 3, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
+    {4, 4, "the sand and the levelling cover the pit"},
+    {4, 5, "the levelling covers the sand"},
+    {4, 6, "the slab covers the levelled pit, which is no longer drawn from the back wall on"},
+    {4, 7, "the piles fill the holes"},
+    {4, 8, "the slab covers the piles"},
+    {4, 9, "the slab covers the formwork"},
+    {4, 10, "the whole site drops 100 to make room for the roof"},
+    {4, 11, "the site drops 100, and the walls cover the frame"},
     // The water park.
     // The town.
     {6, 1, "the waste truck carries the fallen factory away"},

@@ -37,10 +37,14 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
+
 // What is wrong with one thing standing for another, by their places and boxes.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = (to.centre - from.centre).length(); distance > kNearEnough)
+  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
     fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
@@ -86,7 +90,12 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, after, change.gone);
+      Sighting last = sighting;
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
       note(sighting, after, change.gone);
@@ -109,7 +118,7 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     for (std::size_t j = 0; j < come.size(); ++j) {
       if (related(gone[i], come[j])) {
         candidates.push_back(
-            {(come[j].centre - gone[i].centre).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+            {(come[j].centre - boundFor(gone[i])).length(), largestGrowth(gone[i].size, come[j].size), i, j});
       }
     }
   }
@@ -213,7 +222,7 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
@@ -240,6 +249,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 

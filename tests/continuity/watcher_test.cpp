@@ -97,6 +97,27 @@ TEST_F(WatcherTest, TellsTwoPiecesFromOnePointApartByTheirSize) {
   EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
+// A piece that flies fast is last seen a frame short of where it lands: it is held to where it was bound.
+TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
+  for (const float miss : {0.0f, 50.0f}) {
+    restart();
+    watcher = Watcher();
+    Sprite* flying = addSprite("box.png", {100, 300});
+    Sprite* placed = addSprite("dot.png", {500, 300 + miss});
+    placed->setScale({10, 5});
+    placed->setVisible(false);
+    step(2);
+    for (float x = 140; x < 500; x += 40) {
+      flying->setPosition({x, 300});
+      step();
+    }
+    flying->setVisible(false);
+    placed->setVisible(true);
+    step(2);
+    EXPECT_EQ(faults(), miss == 0 ? Names{} : Names{"picture to picture: moved 50"}) << miss;
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
