@@ -31,7 +31,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // The house.
     // The park.
     // The bridge and the river.
-    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half its size, wherever it touched the rock"},
+    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
     {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
     {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
     {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
@@ -245,7 +245,7 @@ const std::vector<TakenAway> kTakenAway{
     {3, 3, "the holes are filled by the rods, the formwork and the concrete"},
     {3, 4, "the rods are covered by the formwork and the concrete"},
     {3, 5, "the formwork is filled with concrete"},
-    {3, 6, "steps 1 to 6 are seen from close by at either bank, the finished site whole"},
+    {3, 6, "step 6 starts looking at the left bank and ends with the site seen from its middle"},
     {3, 8, "the steel rods are covered by the bridge wood"},
     {3, 9, "the bridge wood is covered by the deck cement"},
     {3, 10, "the deck cement is covered by the road sand"},
