@@ -25,7 +25,8 @@ struct Sighting {
   std::string describe() const;
 };
 
-// Sightings of one frame by what draws them: a node, and for a skeleton its slot.
+// Sightings of one frame by what draws them: a node, and for a skeleton each slot that draws. A skeleton that
+// draws any is also there as a whole, with no slot.
 using Frame = std::map<std::pair<const Node*, std::string>, Sighting>;
 
 // Everything that draws now, but the pointing hand and the buttons.

@@ -75,34 +75,26 @@ std::string Jump::describe() const {
 }
 
 Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const {
-  // A skeleton that starts or stops drawing altogether is seen as one thing.
-  std::set<const Node*> drawnBefore, drawnAfter;
-  for (const auto& [key, sighting] : before) drawnBefore.insert(key.first);
-  for (const auto& [key, sighting] : after) drawnAfter.insert(key.first);
-
   Change change;
-  std::set<const Node*> wholes;
-  const auto note = [&](const Sighting& sighting, bool wholly, std::vector<Sighting>& list) {
-    if (!sighting.inSight) return;
-    if (sighting.isSlot() && wholly) {
-      if (wholes.insert(sighting.node).second) list.push_back(wholeSkeleton(*sighting.node));
-    } else if (!sighting.isSlot() || sighting.owner.starts_with("Vehicle_")) {
-      // Scenery that a skeleton animates, such as ripples, hands nothing over.
-      list.push_back(sighting);
-    }
+  // A skeleton that starts or stops drawing altogether is seen as one thing, not as its slots. Scenery that a
+  // skeleton animates, such as ripples, hands nothing over.
+  const auto note = [&](const Sighting& sighting, const Frame& other, std::vector<Sighting>& list) {
+    const bool counts = !sighting.isSlot() || (sighting.owner.starts_with("Vehicle_") &&
+                                               other.contains({sighting.node, std::string()}));
+    if (sighting.inSight && counts) list.push_back(sighting);
   };
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, !drawnAfter.contains(key.first), change.gone);
+      note(sighting, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
-      note(sighting, false, change.gone);
-      note(now->second, false, change.come);
+      note(sighting, after, change.gone);
+      note(now->second, before, change.come);
     }
   }
   for (const auto& [key, sighting] : after) {
-    if (!before.contains(key)) note(sighting, !drawnBefore.contains(key.first), change.come);
+    if (!before.contains(key)) note(sighting, before, change.come);
   }
   return change;
 }
@@ -179,7 +171,7 @@ void Watcher::followFinger(double time, const EventLog& log) {
       const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
         // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
-        return !now.isSlot() && before != previous_.end() && fingerMoved.length() >= 1 &&
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
                (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
                std::abs(now.size.width - before->second.size.width) <= kInStep &&
                std::abs(now.size.height - before->second.size.height) <= kInStep;
@@ -250,7 +242,9 @@ void Watcher::look(double time, const EventLog& log) {
     const bool stillDrawn =
         std::ranges::any_of(current_, [&](const auto& seen) { return seen.first.first == vehicle; });
     if (!stillDrawn) {
-      for (const std::string& slot : each->second) ridingAway_.push_back(owners_[vehicle] + " " + slot);
+      for (const std::string& slot : each->second) {
+        if (previous_.contains({vehicle, slot})) ridingAway_.push_back(owners_[vehicle] + " " + slot);
+      }
       each = stayedOn_.erase(each);
       continue;
     }

@@ -171,6 +171,32 @@ TEST_F(SkeletonTest, TheBoxIsThatOfThePresentPoseWhateverTheAlpha) {
   EXPECT_TRUE(near(figure->localBounds(), Rect{{-20, -20}, {40, 40}}));
 }
 
+// What draws: a slot with an attachment and an alpha above 0, with the attachment's box where it is drawn.
+TEST_F(SkeletonTest, TellsWhichSlotsDrawAndWhere) {
+  Skeleton* figure = addFigure();
+  const auto names = [&] {
+    std::vector<std::string> drawn;
+    for (const Skeleton::DrawnSlot& slot : figure->drawnSlots())
+      drawn.push_back(slot.name + "/" + slot.attachment);
+    return drawn;
+  };
+  EXPECT_EQ(names(), (Names{"Body/Body", "Left hand/Hand"}));
+  const Skeleton::DrawnSlot hand = figure->drawnSlots().back();
+  EXPECT_FLOAT_EQ(hand.alpha, 128.0f / 255);
+  EXPECT_TRUE(near(hand.toSkeleton.bounds(hand.box), Rect{{100, -5}, {20, 10}}));
+
+  figure->play("Wave");
+  wait(1);
+  const Skeleton::DrawnSlot raised = figure->drawnSlots().back();
+  EXPECT_TRUE(near(raised.toSkeleton.bounds(raised.box), Rect{{5, 90}, {10, 20}}));
+
+  figure->setSlotAlpha("Body", 0);
+  EXPECT_EQ(names(), (Names{"Left hand/Hand"}));
+  figure->play("Drop");
+  wait(0.5);
+  EXPECT_EQ(names(), Names{});
+}
+
 TEST_F(SkeletonTest, AnUnknownAnimationIsReportedOnceAndChangesNothing) {
   Skeleton* figure = addFigure();
   figure->loop("Wave").play("wave").then("wave");

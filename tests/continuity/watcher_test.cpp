@@ -1,0 +1,139 @@
+#include "continuity/watcher.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/skeleton.h"
+#include "support/engine_test.h"
+
+namespace lf {
+namespace {
+
+// A truck: a cab, and two boxes of cargo, each 40 x 20, side by side on its bed.
+const std::string kAtlas = R"(
+box.png
+size: 100,50
+format: RGBA8888
+Crate
+  xy: 0, 0
+  size: 40, 20
+)";
+const std::string kTruck = R"({
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "Cab", "bone": "root", "attachment": "Crate"},
+            {"name": "Crate_1", "bone": "root", "attachment": "Crate"},
+            {"name": "Crate_2", "bone": "root", "attachment": "Crate"}],
+  "skins": {"default": {"Cab": {"Crate": {"x": 80, "y": 30, "width": 40, "height": 60}},
+                        "Crate_1": {"Crate": {"x": -30, "y": 50, "width": 40, "height": 20}},
+                        "Crate_2": {"Crate": {"x": 30, "y": 50, "width": 40, "height": 20}}}},
+  "animations": {"Idle": {}}})";
+
+class WatcherTest : public EngineTest {
+ protected:
+  WatcherTest() {
+    afterFrame = [this] { watcher.look(now(), log); };
+  }
+
+  std::vector<std::string> faults() const {
+    std::vector<std::string> found;
+    for (const Jump& jump : watcher.jumps()) found.push_back(jump.what + ": " + jump.fault.describe());
+    return found;
+  }
+
+  Watcher watcher;
+};
+
+// One picture takes another's place: how far off, how large and how turned the second may be.
+TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
+  struct Case {
+    Vec2 offset;
+    float scale, rotation;
+    int framesLater;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{20, -10}, 1, 0, 0, {}},
+      {{20, -10}, 1.2f, 5, 1, {}},
+      {{0, 100}, 1, 0, 0, {"picture to picture: moved 100"}},
+      {{0, 0}, 2, 0, 0, {"picture to picture: changed size"}},
+      {{0, 0}, 1, 40, 0, {"picture to picture: changed size, turned"}},
+      {{40, 0}, 1, 0, 1, {"picture to picture: moved 40"}},
+      {{600, 0}, 1, 0, 0, {}},  // too far to be taken for the same thing
+      {{0, 0}, 1, 0, 2, {}},    // gone for a frame: no hand-over
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* before = addSprite("box.png", {400, 300});
+    Sprite* after = addSprite("dot.png", Vec2{400, 300} + each.offset);
+    after->setScale({10 * each.scale, 5 * each.scale});
+    after->setRotation(each.rotation);
+    after->setVisible(false);
+    step(3);
+    before->setVisible(false);
+    step(each.framesLater);
+    after->setVisible(true);
+    step(3);
+    EXPECT_EQ(faults(), each.expected) << each.offset << " x" << each.scale << " turned " << each.rotation;
+  }
+}
+
+TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
+  struct Case {
+    Vec2 pickedAt;  // from the piece's centre
+    bool snaps;     // whether the piece jumps its centre to the finger
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{20, 10}, false, {}},
+      {{20, 10}, true, {}},
+      {{45, 20}, true, {"carrying: moved 49"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Vec2 finger = Vec2{400, 300} + each.pickedAt;
+    step();
+    press(finger);
+    for (int i = 0; i < 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(each.snaps ? finger : finger - each.pickedAt);
+      move(finger);
+    }
+    release();
+    EXPECT_EQ(faults(), each.expected) << each.pickedAt;
+  }
+}
+
+// Both crates are hidden in turn as a crate flies off from where each stood; then only the first.
+TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  for (const int unloaded : {2, 1}) {
+    restart();
+    watcher = Watcher();
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    std::vector<Sprite*> crates;
+    for (const float x : {-30.0f, 30.0f}) {
+      Sprite* crate = crates.emplace_back(addSprite("dot.png", {300 + x, 250}));
+      crate->setScale({4, 2});
+      crate->setVisible(false);
+    }
+    step(2);
+    for (int i = 0; i < unloaded; ++i) {
+      truck->setSlotAlpha("Crate_" + std::to_string(i + 1), 0);
+      crates[i]->setVisible(true);
+      step(2);
+    }
+    truck->removeFromParent();
+    step(2);
+    watcher.finish();
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+    EXPECT_EQ(watcher.ridingAway(), unloaded == 2 ? Names{} : Names{"Vehicle_7 Crate_2"});
+  }
+}
+
+}  // namespace
+}  // namespace lf
