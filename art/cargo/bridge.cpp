@@ -26,12 +26,11 @@ void lyingTree(Canvas& c, int n) {
   c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 5 - 12, 14 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
-// Four to a row, across the bed's middle where the tiles are thrown from, the farthest row first.
+// Two stacks side by side in the bed's middle, where the tiles are thrown from. The first to go lies on top.
 void stackedTile(Canvas& c, int n) {
-  constexpr double kAcross = 60 / 0.7, kDeep = 26 / 0.7, kNearest = (495 - 254) / 0.7;
-  const int row = (n - 1) / 4, column = (n - 1) % 4;
-  const Point centre{(426 - 476) / 0.7 + (column - 1.5) * kAcross, kNearest + (3 - row) * kDeep};
-  c.place(nth(tile, n), centre, kLifeSize);
+  constexpr double kApart = 62 / 0.7, kLayer = 5 / 0.7, kBottom = (495 - 254) / 0.7;
+  const int stack = (n - 1) % 2, layer = 6 - (n - 1) / 2;
+  c.place(nth(tile, n), {(426 - 476) / 0.7 + (stack - 0.5) * kApart, kBottom + layer * kLayer}, kLifeSize);
 }
 
 void steelFrame(Canvas& c) {

@@ -39,7 +39,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {7}, "BV_BridgeD2.png", 50, false, false, "the frame is set down as two pictures that show at once, whose boxes reach higher than the frame"},
     {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the crane's two railings are set down as two pictures that show at once"},
     {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the crane's two railings are set down as two pictures that show at once"},
-    {ScreenId::View6, {14}, "BV_Tiles.png", 245, false, false, "each tile starts at a random x from 299 to 553, under the bed's four rows"},
+    {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, false, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
     {ScreenId::View6, {16}, "BV_Tree.png", 46, false, false, "a thrown tree ends with its middle where the planted one stands by its foot"},
     // The school.
     // The water park.
