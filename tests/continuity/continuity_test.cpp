@@ -32,9 +32,9 @@ const std::vector<ForcedJump> kForcedJumps{
     // The park.
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
-    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
-    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
-    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "the truck unloads at both banks, from points that stand apart differently from the truck"},
+    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
+    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "a flying plank is longer than the bed, and leaves from two points 67 apart on the truck"},
+    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "a flying plank is longer than the bed"},
     {ScreenId::View6, {7}, "BV_BridgeD1.png", 50, false, false, "the frame is set down as two pictures that show at once, whose boxes reach higher than the frame"},
     {ScreenId::View6, {7}, "BV_BridgeD2.png", 50, false, false, "the frame is set down as two pictures that show at once, whose boxes reach higher than the frame"},
     {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the crane's two railings are set down as two pictures that show at once"},
