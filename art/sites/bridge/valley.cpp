@@ -94,8 +94,10 @@ void lamp(Canvas& c) {
   c.solid(pie({-19, 59}, 14, 0, 180), kIron, 1.8);
 }
 
+// The picture holds the tree and little else, so that a tree thrown by its middle lands close to where the
+// planted one stands by its foot.
 void cherryTree(Canvas& c) {
-  const auto scope = c.at({0, -66}, 0.7);
+  const auto scope = c.at({0, -53}, 0.7);
   c.shadow({0, 0}, 58, 10);
   lowTree(c, {}, 1, kBlossom);
   for (Point p : Points{{14, 124}, {-20, 106}, {-56, 70}, {-12, 64}, {54, 72}, {24, 90}})
