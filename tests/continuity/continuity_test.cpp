@@ -44,6 +44,27 @@ const std::vector<ForcedJump> kForcedJumps{
     // The school.
     // The water park.
     // The town.
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 100, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Tree.png", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and the tall tree lies on the heap"},
+    {ScreenId::View9, {13}, "V9_Window1.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window2.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window3.png", 35, false, false, "the shop window lands and becomes one picture with the tiles below it"},
+    {ScreenId::View9, {13}, "V9_Window4.png", 30, true, false, "the door and its fanlight land together and become one picture, with its steps"},
+    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
+    {ScreenId::View9, {21}, "V9_Obj1.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj2.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj3.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj4.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_BTree.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Lamp.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Pot.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
 };
 // clang-format on
 
@@ -218,6 +239,7 @@ const std::vector<Change> kChangesBetweenSteps{
     // The school.
     // The water park.
     // The town.
+    {6, 8, {{80, 256}, {816, 112}}, "the heaps of earth that the drill throws up are in no later step"},
 };
 // clang-format on
 
@@ -256,6 +278,21 @@ const std::vector<TakenAway> kTakenAway{
     // The school.
     // The water park.
     // The town.
+    {6, 1, "the waste truck carries the fallen factory away"},
+    {6, 2, "turf is laid over the cleared yard"},
+    {6, 3, "the turf fades away as the garden is laid"},
+    {6, 4, "the hole is filled with sand"},
+    {6, 5, "the sand is flattened"},
+    {6, 6, "the flattened ground fades away as the garden is laid, and the road covers it"},
+    {6, 7, "pillars and then the slab cover the holes"},
+    {6, 8, "the slab covers the pillars"},
+    {6, 9, "the slab is poured over the rods, and the formwork is taken away"},
+    {6, 10, "the house and the pavement stand on the slab"},
+    {6, 11, "the walls cover the frame"},
+    {6, 12, "the walls are plastered and painted"},
+    {6, 16, "the road covers the ground that the turf leaves bare; the two garden beds stay"},
+    {6, 18, "concrete covers the sand"},
+    {6, 19, "the rolled road covers the concrete"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/director.h"
 
@@ -101,16 +102,22 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
 
 void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
   struct Candidate {
-    float distance;
+    float distance, growth;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (std::size_t j = 0; j < come.size(); ++j) {
-      if (related(gone[i], come[j])) candidates.push_back({(come[j].centre - gone[i].centre).length(), i, j});
+      if (related(gone[i], come[j])) {
+        candidates.push_back(
+            {(come[j].centre - gone[i].centre).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+      }
     }
   }
-  std::ranges::sort(candidates, {}, &Candidate::distance);
+  // Of two things just as near, such as two pieces that start from one point, the one of its size.
+  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
+  });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
   for (const Candidate& candidate : candidates) {
     if (goneUsed[candidate.from] || comeUsed[candidate.to]) continue;

@@ -77,6 +77,26 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
+// Two pieces of different sizes leave one point in the same frame, as two others start from another: each is
+// taken for the one of its size.
+TEST_F(WatcherTest, TellsTwoPiecesFromOnePointApartByTheirSize) {
+  const auto piece = [this](Vec2 at, float length) {
+    Sprite* sprite = addSprite("dot.png", at);
+    sprite->setScale({length, 5});
+    return sprite;
+  };
+  Sprite* shortOne = piece({400, 300}, 10);
+  Sprite* longOne = piece({400, 300}, 20);
+  Sprite* longCopy = piece({410, 300}, 20);
+  Sprite* shortCopy = piece({410, 300}, 10);
+  for (Sprite* copy : {longCopy, shortCopy}) copy->setVisible(false);
+  step(3);
+  for (Sprite* gone : {shortOne, longOne}) gone->setVisible(false);
+  for (Sprite* come : {longCopy, shortCopy}) come->setVisible(true);
+  step(3);
+  EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
