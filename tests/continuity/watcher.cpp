@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -183,10 +184,27 @@ void Watcher::followFinger(double time, const EventLog& log) {
       carried_.clear();
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      for (const auto& [key, now] : current_) {
+      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
-        if (now.isSlot() || now.whole || before == previous_.end() || fingerMoved.length() < 1) continue;
-        if ((now.centre - before->second.centre - fingerMoved).length() > kInStep) continue;
+        // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
+               (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
+               std::abs(now.size.width - before->second.size.width) <= kInStep &&
+               std::abs(now.size.height - before->second.size.height) <= kInStep;
+      };
+      std::set<const Node*> moving;
+      for (const auto& [key, now] : current_) {
+        if (inStep(key, now)) moving.insert(now.node);
+      }
+      // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
+      const auto ridesIn = [&](const Node* node) {
+        for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
+          if (moving.contains(holder)) return true;
+        }
+        return false;
+      };
+      for (const auto& [key, now] : current_) {
+        if (!inStep(key, now) || ridesIn(now.node)) continue;
         // It moves with the finger: it should sit under it, as it sat when it was picked up.
         const Vec2 offset = now.centre - event.point;
         Fault fault;
