@@ -106,6 +106,9 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : after) {
     if (!before.contains(key)) note(sighting, before, change.come);
   }
+  // Ties are then broken the same way in every run.
+  std::ranges::sort(change.gone, {}, &Sighting::order);
+  std::ranges::sort(change.come, {}, &Sighting::order);
   return change;
 }
 
@@ -124,7 +127,7 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     }
   }
   // Of two things just as near, such as two pieces that start from one point, the one of its size.
-  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
     return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
   });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
