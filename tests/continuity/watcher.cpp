@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -37,10 +38,14 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
+
 // What is wrong with one thing standing for another, by their places and boxes.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = (to.centre - from.centre).length(); distance > kNearEnough)
+  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
     fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
@@ -86,7 +91,12 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, after, change.gone);
+      Sighting last = sighting;
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
       note(sighting, after, change.gone);
@@ -96,6 +106,9 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : after) {
     if (!before.contains(key)) note(sighting, before, change.come);
   }
+  // Ties are then broken the same way in every run.
+  std::ranges::sort(change.gone, {}, &Sighting::order);
+  std::ranges::sort(change.come, {}, &Sighting::order);
   return change;
 }
 
@@ -109,12 +122,12 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     for (std::size_t j = 0; j < come.size(); ++j) {
       if (related(gone[i], come[j])) {
         candidates.push_back(
-            {(come[j].centre - gone[i].centre).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+            {(come[j].centre - boundFor(gone[i])).length(), largestGrowth(gone[i].size, come[j].size), i, j});
       }
     }
   }
   // Of two things just as near, such as two pieces that start from one point, the one of its size.
-  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
     return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
   });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
@@ -174,10 +187,27 @@ void Watcher::followFinger(double time, const EventLog& log) {
       carried_.clear();
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      for (const auto& [key, now] : current_) {
+      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
-        if (now.isSlot() || now.whole || before == previous_.end() || fingerMoved.length() < 1) continue;
-        if ((now.centre - before->second.centre - fingerMoved).length() > kInStep) continue;
+        // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
+               (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
+               std::abs(now.size.width - before->second.size.width) <= kInStep &&
+               std::abs(now.size.height - before->second.size.height) <= kInStep;
+      };
+      std::set<const Node*> moving;
+      for (const auto& [key, now] : current_) {
+        if (inStep(key, now)) moving.insert(now.node);
+      }
+      // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
+      const auto ridesIn = [&](const Node* node) {
+        for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
+          if (moving.contains(holder)) return true;
+        }
+        return false;
+      };
+      for (const auto& [key, now] : current_) {
+        if (!inStep(key, now) || ridesIn(now.node)) continue;
         // It moves with the finger: it should sit under it, as it sat when it was picked up.
         const Vec2 offset = now.centre - event.point;
         Fault fault;
@@ -213,7 +243,7 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
@@ -240,6 +270,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 

@@ -97,6 +97,27 @@ TEST_F(WatcherTest, TellsTwoPiecesFromOnePointApartByTheirSize) {
   EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 
+// A piece that flies fast is last seen a frame short of where it lands: it is held to where it was bound.
+TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
+  for (const float miss : {0.0f, 50.0f}) {
+    restart();
+    watcher = Watcher();
+    Sprite* flying = addSprite("box.png", {100, 300});
+    Sprite* placed = addSprite("dot.png", {500, 300 + miss});
+    placed->setScale({10, 5});
+    placed->setVisible(false);
+    step(2);
+    for (float x = 140; x < 500; x += 40) {
+      flying->setPosition({x, 300});
+      step();
+    }
+    flying->setVisible(false);
+    placed->setVisible(true);
+    step(2);
+    EXPECT_EQ(faults(), miss == 0 ? Names{} : Names{"picture to picture: moved 50"}) << miss;
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
@@ -122,6 +143,43 @@ TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
     }
     release();
     EXPECT_EQ(faults(), each.expected) << each.pickedAt;
+  }
+}
+
+// Only what the finger holds is held to it: not what rides in it, nor a piece that shrinks away by itself
+// while it happens to move as the finger does. One that keeps its size is.
+TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
+  struct Case {
+    bool ridesInThePiece;
+    float shrinks;  // by so much a move
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {true, 0, {}},
+      {false, 0.05f, {}},
+      {false, 0, {"carrying: carried 150 from the finger"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Sprite* other = each.ridesInThePiece ? piece->make<Sprite>("box.png") : addSprite("box.png", {400, 150});
+    if (each.ridesInThePiece)
+      other->setPosition({50, -125});  // from the piece's corner: 150 below its middle
+    Vec2 finger{400, 300};
+    step();
+    press(finger);
+    for (int i = 1; i <= 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(finger);
+      if (!each.ridesInThePiece) {
+        other->setPosition(finger - Vec2{0, 150});
+        other->setScale(1 - each.shrinks * static_cast<float>(i));
+      }
+      move(finger);
+    }
+    release();
+    EXPECT_EQ(faults(), each.expected) << each.ridesInThePiece << " shrinking by " << each.shrinks;
   }
 }
 
