@@ -107,15 +107,18 @@ class Continuity : public GameTest {
       if (!watching_) return;
       if (!director().inTransition()) {
         watcher_.look(now(), log);
-        if (++frames_ == kSettled && shootSettled_) settled_ = camera.shoot(true);
+        if (++frames_ <= kSettled && frames_ % kShimmerEvery == 0 && shootSettled_)
+          shimmer_ = shimmer_.with(Camera::difference(opened_, camera.shoot(true)));
       }
     };
   }
 
-  // What the site looked like: as it was built, a second later, and in the frame in which it asked for the
-  // next. All without the vehicles, the hand and the controls.
+  // What the site looked like: as it was built and in the frame in which it asked for the next, and where
+  // its own animations stirred it in the first second (a stream's froth sweeps along its course). All
+  // without the vehicles, the hand and the controls.
   struct Shots {
-    sdl::Screenshot opened, settled, left;
+    sdl::Screenshot opened, left;
+    Mask shimmer;
   };
 
   // Plays the place to the frame in which it asks for the next, and holds each jump against the table.
@@ -128,14 +131,15 @@ class Continuity : public GameTest {
     }
     frames_ = 0;
     shootSettled_ = shots != nullptr;
+    shimmer_ = Mask{};
     place.open(*this);
-    if (shots) shots->opened = camera.shoot(true);
+    if (shots) opened_ = shots->opened = camera.shoot(true);
     watching_ = true;
     play();
     watching_ = false;
     watcher_.finish();
     if (shots) {
-      shots->settled = std::move(settled_);
+      shots->shimmer = std::move(shimmer_);
       shots->left = camera.shoot(true);
     }
     for (const Jump& jump : watcher_.jumps()) {
@@ -168,12 +172,13 @@ class Continuity : public GameTest {
     keep(Camera::crop(camera.shoot(after), both), name.str() + "_2");
   }
 
-  static constexpr int kSettled = 60;
+  static constexpr int kSettled = 60, kShimmerEvery = 10;
 
   Watcher watcher_;
   bool watching_ = false, shootSettled_ = false;
   int frames_ = 0;
-  sdl::Screenshot settled_;
+  sdl::Screenshot opened_;
+  Mask shimmer_;
 };
 
 class VehicleScenes : public Continuity, public testing::WithParamInterface<Place> {};
@@ -251,7 +256,7 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
     SCOPED_TRACE(testing::Message() << place);
     Shots shots;
     watch(place, &shots);
-    const Mask shimmer = Camera::difference(shots.opened, shots.settled);
+    const Mask& shimmer = shots.shimmer;
     built.push_back(Camera::difference(shots.opened, shots.left).without(shimmer));
     if (!ends.empty()) {
       const std::vector<Rect> changes =

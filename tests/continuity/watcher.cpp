@@ -36,11 +36,13 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
-// What is wrong with one thing standing for another, by their places and boxes.
-Fault faultOf(const Sighting& from, const Sighting& to) {
+// What is wrong with one thing standing for another `apart` frames later, by their places and boxes. A thing
+// in flight would have gone on as far again in each frame, so it may be taken over where it was headed.
+Fault faultOf(const Sighting& from, const Sighting& to, int apart = 1) {
   Fault fault;
-  if (const float distance = (to.centre - from.centre).length(); distance > kNearEnough)
-    fault.moved = distance;
+  const float distance = std::min((to.centre - from.centre).length(),
+                                  (to.centre - from.centre - from.step * static_cast<float>(apart)).length());
+  if (distance > kNearEnough) fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
   return fault;
@@ -82,13 +84,21 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
                                                other.contains({sighting.node, std::string()}));
     if (sighting.inSight && counts) list.push_back(sighting);
   };
+  // What goes while it moves is seen with its last step, from the frame before `before`.
+  const auto noteGone = [&](const std::pair<const Node*, std::string>& key, Sighting sighting) {
+    if (const auto earlier = earlier_.find(key); earlier != earlier_.end()) {
+      const Vec2 step = sighting.centre - earlier->second.centre;
+      if (step.length() < kRelated) sighting.step = step;
+    }
+    note(sighting, after, change.gone);
+  };
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, after, change.gone);
+      noteGone(key, sighting);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
-      note(sighting, after, change.gone);
+      noteGone(key, sighting);
       note(now->second, before, change.come);
     }
   }
@@ -98,7 +108,7 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   return change;
 }
 
-void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
+void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come, int apart) {
   struct Candidate {
     float distance;
     std::size_t from, to;
@@ -127,7 +137,7 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
       }
     }
     Jump jump{time, kindOf(from, to), from, to,
-              from.whole || to.whole ? lookChange(from, to) : faultOf(from, to)};
+              from.whole || to.whole ? lookChange(from, to) : faultOf(from, to, apart)};
     if (onHandOver) onHandOver(jump, previousDrawing_, drawing_);
     if (jump.fault.any()) jumps_.push_back(std::move(jump));
   }
@@ -206,16 +216,16 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    earlier_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
 
   Change change = compare(previous_, current_);
   // Things that take each other's place in one frame, then those a frame apart.
-  pairUp(time, change.gone, change.come);
-  pairUp(time, pending_.gone, change.come);
-  pairUp(pendingTime_, change.gone, pending_.come);
+  pairUp(time, change.gone, change.come, 1);
+  pairUp(time, pending_.gone, change.come, 2);
+  pairUp(pendingTime_, change.gone, pending_.come, 0);
   pending_ = std::move(change);
   pendingTime_ = time;
 
@@ -233,6 +243,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  earlier_ = std::move(previous_);
   previous_ = current_;
 }
 

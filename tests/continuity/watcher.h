@@ -59,8 +59,10 @@ class Watcher {
     std::vector<Sighting> gone, come;
   };
 
+  // From `before`, the frame after `earlier_`, to `after`.
   Change compare(const Frame& before, const Frame& after) const;
-  void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come);
+  // `apart`: the frames from the last in which the gone things drew to the first in which the others draw.
+  void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come, int apart);
   void followFinger(double time, const EventLog& log);
   void noteUnloading(const Change& change);
 
@@ -68,7 +70,7 @@ class Watcher {
   Fault lookChange(const Sighting& from, const Sighting& to) const;
 
   Camera* camera_;
-  Frame previous_, current_;
+  Frame earlier_, previous_, current_;
   DrawList previousDrawing_, drawing_;
   Change pending_;  // of the frame before, not yet paired
   double pendingTime_ = 0;

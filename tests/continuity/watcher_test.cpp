@@ -77,6 +77,38 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
+// A piece in flight is hidden as its copy shows: where the piece was headed, or somewhere else.
+TEST_F(WatcherTest, TakesAPieceInFlightOverWhereItWasHeaded) {
+  struct Case {
+    Vec2 copyFromLast;  // the copy's place, from where the piece last drew
+    int framesLater;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{0, -40}, 0, {}},
+      {{0, -80}, 1, {}},
+      {{0, 40}, 0, {"picture to picture: moved 40"}},
+      {{40, -40}, 0, {"picture to picture: moved 40"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Sprite* copy = addSprite("box.png", Vec2{400, 220} + each.copyFromLast);
+    copy->setVisible(false);
+    step(2);
+    for (int i = 1; i <= 2; ++i) {
+      piece->setPosition(Vec2{400, 300 - 40.0f * i});
+      step();
+    }
+    piece->setVisible(false);
+    step(each.framesLater);
+    copy->setVisible(true);
+    step(2);
+    EXPECT_EQ(faults(), each.expected) << each.copyFromLast << ", " << each.framesLater << " frames later";
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
