@@ -107,15 +107,15 @@ class Continuity : public GameTest {
       if (!watching_) return;
       if (!director().inTransition()) {
         watcher_.look(now(), log);
-        if (++frames_ <= kSettled && frames_ % kShimmerEvery == 0 && shootSettled_)
+        if (++frames_ <= kSettled && frames_ % kShimmerEvery == 0 && shootSettled_ && !touchedSinceOpened())
           shimmer_ = shimmer_.with(Camera::difference(opened_, camera.shoot(true)));
       }
     };
   }
 
   // What the site looked like: as it was built and in the frame in which it asked for the next, and where
-  // its own animations stirred it in the first second (a stream's froth sweeps along its course). All
-  // without the vehicles, the hand and the controls.
+  // its own animations stirred it before the first touch, in up to three seconds (a stream's froth sweeps
+  // along its course). All without the vehicles, the hand and the controls.
   struct Shots {
     sdl::Screenshot opened, left;
     Mask shimmer;
@@ -133,6 +133,7 @@ class Continuity : public GameTest {
     shootSettled_ = shots != nullptr;
     shimmer_ = Mask{};
     place.open(*this);
+    openedAt_ = now();
     if (shots) opened_ = shots->opened = camera.shoot(true);
     watching_ = true;
     play();
@@ -172,10 +173,17 @@ class Continuity : public GameTest {
     keep(Camera::crop(camera.shoot(after), both), name.str() + "_2");
   }
 
-  static constexpr int kSettled = 60, kShimmerEvery = 10;
+  bool touchedSinceOpened() const {
+    return std::ranges::any_of(log.events(), [this](const Event& event) {
+      return event.kind == Event::Touch && event.time >= openedAt_;
+    });
+  }
+
+  static constexpr int kSettled = 180, kShimmerEvery = 10;
 
   Watcher watcher_;
   bool watching_ = false, shootSettled_ = false;
+  double openedAt_ = 0;
   int frames_ = 0;
   sdl::Screenshot opened_;
   Mask shimmer_;
