@@ -1,11 +1,15 @@
 #include "continuity/sightings.h"
 
 #include <cmath>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/button.h"
+#include "engine/picture.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
+#include "platform/sdl/png_reader.h"
 #include "support/find_nodes.h"
 
 namespace lf {
@@ -27,6 +31,48 @@ Sighting seen(const Transform& toScreen, const Rect& box) {
   sighting.turn = turnOf(toScreen);
   sighting.inSight = around.intersects(kInSight);
   return sighting;
+}
+
+// The share of a picture, from its bottom left, that is not clear: a child sees what is drawn, not the
+// room around it. The whole of a picture that cannot be read.
+Rect inkOf(const Picture& picture) {
+  static std::map<std::string, Rect> known;
+  const Rect whole{{0, 0}, {1, 1}};
+  if (picture.missing || picture.text) return whole;
+  if (const auto found = known.find(picture.path); found != known.end()) return found->second;
+  Rect ink = whole;
+  try {
+    std::vector<Uint8> room;
+    const auto surface = sdl::readPng(picture.path, room);
+    const int width = surface->w, height = surface->h;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < width; ++x) {
+        constexpr Uint8 kClear = 16;
+        if (row[4 * x + 3] <= kClear) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    if (right >= left) {
+      const float w = static_cast<float>(width), h = static_cast<float>(height);
+      ink = {{static_cast<float>(left) / w, static_cast<float>(height - 1 - bottom) / h},
+             {static_cast<float>(right + 1 - left) / w, static_cast<float>(bottom + 1 - top) / h}};
+    }
+  } catch (const std::runtime_error&) {
+  }
+  return known.emplace(picture.path, ink).first->second;
+}
+
+// What a sprite draws of its box.
+Rect drawnPart(const Sprite& sprite) {
+  const Rect box = sprite.localBounds();
+  if (!sprite.picture()) return box;
+  Rect ink = inkOf(*sprite.picture());
+  if (sprite.flippedX()) ink.origin.x = 1 - ink.origin.x - ink.size.width;
+  return {{box.left() + ink.origin.x * box.size.width, box.bottom() + ink.origin.y * box.size.height},
+          {ink.size.width * box.size.width, ink.size.height * box.size.height}};
 }
 
 bool isPartOfTheControls(const Node& node) {
@@ -58,7 +104,7 @@ Frame lookAround() {
     if (!isShown(*node) || isPartOfTheControls(*node)) continue;
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
       if (sprite->file().empty() || sprite->contentSize().width <= 0) continue;
-      Sighting sighting = seen(toScene(*sprite), sprite->localBounds());
+      Sighting sighting = seen(toScene(*sprite), drawnPart(*sprite));
       if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
       sighting.node = sprite;
       sighting.look = sprite->file();

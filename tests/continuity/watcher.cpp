@@ -37,11 +37,14 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
 }
 
 // What is wrong with one thing standing for another `apart` frames later, by their places and boxes. A thing
-// in flight would have gone on as far again in each frame, so it may be taken over where it was headed.
+// in flight would have gone on as far again in each frame, so it may be taken over where it was headed; and
+// one that sets off as it shows may have come from where the other was.
 Fault faultOf(const Sighting& from, const Sighting& to, int apart = 1) {
   Fault fault;
-  const float distance = std::min((to.centre - from.centre).length(),
-                                  (to.centre - from.centre - from.step * static_cast<float>(apart)).length());
+  const float frames = static_cast<float>(apart);
+  const float distance =
+      std::min({(to.centre - from.centre).length(), (to.centre - from.centre - from.step * frames).length(),
+                (to.centre - to.step * frames - from.centre).length()});
   if (distance > kNearEnough) fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
@@ -138,6 +141,11 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     }
     Jump jump{time, kindOf(from, to), from, to,
               from.whole || to.whole ? lookChange(from, to) : faultOf(from, to, apart)};
+    if (jump.fault.moved > 0 && !jump.to.whole) {
+      // It may be setting off: that is known in the next frame.
+      settling_.push_back({std::move(jump), apart, previousDrawing_, drawing_});
+      continue;
+    }
     if (onHandOver) onHandOver(jump, previousDrawing_, drawing_);
     if (jump.fault.any()) jumps_.push_back(std::move(jump));
   }
@@ -205,8 +213,23 @@ void Watcher::followFinger(double time, const EventLog& log) {
   }
 }
 
+void Watcher::settle() {
+  for (Settling& each : settling_) {
+    Jump& jump = each.jump;
+    if (const auto now = current_.find({jump.to.node, jump.to.slot}); now != current_.end()) {
+      const Vec2 step = now->second.centre - jump.to.centre;
+      if (step.length() < kRelated) jump.to.step = step;
+    }
+    jump.fault = faultOf(jump.from, jump.to, each.apart);
+    if (onHandOver) onHandOver(jump, each.before, each.after);
+    if (jump.fault.any()) jumps_.push_back(std::move(jump));
+  }
+  settling_.clear();
+}
+
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
+  settle();
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
     drawing_ = DrawList{};
@@ -248,6 +271,7 @@ void Watcher::look(double time, const EventLog& log) {
 }
 
 void Watcher::finish() {
+  settle();
   for (const auto& [key, slots] : stayedOn_) {
     for (const std::string& slot : slots) ridingAway_.push_back(owners_[key.first] + " " + slot);
   }
