@@ -17,13 +17,6 @@ Drawing asPiece(const Drawing& drawing, Point at, Point cut = {}) {
   return placed(drawing, (at - cut - kParked) * kLifeSize, kLifeSize);
 }
 
-// Stands the members of a family on the flatbed, each fitted into its own box.
-void addEach(Loads& loads, const char* pattern, void (*family)(Canvas&, int), const std::vector<Box>& boxes) {
-  loads.add(kFlatbed, pattern, int(boxes.size()), [=](Canvas& c, int n) {
-    c.fit([=](Canvas& c) { family(c, n); }, boxes[n - 1].moved({0, kBed}), {0.5, 0});
-  });
-}
-
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
@@ -67,10 +60,14 @@ void addWaterworks(Loads& loads) {
   });
   loads.add(kFlatbed, "Pillar", fitted(pillar, {-281, kBed - 36, 140, 215}));
   loads.add(kCrane, "wheel", waterWheel);
-  const std::vector<Box> places{{-330, 104, 200, 44}, {-130, 104, 200, 44}, {-338, -10, 70, 190},
-                                {-215, 44, 170, 100}, {10, -6, 160, 170},   {-150, 22, 170, 100},
-                                {-280, 22, 170, 100}, {-140, -8, 170, 100}, {-270, -8, 170, 100}};
-  addEach(loads, "Water Slide %d", slidePiece, places);
+  // All nine pieces jump off from one place: they lie stacked there, the first to go on top, each a little
+  // aside from the one below it.
+  constexpr int kThrown[] = {1, 2, 3, 4, 6, 7, 8, 9, 5};
+  for (int below = 8; below >= 0; --below) {
+    const int n = kThrown[below];
+    const Point aside = Point{5, -3} * double(below - 4);
+    loads.add(kFlatbed, numbered("Water Slide %d", n), asPiece(nth(slidePiece, n), Point{758, 347} + aside));
+  }
 }
 
 void addLoads(Loads& loads) {
