@@ -38,7 +38,8 @@ void addHouse(Loads& loads) {
     constexpr Point kOnTruck[] = {{651, 328}, {698, 364}, {745, 378}, {812, 384}};
     asPiece(nth(machinePart, n), kOnTruck[n - 1], machinePlace(n))(c);
   });
-  loads.addPile(kTimberTruck, "H_W_%d", 23, kTimberTruckLoad, {126, 21},
+  // The planks jump off from anywhere along the middle of the deck, so they are piled about it.
+  loads.addPile(kTimberTruck, "H_W_%d", 23, kTimberTruckLoad.moved({-40, 0}), {126, 21},
                 [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
   loads.addPile(kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
   loads.addPile(kFlatbed, "Roof Brick %d", 18, bed, {82, 42},

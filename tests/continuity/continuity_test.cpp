@@ -33,6 +33,12 @@ const std::vector<ForcedJump> kForcedJumps{
     // The bridge and the river.
     // The school.
     // The water park.
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, false,
+     "each stone starts at a random x from 640 to 933, from a load piled as the house's"},
+    {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, false,
+     "each stone starts at a random place from (657, 337) to (943, 381), or a random x from 692 to 925"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 335, false, false, "each roof brick starts at a random x from 613 to 958"},
     // The town.
 };
 // clang-format on
@@ -84,7 +90,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View5,
     ScreenId::View6,
     ScreenId::View7,
-    ScreenId::View8,
     ScreenId::View9,
 };
 // clang-format on
@@ -214,6 +219,9 @@ const std::vector<Change> kChangesBetweenSteps{
     // The bridge and the river.
     // The school.
     // The water park.
+    {5, 5, {{-128, 0}, {928, 160}}, "from step 5 on the river runs 55 higher"},
+    {5, 11, {{176, 48}, {192, 240}}, "the wheel and its pillar stand 10 further right in step 11 alone"},
+    {5, 12, {{176, 48}, {192, 240}}, "the wheel and its pillar stand 10 further right in step 11 alone"},
     // The town.
 };
 // clang-format on
@@ -241,6 +249,12 @@ const std::vector<TakenAway> kTakenAway{
     // The bridge and the river.
     // The school.
     // The water park.
+    {5, 1, "the old house is lifted away; the plot it leaves is cleared in step 2"},
+    {5, 2, "the old foundation and tree are cleared; step 3 lays new ground there"},
+    {5, 4, "the waterfall's rock is cleared; the river bank and the slide stand there later"},
+    {5, 6, "the fan stands inside the house, whose planks and walls are built around it"},
+    {5, 7, "the planks are the house's frame, which the walls of step 8 cover"},
+    {5, 15, "the fresh concrete of the road is rolled in step 16"},
     // The town.
 };
 // clang-format on
