@@ -96,8 +96,9 @@ const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
 
-void riverStone(Canvas& c) { rock(c, {0, -26}, 84, 56, 2); }
-void riverPlant(Canvas& c) { reeds(c, {0, -30}); }
+// They stand a little above their pictures' centres, so that on the truck they rise from its bed.
+void riverStone(Canvas& c) { rock(c, {0, -4}, 84, 56, 2); }
+void riverPlant(Canvas& c) { reeds(c, {0, 4}); }
 
 void river(Canvas& c) {
   riverBed(c);
