@@ -1,15 +1,17 @@
 #include "continuity/sightings.h"
 
+#include <png.h>
+
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/picture.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
-#include "platform/sdl/png_reader.h"
 #include "support/find_nodes.h"
 
 namespace lf {
@@ -33,46 +35,45 @@ Sighting seen(const Transform& toScreen, const Rect& box) {
   return sighting;
 }
 
-// The share of a picture, from its bottom left, that is not clear: a child sees what is drawn, not the
-// room around it. The whole of a picture that cannot be read.
-Rect inkOf(const Picture& picture) {
-  static std::map<std::string, Rect> known;
-  const Rect whole{{0, 0}, {1, 1}};
-  if (picture.missing || picture.text) return whole;
-  if (const auto found = known.find(picture.path); found != known.end()) return found->second;
-  Rect ink = whole;
-  try {
-    std::vector<Uint8> room;
-    const auto surface = sdl::readPng(picture.path, room);
-    const int width = surface->w, height = surface->h;
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < width; ++x) {
-        constexpr Uint8 kClear = 16;
-        if (row[4 * x + 3] <= kClear) continue;
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-    }
-    if (right >= left) {
-      const float w = static_cast<float>(width), h = static_cast<float>(height);
-      ink = {{static_cast<float>(left) / w, static_cast<float>(height - 1 - bottom) / h},
-             {static_cast<float>(right + 1 - left) / w, static_cast<float>(bottom + 1 - top) / h}};
-    }
-  } catch (const std::runtime_error&) {
-  }
-  return known.emplace(picture.path, ink).first->second;
-}
+// Where a picture has ink, in its own coordinates with y up: pictures are cut out around the point at which
+// the game places them, so many have wide clear margins. An empty box if it has none; nothing if it cannot be
+// read.
+std::optional<Rect> inkOf(const Picture& picture) {
+  static std::map<std::string, std::optional<Rect>> known;
+  const auto found = known.find(picture.path);
+  if (found != known.end()) return found->second;
 
-// What a sprite draws of its box.
-Rect drawnPart(const Sprite& sprite) {
-  const Rect box = sprite.localBounds();
-  if (!sprite.picture()) return box;
-  Rect ink = inkOf(*sprite.picture());
-  if (sprite.flippedX()) ink.origin.x = 1 - ink.origin.x - ink.size.width;
-  return {{box.left() + ink.origin.x * box.size.width, box.bottom() + ink.origin.y * box.size.height},
-          {ink.size.width * box.size.width, ink.size.height * box.size.height}};
+  std::optional<Rect> ink;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!picture.path.empty() && png_image_begin_read_from_file(&image, picture.path.c_str())) {
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+      constexpr png_byte kVisible = 32;
+      const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+      int left = width, right = -1, top = height, bottom = -1;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] < kVisible) continue;
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+        }
+      }
+      // In the sprite's units, which are the picture's size.
+      const float across = picture.size.width / static_cast<float>(width);
+      const float down = picture.size.height / static_cast<float>(height);
+      ink = Rect{};
+      if (right >= 0) {
+        ink = Rect{
+            {static_cast<float>(left) * across, static_cast<float>(height - 1 - bottom) * down},
+            {static_cast<float>(right - left + 1) * across, static_cast<float>(bottom - top + 1) * down}};
+      }
+    } else {
+      png_image_free(&image);
+    }
+  }
+  return known[picture.path] = ink;
 }
 
 bool isPartOfTheControls(const Node& node) {
@@ -103,8 +104,16 @@ Frame lookAround() {
   for (const Node* node : allNodes()) {
     if (!isShown(*node) || isPartOfTheControls(*node)) continue;
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-      if (sprite->file().empty() || sprite->contentSize().width <= 0) continue;
-      Sighting sighting = seen(toScene(*sprite), drawnPart(*sprite));
+      if (sprite->file().empty() || sprite->contentSize().width <= 0 || !sprite->picture()) continue;
+      Rect ink = sprite->localBounds();
+      const std::optional<Rect> inked = inkOf(*sprite->picture());
+      if (inked && ink.size == sprite->picture()->size) {
+        if (inked->size.width <= 0) continue;  // nothing to see
+        const float width = ink.size.width;
+        ink = *inked;
+        if (sprite->flippedX()) ink.origin.x = width - ink.right();
+      }
+      Sighting sighting = seen(toScene(*sprite), ink);
       if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
       sighting.node = sprite;
       sighting.look = sprite->file();
