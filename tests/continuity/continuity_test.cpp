@@ -38,7 +38,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, false,
      "each stone starts at a random place from (657, 337) to (943, 381), or a random x from 692 to 925"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 335, false, false, "each roof brick starts at a random x from 613 to 958"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, false,
+     "each roof brick starts at a random x from 613 to 958"},
     // The town.
 };
 // clang-format on
