@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/director.h"
 
@@ -36,15 +38,16 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
-// What is wrong with one thing standing for another `apart` frames later, by their places and boxes. A thing
-// in flight would have gone on as far again in each frame, so it may be taken over where it was headed; and
-// one that sets off as it shows may have come from where the other was.
-Fault faultOf(const Sighting& from, const Sighting& to, int apart = 1) {
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
+
+// What is wrong with one thing standing for another, by their places and boxes. A piece that sets off as it
+// shows is first seen a frame along its way.
+Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  const float frames = static_cast<float>(apart);
   const float distance =
-      std::min({(to.centre - from.centre).length(), (to.centre - from.centre - from.step * frames).length(),
-                (to.centre - to.step * frames - from.centre).length()});
+      std::min((to.centre - boundFor(from)).length(), (to.centre - to.setOff - from.centre).length());
   if (distance > kNearEnough) fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
@@ -87,42 +90,48 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
                                                other.contains({sighting.node, std::string()}));
     if (sighting.inSight && counts) list.push_back(sighting);
   };
-  // What goes while it moves is seen with its last step, from the frame before `before`.
-  const auto noteGone = [&](const std::pair<const Node*, std::string>& key, Sighting sighting) {
-    if (const auto earlier = earlier_.find(key); earlier != earlier_.end()) {
-      const Vec2 step = sighting.centre - earlier->second.centre;
-      if (step.length() < kRelated) sighting.step = step;
-    }
-    note(sighting, after, change.gone);
-  };
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      noteGone(key, sighting);
+      Sighting last = sighting;
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
-      noteGone(key, sighting);
+      note(sighting, after, change.gone);
       note(now->second, before, change.come);
     }
   }
   for (const auto& [key, sighting] : after) {
     if (!before.contains(key)) note(sighting, before, change.come);
   }
+  // Ties are then broken the same way in every run.
+  std::ranges::sort(change.gone, {}, &Sighting::order);
+  std::ranges::sort(change.come, {}, &Sighting::order);
   return change;
 }
 
-void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come, int apart) {
+void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
   struct Candidate {
-    float distance;
+    float distance, growth;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (std::size_t j = 0; j < come.size(); ++j) {
-      if (related(gone[i], come[j])) candidates.push_back({(come[j].centre - gone[i].centre).length(), i, j});
+      if (related(gone[i], come[j])) {
+        candidates.push_back(
+            {(come[j].centre - boundFor(gone[i])).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+      }
     }
   }
-  std::ranges::sort(candidates, {}, &Candidate::distance);
+  // Of two things just as near, such as two pieces that start from one point, the one of its size.
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
+  });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
   for (const Candidate& candidate : candidates) {
     if (goneUsed[candidate.from] || comeUsed[candidate.to]) continue;
@@ -140,10 +149,10 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
       }
     }
     Jump jump{time, kindOf(from, to), from, to,
-              from.whole || to.whole ? lookChange(from, to) : faultOf(from, to, apart)};
-    if (jump.fault.moved > 0 && !jump.to.whole) {
-      // It may be setting off: that is known in the next frame.
-      settling_.push_back({std::move(jump), apart, previousDrawing_, drawing_});
+              from.whole || to.whole ? lookChange(from, to) : faultOf(from, to)};
+    if (jump.fault.moved > 0 && !to.whole && !to.isSlot()) {
+      // A flying piece may be setting off: the next frame tells.
+      settling_.push_back({std::move(jump), previousDrawing_, drawing_});
       continue;
     }
     if (onHandOver) onHandOver(jump, previousDrawing_, drawing_);
@@ -185,10 +194,27 @@ void Watcher::followFinger(double time, const EventLog& log) {
       carried_.clear();
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      for (const auto& [key, now] : current_) {
+      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
-        if (now.isSlot() || now.whole || before == previous_.end() || fingerMoved.length() < 1) continue;
-        if ((now.centre - before->second.centre - fingerMoved).length() > kInStep) continue;
+        // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
+               (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
+               std::abs(now.size.width - before->second.size.width) <= kInStep &&
+               std::abs(now.size.height - before->second.size.height) <= kInStep;
+      };
+      std::set<const Node*> moving;
+      for (const auto& [key, now] : current_) {
+        if (inStep(key, now)) moving.insert(now.node);
+      }
+      // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
+      const auto ridesIn = [&](const Node* node) {
+        for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
+          if (moving.contains(holder)) return true;
+        }
+        return false;
+      };
+      for (const auto& [key, now] : current_) {
+        if (!inStep(key, now) || ridesIn(now.node)) continue;
         // It moves with the finger: it should sit under it, as it sat when it was picked up.
         const Vec2 offset = now.centre - event.point;
         Fault fault;
@@ -217,10 +243,10 @@ void Watcher::settle() {
   for (Settling& each : settling_) {
     Jump& jump = each.jump;
     if (const auto now = current_.find({jump.to.node, jump.to.slot}); now != current_.end()) {
-      const Vec2 step = now->second.centre - jump.to.centre;
-      if (step.length() < kRelated) jump.to.step = step;
+      if (const Vec2 setOff = now->second.centre - jump.to.centre; setOff.length() < kRelated)
+        jump.to.setOff = setOff;
     }
-    jump.fault = faultOf(jump.from, jump.to, each.apart);
+    jump.fault = faultOf(jump.from, jump.to);
     if (onHandOver) onHandOver(jump, each.before, each.after);
     if (jump.fault.any()) jumps_.push_back(std::move(jump));
   }
@@ -239,16 +265,16 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    earlier_ = previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
 
   Change change = compare(previous_, current_);
   // Things that take each other's place in one frame, then those a frame apart.
-  pairUp(time, change.gone, change.come, 1);
-  pairUp(time, pending_.gone, change.come, 2);
-  pairUp(pendingTime_, change.gone, pending_.come, 0);
+  pairUp(time, change.gone, change.come);
+  pairUp(time, pending_.gone, change.come);
+  pairUp(pendingTime_, change.gone, pending_.come);
   pending_ = std::move(change);
   pendingTime_ = time;
 
@@ -266,7 +292,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
-  earlier_ = std::move(previous_);
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 

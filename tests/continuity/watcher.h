@@ -59,12 +59,10 @@ class Watcher {
     std::vector<Sighting> gone, come;
   };
 
-  // From `before`, the frame after `earlier_`, to `after`.
   Change compare(const Frame& before, const Frame& after) const;
-  // `apart`: the frames from the last in which the gone things drew to the first in which the others draw.
-  void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come, int apart);
   // Holds the hand-overs that moved against where what came has gone by now.
   void settle();
+  void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come);
   void followFinger(double time, const EventLog& log);
   void noteUnloading(const Change& change);
 
@@ -72,7 +70,7 @@ class Watcher {
   Fault lookChange(const Sighting& from, const Sighting& to) const;
 
   Camera* camera_;
-  Frame earlier_, previous_, current_;
+  Frame older_, previous_, current_;  // the frame before the last, the last, this one
   DrawList previousDrawing_, drawing_;
   Change pending_;  // of the frame before, not yet paired
   double pendingTime_ = 0;
@@ -94,7 +92,6 @@ class Watcher {
   // Hand-overs that moved, until the next frame tells whether what came was setting off.
   struct Settling {
     Jump jump;
-    int apart;
     DrawList before, after;
   };
   std::vector<Settling> settling_;
