@@ -120,7 +120,10 @@ void letDown(Rig& rig, const Slung& load, const Trip& trip) {
   const Point small{1, 1}, full{placed, placed};
   const Animation::Keys<Point> sizes{
       {0, small}, {kOverBank.time - 0.1, small}, {end - 0.05, full}, {end - 0.001, full}, {end, small}};
-  rig.animation(trip.animation, end).scale(load.slot, sizes);
+  // Once it stands, its slings are off, as they are of a load that is set down.
+  rig.animation(trip.animation, end)
+      .scale(load.slot, sizes)
+      .show(load.slot, {{0, "Slung"}, {end - 0.05, "Free"}, {end, "Slung"}});
 }
 
 // The load stands until the hook calls for it.

@@ -45,9 +45,17 @@ std::size_t Mask::countIn(const Mask& other) const {
 }
 
 Mask Mask::without(const Mask& other) const {
+  if (other.set.empty()) return *this;
   Mask rest = *this;
   for (std::size_t i = 0; i < set.size(); ++i) rest.set[i] = set[i] && !other.set[i];
   return rest;
+}
+
+Mask Mask::with(const Mask& other) const {
+  if (set.empty()) return other;
+  Mask both = *this;
+  for (std::size_t i = 0; i < set.size(); ++i) both.set[i] = set[i] || other.set[i];
+  return both;
 }
 
 std::vector<Rect> Mask::blotches(int cells) const {

@@ -20,6 +20,8 @@ struct Mask {
   std::size_t countIn(const Mask& other) const;
   // Those of this mask that are not in `other`.
   Mask without(const Mask& other) const;
+  // Those of this mask and those of `other`.
+  Mask with(const Mask& other) const;
   // The boxes, in layer coordinates, around the blotches of at least `cells` cells of 16 x 16 pixels of which
   // each has a quarter set.
   std::vector<Rect> blotches(int cells = 6) const;

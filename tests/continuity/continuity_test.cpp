@@ -53,6 +53,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, false,
+     "each stone starts at a random x from 640 to 933, from a load piled as the house's"},
+    {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, false,
+     "each stone starts at a random place from (657, 337) to (943, 381), or a random x from 692 to 925"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, false,
+     "each roof brick starts at a random x from 613 to 958"},
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
@@ -135,7 +142,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View4,
     ScreenId::View5,
     ScreenId::View7,
-    ScreenId::View8,
     ScreenId::View9,
 };
 // clang-format on
@@ -158,15 +164,18 @@ class Continuity : public GameTest {
       if (!watching_) return;
       if (!director().inTransition()) {
         watcher_.look(now(), log);
-        if (++frames_ == kSettled && shootSettled_) settled_ = camera.shoot(true);
+        if (++frames_ <= kSettled && frames_ % kShimmerEvery == 0 && shootSettled_ && !touchedSinceOpened())
+          shimmer_ = shimmer_.with(Camera::difference(opened_, camera.shoot(true)));
       }
     };
   }
 
-  // What the site looked like: as it was built, a second later, and in the frame in which it asked for the
-  // next. All without the vehicles, the hand and the controls.
+  // What the site looked like: as it was built and in the frame in which it asked for the next, and where
+  // its own animations stirred it before the first touch, in up to three seconds (a stream's froth sweeps
+  // along its course). All without the vehicles, the hand and the controls.
   struct Shots {
-    sdl::Screenshot opened, settled, left;
+    sdl::Screenshot opened, left;
+    Mask shimmer;
   };
 
   // Plays the place to the frame in which it asks for the next, and holds each jump against the table.
@@ -179,14 +188,16 @@ class Continuity : public GameTest {
     }
     frames_ = 0;
     shootSettled_ = shots != nullptr;
+    shimmer_ = Mask{};
     place.open(*this);
-    if (shots) shots->opened = camera.shoot(true);
+    openedAt_ = now();
+    if (shots) opened_ = shots->opened = camera.shoot(true);
     watching_ = true;
     play();
     watching_ = false;
     watcher_.finish();
     if (shots) {
-      shots->settled = std::move(settled_);
+      shots->shimmer = std::move(shimmer_);
       shots->left = camera.shoot(true);
     }
     for (const Jump& jump : watcher_.jumps()) {
@@ -219,12 +230,20 @@ class Continuity : public GameTest {
     keep(Camera::crop(camera.shoot(after), both), name.str() + "_2");
   }
 
-  static constexpr int kSettled = 60;
+  bool touchedSinceOpened() const {
+    return std::ranges::any_of(log.events(), [this](const Event& event) {
+      return event.kind == Event::Touch && event.time >= openedAt_;
+    });
+  }
+
+  static constexpr int kSettled = 180, kShimmerEvery = 10;
 
   Watcher watcher_;
   bool watching_ = false, shootSettled_ = false;
+  double openedAt_ = 0;
   int frames_ = 0;
-  sdl::Screenshot settled_;
+  sdl::Screenshot opened_;
+  Mask shimmer_;
 };
 
 class VehicleScenes : public Continuity, public testing::WithParamInterface<Place> {};
@@ -262,6 +281,9 @@ const std::vector<Change> kChangesBetweenSteps{
     {4, 12, {{-128, 0}, {1280, 768}}, "the whole site drops 100 to make room for the roof"},
     {4, 15, {{80, 144}, {816, 16}}, "the levelled pit, which showed beside the slab, is no longer drawn"},
     // The water park.
+    {5, 5, {{-128, 0}, {928, 160}}, "from step 5 on the river runs 55 higher"},
+    {5, 11, {{176, 48}, {192, 240}}, "the wheel and its pillar stand 10 further right in step 11 alone"},
+    {5, 12, {{176, 48}, {192, 240}}, "the wheel and its pillar stand 10 further right in step 11 alone"},
     // The town.
     {6, 8, {{80, 256}, {816, 112}}, "the heaps of earth that the drill throws up are in no later step"},
 };
@@ -312,6 +334,12 @@ const std::vector<TakenAway> kTakenAway{
     {4, 10, "the whole site drops 100 to make room for the roof"},
     {4, 11, "the site drops 100, and the walls cover the frame"},
     // The water park.
+    {5, 1, "the old house is lifted away; the plot it leaves is cleared in step 2"},
+    {5, 2, "the old foundation and tree are cleared; step 3 lays new ground there"},
+    {5, 4, "the waterfall's rock is cleared; the river bank and the slide stand there later"},
+    {5, 6, "the fan stands inside the house, whose planks and walls are built around it"},
+    {5, 7, "the planks are the house's frame, which the walls of step 8 cover"},
+    {5, 15, "the fresh concrete of the road is rolled in step 16"},
     // The town.
     {6, 1, "the waste truck carries the fallen factory away"},
     {6, 2, "turf is laid over the cleared yard"},
@@ -350,7 +378,7 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
     SCOPED_TRACE(testing::Message() << place);
     Shots shots;
     watch(place, &shots);
-    const Mask shimmer = Camera::difference(shots.opened, shots.settled);
+    const Mask& shimmer = shots.shimmer;
     built.push_back(Camera::difference(shots.opened, shots.left).without(shimmer));
     if (!ends.empty()) {
       const std::vector<Rect> changes =

@@ -18,6 +18,7 @@ struct Sighting {
   Size size;          // before it is turned
   float turn = 0;     // clockwise, in degrees
   Vec2 heading;       // how far it moved in the last frame before it went: where it was bound
+  Vec2 setOff;        // how far it moved in the first frame after it came: where it came from
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
   int order = 0;  // in drawing order, in its frame: the same from run to run, unlike the nodes' addresses

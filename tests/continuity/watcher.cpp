@@ -42,11 +42,13 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
 // frame short of the place where it lands.
 Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
 
-// What is wrong with one thing standing for another, by their places and boxes.
+// What is wrong with one thing standing for another, by their places and boxes. A piece that sets off as it
+// shows is first seen a frame along its way.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
-    fault.moved = distance;
+  const float distance =
+      std::min((to.centre - boundFor(from)).length(), (to.centre - to.setOff - from.centre).length());
+  if (distance > kNearEnough) fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
   return fault;
@@ -148,6 +150,11 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     }
     Jump jump{time, kindOf(from, to), from, to,
               from.whole || to.whole ? lookChange(from, to) : faultOf(from, to)};
+    if (jump.fault.moved > 0 && !to.whole && !to.isSlot()) {
+      // A flying piece may be setting off: the next frame tells.
+      settling_.push_back({std::move(jump), previousDrawing_, drawing_});
+      continue;
+    }
     if (onHandOver) onHandOver(jump, previousDrawing_, drawing_);
     if (jump.fault.any()) jumps_.push_back(std::move(jump));
   }
@@ -232,8 +239,23 @@ void Watcher::followFinger(double time, const EventLog& log) {
   }
 }
 
+void Watcher::settle() {
+  for (Settling& each : settling_) {
+    Jump& jump = each.jump;
+    if (const auto now = current_.find({jump.to.node, jump.to.slot}); now != current_.end()) {
+      if (const Vec2 setOff = now->second.centre - jump.to.centre; setOff.length() < kRelated)
+        jump.to.setOff = setOff;
+    }
+    jump.fault = faultOf(jump.from, jump.to);
+    if (onHandOver) onHandOver(jump, each.before, each.after);
+    if (jump.fault.any()) jumps_.push_back(std::move(jump));
+  }
+  settling_.clear();
+}
+
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
+  settle();
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
     drawing_ = DrawList{};
@@ -275,6 +297,7 @@ void Watcher::look(double time, const EventLog& log) {
 }
 
 void Watcher::finish() {
+  settle();
   for (const auto& [key, slots] : stayedOn_) {
     for (const std::string& slot : slots) ridingAway_.push_back(owners_[key.first] + " " + slot);
   }

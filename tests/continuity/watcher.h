@@ -60,6 +60,8 @@ class Watcher {
   };
 
   Change compare(const Frame& before, const Frame& after) const;
+  // Holds the hand-overs that moved against where what came has gone by now.
+  void settle();
   void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come);
   void followFinger(double time, const EventLog& log);
   void noteUnloading(const Change& change);
@@ -86,6 +88,13 @@ class Watcher {
   std::map<std::pair<const Node*, std::string>, std::set<std::string>> stayedOn_;
   std::set<std::pair<const Node*, std::string>> unloaded_;
   std::map<const Node*, std::string> owners_;
+
+  // Hand-overs that moved, until the next frame tells whether what came was setting off.
+  struct Settling {
+    Jump jump;
+    DrawList before, after;
+  };
+  std::vector<Settling> settling_;
 
   std::vector<Jump> jumps_;
   std::vector<std::string> ridingAway_;

@@ -118,6 +118,25 @@ TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
   }
 }
 
+// A piece shows as its load goes, already one step into its flight: from the load, or from somewhere else.
+TEST_F(WatcherTest, TakesAPieceThatSetsOffOverFromWhereItSetOff) {
+  for (const float setOff : {0.0f, 40.0f}) {
+    restart();
+    watcher = Watcher();
+    Sprite* load = addSprite("box.png", {400, 300});
+    Sprite* piece = addSprite("box.png", {400 + setOff, 340});
+    piece->setVisible(false);
+    step(2);
+    load->setVisible(false);
+    piece->setVisible(true);
+    for (int i = 2; i <= 4; ++i) {
+      step();
+      piece->setPosition({400 + setOff, 300 + 40.0f * i});
+    }
+    EXPECT_EQ(faults(), setOff == 0 ? Names{} : Names{"picture to picture: moved 40"}) << setOff;
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre

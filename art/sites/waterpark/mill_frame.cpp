@@ -68,8 +68,9 @@ void braces(Canvas& c) {
   }
 }
 
+constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
+
 void addPictures(Pack& pack) {
-  constexpr Point kMachine[] = {{276, 386}, {277, 385}, {276, 390}, {279, 373}};
   constexpr Point kTimber[] = {{278, 390}, {282, 414}, {278, 387}, {281, 392}};
   pack.cut("V8_Base2.png", {283, 181}, quay);
   for (int n = 1; n <= 4; ++n) {
@@ -90,6 +91,7 @@ void quay(Canvas& c) {
 }
 
 void machinePart(Canvas& c, int number) { number == 4 ? stand(c) : cog(c, kCogs[number - 1]); }
+Point machinePlace(int number) { return kMachine[number - 1]; }
 
 void timberLayer(Canvas& c, int number) {
   constexpr void (*kLayers[])(Canvas&) = {backWall, joists, postsAndBeams, braces};

@@ -101,6 +101,8 @@ void roof(Canvas& c, int number) {
   }
 }
 
+Point windowPlace(int number) { return kWindows[number - 1]; }
+
 void millWindow(Canvas& c, int number) {
   if (number == 3) return roundWindow(c, kWindows[2], kAtticRadius, kTeal);
   const Box box = windowBox(number);

@@ -88,13 +88,17 @@ void addPictures(Pack& pack) {
   pack.cut("V8_RiverU.png", kRiverCentre, nearBank);
   pack.cut("V8_RiverStone1.png", kRiverCentre, riverStones);
   pack.cut("V8_StoneGrass.png", {-31, 69}, stonyBank);
-  pack.cut("River Stone 1.png", {}, [](Canvas& c) { rock(c, {0, -26}, 84, 56, 2); });
-  pack.cut("River Plant 1.png", {}, [](Canvas& c) { reeds(c, {0, -30}); });
+  pack.cut("River Stone 1.png", {}, riverStone);
+  pack.cut("River Plant 1.png", {}, riverPlant);
 }
 
 const Recipe recipe{"waterpark", addPictures};
 
 }  // namespace
+
+// They stand a little above their pictures' centres, so that on the truck they rise from its bed.
+void riverStone(Canvas& c) { rock(c, {0, -4}, 84, 56, 2); }
+void riverPlant(Canvas& c) { reeds(c, {0, 4}); }
 
 void river(Canvas& c) {
   riverBed(c);

@@ -10,6 +10,9 @@ void valley(Canvas& c);  // the background, with the bare plot and the yard
 void river(Canvas& c);  // all its layers, standing still
 void stonyBank(Canvas& c);
 void reeds(Canvas& c, Point foot, double scale = 1);  // 90 high
+// What a truck brings to the river, as it is thrown, about where its picture is placed.
+void riverStone(Canvas& c);
+void riverPlant(Canvas& c);
 
 // What the first steps clear away.
 void oldHouse(Canvas& c);

@@ -9,6 +9,8 @@ namespace art::waterpark {
 namespace {
 
 constexpr Point kWaterOrigin{178, 169}, kPool{34, 90}, kSplash{47, 90};
+// Where the pictures of the parts are cut.
+constexpr Point kParts[] = {{-101, 226}, {8, 213}, {109, 208}, {-4, 72}, {-44, 224}, {64, 225}, {64, 359}};
 constexpr double kDeck = 312;
 
 // The middle of the chute, from the top down.
@@ -117,7 +119,6 @@ void rigWater(Rig& rig) {
 }
 
 void addPictures(Pack& pack) {
-  constexpr Point kParts[] = {{-101, 226}, {8, 213}, {109, 208}, {-4, 72}, {-44, 224}, {64, 225}, {64, 359}};
   for (int n = 1; n <= 7; ++n)
     pack.cut(numbered("V8_WaterSlideImg%d.png", n), kParts[n - 1], nth(slidePart, n));
   for (int n = 1; n <= 9; ++n) pack.cut(numbered("Water Slide %d.png", n), {}, nth(slidePiece, n));
@@ -142,11 +143,13 @@ void slidePart(Canvas& c, int number) {
 }
 
 void slidePiece(Canvas& c, int number) {
+  // The posts and the ladder are the parts that they land as: the posts lie flat and turn upright as they
+  // fly.
+  const auto asPart = [&](int part) { return placed(nth(slidePart, part), -kParts[part - 1]); };
   switch (number) {
-    // The posts lie flat and turn upright as they fly.
     case 1:
-    case 2: return c.place([](Canvas& c) { post(c, {0, -70}, 140); }, {}, 1, 90);
-    case 3: return ladder(c, {0, -70}, 140);
+    case 2: return c.place(asPart(number), {}, 1, 90);
+    case 3: return asPart(3)(c);
     case 5: return c.place(top, {-88, -360});
     default: return chuteLength(c, number == 6 || number == 8 ? kYellow : kOrange);
   }

@@ -13,7 +13,8 @@ namespace {
 constexpr Point kAxle{266, 189};
 constexpr double kRadius = 112;
 constexpr int kSpokes = 4, kHub = 5, kParts = 6;
-constexpr double kPopupScale = 1.62;
+// The wheel on the pop-up's box; a part that is picked up from its thumbnail is hardly larger than it.
+constexpr double kPopupScale = 0.9;
 
 // Upright, right across the wheel, with a paddle at each end.
 void spoke(Canvas& c, int number) {
@@ -88,8 +89,8 @@ void outlineOfWheel(Canvas& c) {
 void addThumbnail(Pack& pack, int number) {
   const Size size{number <= kSpokes ? 64 : 132, 140};
   pack.centred(numbered("V8_PopThumb%d.png", number), size, [=](Canvas& c) {
-    if (number > kSpokes) return c.place(nth(wheelPart, number), {}, number == kHub ? 0.95 : 0.68);
-    const auto stout = c.scale(1.05, 0.57);
+    if (number > kSpokes) return c.place(nth(wheelPart, number), {}, number == kHub ? kPopupScale : 0.68);
+    const auto stout = c.scale(0.8, 0.62);
     spoke(c, number);
   });
 }
