@@ -17,6 +17,7 @@ struct Sighting {
   Vec2 centre;        // in the coordinates of the screen
   Size size;          // before it is turned
   float turn = 0;     // clockwise, in degrees
+  Vec2 step;          // how far it moved since the frame before
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
 

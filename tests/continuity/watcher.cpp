@@ -36,11 +36,13 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
-// What is wrong with one thing standing for another, by their places and boxes.
+// What is wrong with one thing standing for another, by their places and boxes. A thing in flight is last
+// seen a frame before it lands, so it may land where its last step would have taken it.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = (to.centre - from.centre).length(); distance > kNearEnough)
-    fault.moved = distance;
+  const float distance =
+      std::min((to.centre - from.centre).length(), (to.centre - from.centre - from.step).length());
+  if (distance > kNearEnough) fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
   return fault;
@@ -197,6 +199,10 @@ void Watcher::followFinger(double time, const EventLog& log) {
 
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
+  for (auto& [key, sighting] : current_) {
+    if (const auto before = previous_.find(key); before != previous_.end())
+      sighting.step = sighting.centre - before->second.centre;
+  }
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
     drawing_ = DrawList{};

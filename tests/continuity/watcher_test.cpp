@@ -77,6 +77,35 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
+// A picture flies 40 a frame and another takes its place: where its next step would have taken it is no jump.
+TEST_F(WatcherTest, WhatLandsInFlightMayLandWhereItsLastStepLeads) {
+  struct Case {
+    Vec2 landsAt;  // from where it was last seen
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{40, 0}, {}},
+      {{0, 0}, {}},
+      {{-40, 0}, {"picture to picture: moved 40"}},
+      {{40, 60}, {"picture to picture: moved 60"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* flying = addSprite("box.png", {200, 300});
+    step();
+    for (int i = 0; i < 5; ++i) {
+      flying->setPosition(flying->position() + Vec2{40, 0});
+      step();
+    }
+    Sprite* landed = addSprite("box.png", flying->position() + each.landsAt);
+    flying->setVisible(false);
+    step(3);
+    EXPECT_EQ(faults(), each.expected) << each.landsAt;
+    landed->removeFromParent();
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
