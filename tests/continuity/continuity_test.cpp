@@ -19,8 +19,8 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;
-  float moves = 0;  // at most, in layer units
+  std::string look;            // "%d" stands for any number, for a family of slots or pictures
+  float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
 };
@@ -29,6 +29,24 @@ struct ForcedJump {
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
     // The house.
+    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 30, true, false, "the rods spin about the upright as they fly"},
+    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
+    {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
+    {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
+     "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
+    {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, false,
+     "one heap serves two stops, whose blocks start at (264, 271) and (430, 269)"},
+    {ScreenId::View4, {18}, "Tree_Plant_2", 30, true, false, "one slot holds both front pots and goes with the second"},
+    {ScreenId::View4, {18}, "UBckTree.png", 30, true, false, "the thrown saplings land as the tall trees behind the wall"},
+    {ScreenId::View4, {18}, "HV_UFPot.png", 30, true, false,
+     "the pot set at (1140, 371) stands left of that point, inside the screen"},
+    {ScreenId::View4, {19}, "Umbrella", 70, false, false,
+     "the umbrella starts at (296, 251), lower than the bed lets it stand"},
+    {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, false,
+     "the pots turn a quarter as they fly and stand upright where they land"},
+    {ScreenId::View4, {20}, "House_Pot_1", 30, true, false,
+     "the first pot's picture is cut about where it is set, (967, 207), not about the pot"},
     // The park.
     // The bridge and the river.
     // The school.
@@ -37,12 +55,23 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
+// A look, where "%d" in the pattern stands for any number.
+bool isLook(const std::string& pattern, const std::string& look) {
+  const std::size_t number = pattern.find("%d");
+  if (number == std::string::npos) return pattern == look;
+  const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
+  if (look.size() <= before.size() + after.size() || !look.starts_with(before) || !look.ends_with(after))
+    return false;
+  const std::string digits = look.substr(before.size(), look.size() - before.size() - after.size());
+  return std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 bool isForced(const Place& place, const Jump& jump) {
   return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const Fault& fault = jump.fault;
-    return here && (forced.look == jump.from.look || forced.look == jump.to.look) &&
+    return here && (isLook(forced.look, jump.from.look) || isLook(forced.look, jump.to.look)) &&
            fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
            (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
   });
@@ -60,6 +89,9 @@ struct KeptAboard {
 // clang-format off
 const std::vector<KeptAboard> kKeptAboard{
     // The house.
+    {ScreenId::View4, 16, "Vehicle_9 Paint_1", "only the brush leaves the truck; the tins stay on it"},
+    {ScreenId::View4, 16, "Vehicle_9 Paint_3", "only the brush leaves the truck; the tins stay on it"},
+    {ScreenId::View4, 16, "Vehicle_9 Paint_4", "only the brush leaves the truck; the tins stay on it"},
     // The park.
     // The bridge and the river.
     // The school.
@@ -80,7 +112,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View1,
     ScreenId::View2,
     ScreenId::View3,
-    ScreenId::View4,
     ScreenId::View5,
     ScreenId::View6,
     ScreenId::View7,
@@ -197,6 +228,15 @@ struct Change {
 // clang-format off
 const std::vector<Change> kChangesBetweenSteps{
     // The house.
+    {1, 2, {{672, 224}, {208, 128}}, "the rock stands elsewhere, and shows 0.1 s after the start"},
+    {1, 3, {{464, 128}, {288, 112}}, "the rubble of the rock is cleared before the grass comes"},
+    {1, 7, {{1008, 224}, {80, 32}}, "the first drill heap is there from the start"},
+    {1, 8, {{592, 224}, {496, 160}}, "the drill heaps are gone, and the holes stand a little apart"},
+    {1, 9, {{560, 192}, {592, 272}}, "the marking rope and its flags are gone"},
+    {1, 10, {{576, 160}, {544, 288}}, "what is laid stands 20 or 50 lower"},
+    {1, 17, {{448, 160}, {704, 608}}, "the house stands 70 further left"},
+    {1, 19, {{432, 0}, {672, 720}}, "the house stands 5 further right"},
+    {1, 20, {{1040, 0}, {96, 48}}, "the bush by the front wall is set up unseen"},
     // The park.
     // The bridge and the river.
     // The school.
@@ -224,6 +264,20 @@ struct TakenAway {
 // clang-format off
 const std::vector<TakenAway> kTakenAway{
     // The house.
+    {1, 1, "the cleared plot is built over"},
+    {1, 2, "the rubble is cleared away in step 3"},
+    {1, 3, "the grass is under the plot from step 4 on"},
+    {1, 4, "the pit is filled with sand"},
+    {1, 5, "the sand is levelled"},
+    {1, 6, "the levelled sand is drilled and poured over"},
+    {1, 7, "the holes take the pillars"},
+    {1, 8, "the pillars are poured into the slab"},
+    {1, 9, "the formwork folds away after the pour"},
+    {1, 10, "the slab is under the house"},
+    {1, 11, "the house stands 65 further left in the end"},
+    {1, 12, "the frame is walled in, and stands 65 further left in the end"},
+    {1, 14, "the base is walled in, and stands 65 further left in the end"},
+    {1, 15, "the walls are painted over"},
     // The park.
     // The bridge and the river.
     // The school.
