@@ -1,6 +1,8 @@
 // What the trucks take away from the park and bring to it.
 #include "sites/park/park.h"
 
+#include <functional>
+
 #include "props/plants.h"
 #include "props/turf.h"
 #include "vehicles/cargo.h"
@@ -8,55 +10,110 @@
 namespace art::park {
 namespace {
 
-// The pieces are drawn about their centres, as they fly.
-void addStack(Loads& loads, int vehicle, const char* slots, int count, Size size,
-              void (*piece)(Canvas&, int)) {
-  loads.addPile(vehicle, slots, count, kFlatbedLoad.moved({0, 6}), size,
-                [=](Canvas& c, Box box, int n) { c.place(nth(piece, n), box.centre(), kLifeSize); });
+// Where a truck stands when a step unloads it, and how the game draws it there.
+struct Stand {
+  Point at;
+  double size = 0.7;
+  bool mirrored = false;
+};
+
+// A picture of the site, drawn about the point at which the game places it, as it stands at `spot` at
+// `scale` of its size and turned as the game turns it (clockwise): seen from the truck, so that the slot
+// and the piece that replaces it agree.
+Drawing asPlaced(const Drawing& picture, Stand truck, Point spot, double scale = 1, double turn = 0) {
+  const Point origin = (spot - truck.at) * (1 / truck.size);
+  return [=](Canvas& c) {
+    const auto likeTheTruck = c.scale(truck.mirrored ? -1 : 1, 1);
+    c.place(picture, origin, scale / truck.size, -turn);
+  };
 }
 
-// Scraps in rows of `perRow`, each row higher and shorter than the one before.
-void addScraps(Loads& loads, const char* slots, int count, int perRow, Box room,
-               void (*scrap)(Canvas&, int)) {
-  const int rows = (count + perRow - 1) / perRow;
-  loads.add(kWasteTruck, slots, count, [=](Canvas& c, int n) {
-    const int row = (count - n) / perRow, column = (count - n) % perRow;
-    const double across = (column + 0.5) / perRow - 0.5;
-    const auto scope = c.at(room.at(0.5 + across * (1 - 0.18 * row), (row + 0.5) / rows));
-    scrap(c, n);
-  });
-}
+// The waste truck of step 2 stands mirrored at 0.8 of its size. Each piece of debris lands at 0.7 of its
+// size, on its spot, as it flew: its slots draw its picture there. The pieces that the game draws over the
+// truck stay over it; the two under it go behind the side of the skip.
+constexpr Stand kWasteTruckStand{{114, 278}, 0.8, true};
+
+struct Landing {
+  const char* picture;
+  Point spot;
+  double turn;
+  std::string slots;  // "%d" for a family of as many slots as the picture has parts
+  bool overTheTruck;
+};
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "Tree_1", placed(oldTree, {-190, 350}, 0.85, 22));
-  loads.add(kWasteTruck, "Tree_2", placed(oldTree, {-250, 340}, 0.85, -18));
-  loads.add(kWasteTruck, "Tree_3", placed(fallenLog, {-280, 402}, 0.9, 6));
-  loads.add(kWasteTruck, "Waste_Seasow", placed(oldSeesaw, {30, 470}, 0.85, 18));
-  addScraps(loads, "Waste_Ralling_%d", 5, 5, {-200, 420, 340, 60}, railingScrap);
-  addScraps(loads, "Waste_House_%d", 16, 6, {-260, 400, 400, 125}, houseScrap);
-  addScraps(loads, "Waste_Brick_%d", 8, 8, {-190, 408, 330, 26}, wallScrap);
+  constexpr Point kTail{319, 509}, kOnTop{113, 675};
+  const Landing landings[]{
+      {"PV_Tree33.png", kTail, -90, "Tree_1", true},
+      {"PV_Tree33.png", kTail, -90, "Tree_2", true},
+      {"PV_BreakTree.png", kTail, 0, "Tree_3", false},
+      {"PV_OWallBreak.png", kOnTop, 0, "Waste_Brick_%d", true},
+      {"PV_ORallingBreak.png", kOnTop, 0, "Waste_Ralling_%d", false},
+      {"PV_OSeasow.png", kOnTop, 0, "Waste_Seasow", true},
+      {"PV_OHouseBreak.png", kOnTop, 0, "Waste_House_%d", true},
+  };
+  for (const Landing& landing : landings) {
+    const std::vector<Drawing> parts = debrisPicture(landing.picture);
+    const bool family = landing.slots.find("%d") != std::string::npos;
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+      std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
+      Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7, landing.turn);
+      if (landing.overTheTruck) {
+        loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
+      } else {
+        loads.add(kWasteTruck, std::move(slot), std::move(drawing));
+      }
+    }
+  }
+}
+
+// Bricks that take off from where the scene puts them: the first to go lies on top, so the slots are added
+// from the last. `spot` gives the centre of brick n.
+void addBricks(Loads& loads, int vehicle, const char* slots, int count, const char* picture, Stand truck,
+               const std::function<Point(int)>& spot) {
+  for (int n = count; n >= 1; --n)
+    loads.add(vehicle, numbered(slots, n), asPlaced(deliveredPicture(picture), truck, spot(n)));
+}
+
+// Heaped round a point, `rows` from the bottom; the first brick is on the top row.
+std::function<Point(int)> heapedAt(Point centre, std::vector<int> rows, Size spread) {
+  return [=](int n) {
+    int row = int(rows.size()) - 1, left = n - 1;
+    while (left >= rows[row]) left -= rows[row--];
+    const double across = rows[row] > 1 ? double(left) / (rows[row] - 1) - 0.5 : 0;
+    const double up = double(row) / (rows.size() - 1) - 0.5;
+    return centre + Point{across * spread.w, up * spread.h};
+  };
 }
 
 void addMaterials(Loads& loads) {
-  addStack(loads, kFlatbed, "Road_Brick_%d", 20, {90, 37}, pavingStone);
-  addStack(loads, kFlatbed, "Wall_Brick_%d", 24, {62, 33}, [](Canvas& c, int) { wallBrick(c); });
-  addStack(loads, kOrangeFlatbed, "Plarean_Brick_%d", 14, {71, 36}, [](Canvas& c, int) { pitBrick(c); });
-  loads.add(kOrangeFlatbed, "Grass_Role_1", placed(turfRoll, {-180, 378}, kLifeSize));
-  loads.add(kOrangeFlatbed, "Grass_Role_2", placed(turfRoll, {55, 378}, kLifeSize));
+  // Each step's bricks leave from one point, or from anywhere along one line.
+  addBricks(loads, kFlatbed, "Road_Brick_%d", 20, "PV_RoadBrick.png", {{153, 169}},
+            heapedAt({106, 407}, {6, 6, 5, 3}, {40, 36}));
+  addBricks(loads, kFlatbed, "Wall_Brick_%d", 24, "PV_WallBrick.png", {{153, 169}},
+            heapedAt({66, 402}, {8, 8, 8}, {189, 24}));
+  addBricks(loads, kOrangeFlatbed, "Plarean_Brick_%d", 14, "Plarean_Brick_1.png", {{251, 72}},
+            heapedAt({190, 318}, {7, 7}, {216, 16}));
+  constexpr Stand kTurfTruck{{500, 163}};
+  const Drawing turf = deliveredPicture("PV_TruckGrass.png");
+  loads.add(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));
+  loads.add(kOrangeFlatbed, "Grass_Role_2", asPlaced(turf, kTurfTruck, {557, 403}));
 }
 
 void addFurnishings(Loads& loads) {
-  loads.add(kOrangeFlatbed, "Light_%d", 4, [](Canvas& c, int n) {
-    c.place(parkLamp, {-94 + 58 * n, 226}, kLifeSize);
-  });
-  loads.add(kOrangeFlatbed, "Bench", placed(parkBench, {-196, 306}, kLifeSize));
-  loads.add(kFlatbed, "Tree_Plant_3", placed(sapling, {-220, 300}, kLifeSize));
-  loads.add(kFlatbed, "Tree_Plant_4", placed(sapling, {-60, 300}, kLifeSize));
-  loads.add(kFlatbed, "Tree_Plant_5", placed(roseTub, {80, 304}, kLifeSize));
-  loads.add(kFlatbed, "Ride_1", placed(bigWheel, {-53, 318}, 0.72));
-  loads.add(kFlatbed, "Ride_2", placed(climbingFrame, {-53, 318}, 0.72));
-  loads.add(kFlatbed, "Seasow", placed(seesaw, {-130, 322}));
-  loads.add(kFlatbed, "Ball", placed(beachBall, {80, 322}, kLifeSize));
+  constexpr Stand kStep10{{500, 163}}, kStep11{{500, 163}}, kRideTruck{{269, 31}}, kStep16{{918, 255}};
+  const Drawing lamp = deliveredPicture("PV_RoadLight.png");
+  const Point lampSpots[]{{476, 420}, {512, 423}, {550, 421}, {587, 419}};
+  for (int n = 1; n <= 4; ++n)
+    loads.add(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
+  loads.add(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
+  loads.add(kFlatbed, "Tree_Plant_3", asPlaced(deliveredPicture("Tree_Plant_3.png"), kStep11, {346, 440}));
+  loads.add(kFlatbed, "Tree_Plant_4", asPlaced(deliveredPicture("Tree_Plant_4.png"), kStep11, {458, 442}));
+  loads.add(kFlatbed, "Tree_Plant_5", asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
+  loads.add(kFlatbed, "Ride_1", asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
+  loads.add(kFlatbed, "Ride_2", asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));
+  loads.add(kFlatbed, "Seasow", asPlaced(deliveredPicture("PV_SeaSow.png"), kStep16, {853, 489}, 0.7));
+  loads.add(kFlatbed, "Ball", asPlaced(deliveredPicture("PV_Ball.png"), kStep16, {982, 491}));
 }
 
 void addLoads(Loads& loads) {

@@ -33,7 +33,7 @@ void stonesOnThePath(Canvas& c) {
 std::vector<Step> steps() {
   return {
       {kDemolitionDigger, oldHouse},
-      {kWasteTruck, oldHouseRuin},
+      {kWasteTruck, layered(oldHouseRuin())},
       {kTurfRoller, ground::turfed},
       {kExcavator, bend(nth(pathBed, 3))},
       {kTipper, sandOnThePath},

@@ -45,6 +45,10 @@ void Loads::add(int vehicle, const std::string& pattern, int count,
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
 }
 
+void Loads::addOutside(int vehicle, std::string slot, Drawing drawing) {
+  loads_.push_back({vehicle, std::move(slot), std::move(drawing), "", true});
+}
+
 void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size,
                     const Piece& piece) {
   add(vehicle, pattern, count, [=](Canvas& c, int n) {
@@ -68,7 +72,11 @@ Rig loadedRig(const Model& model) {
     Rig::Slot slot = load.drawing ? Rig::Slot{load.slot, bone, {{load.slot, load.drawing}}}
                                   : Rig::Slot{load.slot, bone, {}, false};
     if (model.hold.stow) model.hold.stow(rig, slot);
-    rig.slots.insert(rig.slots.begin() + depth++, slot);
+    if (load.outside) {
+      rig.slots.push_back(slot);
+    } else {
+      rig.slots.insert(rig.slots.begin() + depth++, slot);
+    }
   }
   return rig;
 }

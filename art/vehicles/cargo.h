@@ -44,6 +44,7 @@ class Loads {
     std::string slot;
     Drawing drawing;
     std::string bone;
+    bool outside = false;  // over the whole vehicle, and not in its bed
   };
 
   using Piece = std::function<void(Canvas&, Box, int number)>;  // fills the box
@@ -58,6 +59,8 @@ class Loads {
            const std::function<void(Canvas&, int)>& drawing);
   // The same, stacked in a room. The first piece to be thrown lies on top.
   void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, const Piece& piece);
+  // Loads that land against the outside of the bed, and stay there: drawn over the whole vehicle, in order.
+  void addOutside(int vehicle, std::string slot, Drawing drawing);
 
   const std::vector<Load>& all() const { return loads_; }
 

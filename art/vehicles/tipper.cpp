@@ -1,4 +1,6 @@
 // Vehicle 16: the tipper, which pours sand and concrete.
+#include <algorithm>
+
 #include "vehicles/lorry.h"
 
 namespace art {
@@ -9,7 +11,6 @@ enum Piece { FrontWheel = 1, BackWheel, Tank, Cabin, Tub, Chassis };
 constexpr double kWheelRadius = 100, kAxleHeight = 156, kGround = kAxleHeight - kWheelRadius;
 constexpr Point kHinge{-300, 282}, kLip{-462, 425}, kRamFoot{-40, 250}, kRamTip{-40, 330};
 constexpr double kTipAngle = 36;
-constexpr int kPourFrames = 8;
 
 // The scenes show one load at a time by its slot, so the stream is a frame of the load's own slot.
 struct Load {
@@ -33,19 +34,21 @@ void drawGrains(Canvas& c, const Shape& shape, Color color, unsigned seed) {
   }
 }
 
-// The heap above the rim; as `left` falls from 1 it slides to the tail and sinks.
-void drawHeap(Canvas& c, Color color, double left, double tail) {
-  const Box box{tail, 415, 170 + 340 * left, 45 + 75 * left};
+// The heap above the rim; as `left` falls from 1 it slides to the tail and sinks, and at the end of the pour
+// what `remains` of it shrinks away.
+void drawHeap(Canvas& c, Color color, double left, double tail, double remains = 1) {
+  const Box box{tail, 415, (170 + 340 * left) * remains, (45 + 75 * left) * remains};
   const Shape heap = polygon(curve({box.at(0, 0), box.at(0.12, 0.5), box.at(0.33, 0.92), box.at(0.48, 0.86),
                                     box.at(0.64, 1), box.at(0.86, 0.55), box.at(1, 0)}));
   c.solid(heap, color);
   drawGrains(c, heap, color, 1);
 }
 
-// Drawn on the tub, but upright once the tub is tipped.
-void drawStream(Canvas& c, Color color, int frame) {
-  auto upright = c.rotate(-kTipAngle, kHinge);
-  const Point lip = tipped(kLip), foot{lip.x - 62, kGround + 14};
+// Drawn on the tub tipped by `angle`, but upright; `width` thins it to a trickle.
+void drawStream(Canvas& c, Color color, int frame, double angle = kTipAngle, double width = 1) {
+  auto upright = c.rotate(-angle, kHinge);
+  const Point lip = kHinge + rotated(kLip - kHinge, angle), foot{lip.x - 62, kGround + 14};
+  auto thinner = c.scale(width, 1, lip);
   const double sway = frame % 2 ? 5 : -5;
   Shape stream = polygon(
       curve({lip + Point{50, 62}, lip + Point{-25, 36}, lip + Point{-72 + sway, -50}, foot + Point{-40, 0}}) +
@@ -61,14 +64,45 @@ void drawStream(Canvas& c, Color color, int frame) {
     c.solid(circle(foot + polar(random.between(75, 110), 15 + i * 30), random.between(4, 8)), color, 2.5);
 }
 
+// How the body tips to pour, and comes down again.
+struct Pour {
+  static constexpr double kUp = 0.45, kLowering = 0.3;
+  static constexpr int kFrames = 8, kTrickles = 3;
+  static constexpr double kTrickle = kLowering * 0.8 / kTrickles;
+  double lowered;  // the body lies flat again
+
+  double down() const { return lowered - kLowering; }
+  // The tilt while it comes down, eased as the animation eases it.
+  double angle(double time) const {
+    const double t = std::clamp((time - down()) / kLowering, 0.0, 1.0);
+    return kTipAngle * (1 - t * t * (3 - 2 * t));
+  }
+  // The n-th trickle shows from this moment for a while.
+  double trickle(int n) const { return down() + kTrickle * (n - 1); }
+  double whileTrickling(int n) const { return trickle(n) + kTrickle / 2; }
+  double emptied() const { return trickle(kTrickles + 1); }
+};
+
+// Scenes replace Sand_Eject as early as 1.05 s into it, so it is down by then; Sand_Eject_2 plays out.
+constexpr Pour kQuickPour{1.0}, kSlowPour{3.0};
+
 void addLoads(Model& m) {
   for (const Load& load : kLoads) {
     const Color color = load.color;
     std::vector<Rig::Frame> frames{{"Heap", [=](Canvas& c) { drawHeap(c, color, 1, -415); }}};
-    for (int i = 1; i <= kPourFrames; ++i) {
+    for (int i = 1; i <= Pour::kFrames; ++i) {
       frames.push_back({numbered("Pour_%d", i), [=](Canvas& c) {
                           drawStream(c, color, i);
-                          drawHeap(c, color, 1 - double(i) / kPourFrames, kLip.x);
+                          drawHeap(c, color, 1 - double(i) / Pour::kFrames, kLip.x);
+                        }});
+    }
+    // The last of it runs out as the body comes down, each trickle upright at the tilt that it shows at.
+    for (int i = 1; i <= Pour::kTrickles; ++i) {
+      const double remains = 1 - double(i) / (Pour::kTrickles + 1);
+      const double angle = kQuickPour.angle(kQuickPour.whileTrickling(i));
+      frames.push_back({numbered("Trickle_%d", i), [=](Canvas& c) {
+                          drawStream(c, color, Pour::kFrames + i, angle, remains);
+                          drawHeap(c, color, 0, kLip.x, remains);
                         }});
     }
     m.part({kNoPiece}, load.slot, "heap", frames);
@@ -84,24 +118,27 @@ void drawTub(Canvas& c) {
   drawPin(c, kHinge + Point{0, 8});
 }
 
-void addPouring(Model& m, const std::string& name, double seconds) {
-  const double up = 0.45, down = seconds - 0.3;
+// The body tips up, holds while the load pours, and is flat again by `pour.lowered`; the animation lasts
+// `seconds` all the same, since the scenes time their steps by it.
+void addPouring(Model& m, const std::string& name, double seconds, const Pour& pour) {
+  const double up = Pour::kUp, down = pour.down(), flat = pour.lowered;
   Animation& a = m.work(name, seconds);
-  a.rotate("tub", {{0, 0}, {up, kTipAngle}, {down, kTipAngle}, {seconds, 0}});
+  a.rotate("tub", {{0, 0}, {up, kTipAngle}, {down, kTipAngle}, {flat, 0}});
   const Point reach = tipped(kRamTip) - kRamFoot, stretched{1, length(reach) / length(kRamTip - kRamFoot)};
-  a.rotate("ram", {{0, 0}, {up, direction(reach) - 90}, {down, direction(reach) - 90}, {seconds, 0}});
-  a.scale("ram", {{0, {1, 1}}, {up, stretched}, {down, stretched}, {seconds, {1, 1}}});
+  a.rotate("ram", {{0, 0}, {up, direction(reach) - 90}, {down, direction(reach) - 90}, {flat, 0}});
+  a.scale("ram", {{0, {1, 1}}, {up, stretched}, {down, stretched}, {flat, {1, 1}}});
 
   Animation::Keys<std::string> frames{{0, "Heap"}};
-  for (int i = 0; i < kPourFrames; ++i)
-    frames.push_back({up - 0.05 + (down - up) * i / kPourFrames, numbered("Pour_%d", i + 1)});
-  frames.push_back({down, ""});
+  for (int i = 0; i < Pour::kFrames; ++i)
+    frames.push_back({up - 0.05 + (down - up) * i / Pour::kFrames, numbered("Pour_%d", i + 1)});
+  for (int i = 1; i <= Pour::kTrickles; ++i) frames.push_back({pour.trickle(i), numbered("Trickle_%d", i)});
+  frames.push_back({pour.emptied(), ""});
   for (const Load& load : kLoads) a.show(load.slot, frames);
 }
 
 void addAnimations(Model& m) {
-  addPouring(m, "Sand_Eject", 2);
-  addPouring(m, "Sand_Eject_2", 3);
+  addPouring(m, "Sand_Eject", 2, kQuickPour);
+  addPouring(m, "Sand_Eject_2", 3, kSlowPour);
   m.work("Fill_Bucket", 0.5).move("body", {{0, {}}, {0.12, {0, -16}}, {0.32, {0, 5}}, {0.5, {}}});
   m.work("Dam_Sand_Fill_Up_2", 3).scale("heap", {{0, {0.4, 0.05}}, {0.5, {0.4, 0.05}}, {1.5, {1, 1}}});
 }

@@ -1,9 +1,15 @@
 #include "continuity/sightings.h"
 
+#include <png.h>
+
 #include <cmath>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/button.h"
+#include "engine/picture.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "support/find_nodes.h"
@@ -27,6 +33,47 @@ Sighting seen(const Transform& toScreen, const Rect& box) {
   sighting.turn = turnOf(toScreen);
   sighting.inSight = around.intersects(kInSight);
   return sighting;
+}
+
+// Where a picture has ink, in its own coordinates with y up: pictures are cut out around the point at which
+// the game places them, so many have wide clear margins. An empty box if it has none; nothing if it cannot be
+// read.
+std::optional<Rect> inkOf(const Picture& picture) {
+  static std::map<std::string, std::optional<Rect>> known;
+  const auto found = known.find(picture.path);
+  if (found != known.end()) return found->second;
+
+  std::optional<Rect> ink;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!picture.path.empty() && png_image_begin_read_from_file(&image, picture.path.c_str())) {
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+      constexpr png_byte kVisible = 32;
+      const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+      int left = width, right = -1, top = height, bottom = -1;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          if (pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] < kVisible) continue;
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+        }
+      }
+      // In the sprite's units, which are the picture's size.
+      const float across = picture.size.width / static_cast<float>(width);
+      const float down = picture.size.height / static_cast<float>(height);
+      ink = Rect{};
+      if (right >= 0) {
+        ink = Rect{
+            {static_cast<float>(left) * across, static_cast<float>(height - 1 - bottom) * down},
+            {static_cast<float>(right - left + 1) * across, static_cast<float>(bottom - top + 1) * down}};
+      }
+    } else {
+      png_image_free(&image);
+    }
+  }
+  return known[picture.path] = ink;
 }
 
 bool isPartOfTheControls(const Node& node) {
@@ -57,8 +104,16 @@ Frame lookAround() {
   for (const Node* node : allNodes()) {
     if (!isShown(*node) || isPartOfTheControls(*node)) continue;
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-      if (sprite->file().empty() || sprite->contentSize().width <= 0) continue;
-      Sighting sighting = seen(toScene(*sprite), sprite->localBounds());
+      if (sprite->file().empty() || sprite->contentSize().width <= 0 || !sprite->picture()) continue;
+      Rect ink = sprite->localBounds();
+      const std::optional<Rect> inked = inkOf(*sprite->picture());
+      if (inked && ink.size == sprite->picture()->size) {
+        if (inked->size.width <= 0) continue;  // nothing to see
+        const float width = ink.size.width;
+        ink = *inked;
+        if (sprite->flippedX()) ink.origin.x = width - ink.right();
+      }
+      Sighting sighting = seen(toScene(*sprite), ink);
       if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
       sighting.node = sprite;
       sighting.look = sprite->file();

@@ -42,16 +42,60 @@ void rustyPanel(Canvas& c, int n) {
 
 void limb(Canvas& c, const Shape& wood) { c.solid(wood, kDeadBark, 3.5); }
 
-// Scraps piled in rows, the widest in front.
-void pile(Canvas& c, void (*scrap)(Canvas&, int), int bottomRow, int rows, Point spacing) {
-  int n = 0;
+// Single scraps of the ruins, about their centres.
+void houseScrap(Canvas& c, int n) {
+  const auto tilted = c.rotate(n * 47 % 70 - 35);
+  switch (n % 5) {
+    case 0:
+      tiledRoof(c, polygon({{-46, -22}, {42, -26}, {48, 14}, {10, 28}, {-38, 22}}, 4), kSlate, {26, 18});
+      break;
+    case 1: plank(c, {-52, 0}, {52, 0}, 19, kOldWood); break;
+    case 3:
+      brickWall(c, polygon({{-36, -22}, {36, -22}, {36, 4}, {12, 4}, {12, 22}, {-36, 22}}, 2), kOldBrick,
+                {30, 15});
+      break;
+    default: rock(c, {0, -24}, 84, 52, n, kPlaster);
+  }
+}
+
+void railingScrap(Canvas& c, int n) {
+  const auto tilted = c.rotate(n * 29 % 44 - 22);
+  const auto flattened = c.scale(0.9, 0.62);
+  c.place(nth(rustyPanel, n), {0, -42});
+}
+
+void wallScrap(Canvas& c, int n) {
+  const auto tilted = c.rotate(n * 37 % 60 - 30);
+  brick(c, around({}, 46, 23), lighter(kOldBrick, n % 3 * 0.08));
+}
+
+// Scraps piled in rows, the widest in front, each a drawing of its own.
+std::vector<Drawing> pile(void (*scrap)(Canvas&, int), int bottomRow, int rows, Point spacing) {
+  std::vector<Drawing> scraps;
   for (int row = rows - 1; row >= 0; --row) {
     const int count = bottomRow - 2 * row;
     for (int i = 0; i < count; ++i) {
-      const auto scope = c.at({(i - (count - 1) / 2.0) * spacing.x, (row + 0.6) * spacing.y});
-      scrap(c, ++n);
+      const Point at{(i - (count - 1) / 2.0) * spacing.x, (row + 0.6) * spacing.y};
+      scraps.push_back(placed(nth(scrap, int(scraps.size()) + 1), at));
     }
   }
+  return scraps;
+}
+
+// Neighbours drawn together, so that `count` drawings remain; the order stays.
+std::vector<Drawing> grouped(const std::vector<Drawing>& drawings, int count) {
+  std::vector<Drawing> groups;
+  const int all = int(drawings.size());
+  for (int group = 0; group < count; ++group) {
+    groups.push_back(
+        layered({drawings.begin() + group * all / count, drawings.begin() + (group + 1) * all / count}));
+  }
+  return groups;
+}
+
+std::vector<Drawing> joined(std::vector<Drawing> first, const std::vector<Drawing>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
 }
 
 }  // namespace
@@ -76,28 +120,24 @@ void oldHouse(Canvas& c) {
   weeds(c, {-160, -62, 58, 148, 170});
 }
 
-void houseScrap(Canvas& c, int n) {
-  const auto tilted = c.rotate(n * 47 % 70 - 35);
-  switch (n % 5) {
-    case 0:
-      tiledRoof(c, polygon({{-46, -22}, {42, -26}, {48, 14}, {10, 28}, {-38, 22}}, 4), kSlate, {26, 18});
-      break;
-    case 1: plank(c, {-52, 0}, {52, 0}, 19, kOldWood); break;
-    case 3:
-      brickWall(c, polygon({{-36, -22}, {36, -22}, {36, 4}, {12, 4}, {12, 22}, {-36, 22}}, 2), kOldBrick,
-                {30, 15});
-      break;
-    default: rock(c, {0, -24}, 84, 52, n, kPlaster);
-  }
-}
-
-void oldHouseRuin(Canvas& c) {
-  c.shadow({0, 0}, 200, 16);
-  c.shaded(polygon({{-160, 6}, {-156, 132}, {-128, 112}, {-112, 124}, {-84, 70}, {-40, 6}}, 3), kPlaster);
-  crack(c, {-136, 108}, 0.9);
-  c.place([](Canvas& c) { boardedWall(c, rect(-29, 0, 58, 110, 4), 0x7fa39c, 30); }, {84, 30}, 1, -32);
-  heap(c, {0, 0}, 350, 96, darker(kPlaster, 0.1));
-  pile(c, houseScrap, 6, 3, {58, 36});
+std::vector<Drawing> oldHouseRuin() {
+  const std::vector<Drawing> standing{
+      [](Canvas& c) {
+        c.shadow({0, 0}, 200, 16);
+      },
+      [](Canvas& c) {
+        c.shaded(polygon({{-160, 6}, {-156, 132}, {-128, 112}, {-112, 124}, {-84, 70}, {-40, 6}}, 3),
+                 kPlaster);
+        crack(c, {-136, 108}, 0.9);
+      },
+      [](Canvas& c) {
+        c.place([](Canvas& c) { boardedWall(c, rect(-29, 0, 58, 110, 4), 0x7fa39c, 30); }, {84, 30}, 1, -32);
+      },
+      [](Canvas& c) {
+        heap(c, {0, 0}, 350, 96, darker(kPlaster, 0.1));
+      },
+  };
+  return joined(standing, pile(houseScrap, 6, 3, {58, 36}));
 }
 
 void oldRailing(Canvas& c) {
@@ -111,14 +151,10 @@ void oldRailing(Canvas& c) {
   }
 }
 
-void railingScrap(Canvas& c, int n) {
-  const auto tilted = c.rotate(n * 29 % 44 - 22);
-  const auto flattened = c.scale(0.9, 0.62);
-  c.place(nth(rustyPanel, n), {0, -42});
-}
-
-void oldRailingRuin(Canvas& c) {
-  for (int n = 0; n < 7; ++n) c.place(nth(railingScrap, n), {(n - 3) * 112, 30});
+std::vector<Drawing> oldRailingRuin() {
+  std::vector<Drawing> panels;
+  for (int n = 0; n < 7; ++n) panels.push_back(placed(nth(railingScrap, n), {(n - 3) * 112.0, 30}));
+  return grouped(panels, 5);
 }
 
 void oldWall(Canvas& c) {
@@ -133,16 +169,18 @@ void oldWall(Canvas& c) {
   weeds(c, {-158, -40, 70, 156});
 }
 
-void wallScrap(Canvas& c, int n) {
-  const auto tilted = c.rotate(n * 37 % 60 - 30);
-  brick(c, around({}, 46, 23), lighter(kOldBrick, n % 3 * 0.08));
-}
-
-void oldWallRuin(Canvas& c) {
-  c.shadow({0, 0}, 170, 13);
-  brickWall(c, polygon({{-150, 0}, {-60, 0}, {-90, 38}, {-110, 38}, {-110, 57}, {-150, 57}}, 2), kOldBrick);
-  heap(c, {6, 0}, 270, 62, darker(kOldBrick, 0.15));
-  pile(c, wallScrap, 8, 4, {37, 19});
+std::vector<Drawing> oldWallRuin() {
+  const std::vector<Drawing> standing{
+      [](Canvas& c) {
+        c.shadow({0, 0}, 170, 13);
+        brickWall(c, polygon({{-150, 0}, {-60, 0}, {-90, 38}, {-110, 38}, {-110, 57}, {-150, 57}}, 2),
+                  kOldBrick);
+      },
+      [](Canvas& c) {
+        heap(c, {6, 0}, 270, 62, darker(kOldBrick, 0.15));
+      },
+  };
+  return joined(standing, grouped(pile(wallScrap, 8, 4, {37, 19}), 6));
 }
 
 // Bare, and leaning to the left, which is the way that it falls.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "kit/canvas.h"
 
 // The park on a spring morning.
@@ -15,7 +18,7 @@ void pavedPath(Canvas& c);
 void backWall(Canvas& c);
 void pitSand(Canvas& c);
 void pitWall(Canvas& c);
-void pitTop(Canvas& c);  // the painted coping, more sand and the toys
+void pitTop(Canvas& c);  // the painted coping, and toys beside the heap
 
 void finishedPark(Canvas& c);  // everything, each in its place
 
@@ -23,19 +26,25 @@ void finishedPark(Canvas& c);  // everything, each in its place
 
 // The old park, and what is left of it.
 void oldHouse(Canvas& c);
-void oldHouseRuin(Canvas& c);
 void oldRailing(Canvas& c);
-void oldRailingRuin(Canvas& c);
 void oldWall(Canvas& c);
-void oldWallRuin(Canvas& c);
 void oldTree(Canvas& c);
 void fallenLog(Canvas& c);
 void oldSeesaw(Canvas& c);
 
-// Single scraps of it, about their centres.
-void houseScrap(Canvas& c, int n);
-void wallScrap(Canvas& c, int n);
-void railingScrap(Canvas& c, int n);
+// The ruins in the parts that the waste truck carries them in, a slot each (16, 5 and 8): drawn in order,
+// one over the other, they are the whole ruin.
+std::vector<Drawing> oldHouseRuin();
+std::vector<Drawing> oldRailingRuin();
+std::vector<Drawing> oldWallRuin();
+
+// A picture that step 2 throws into the waste truck, in those parts, drawn about the point at which the game
+// places it ("PV_Tree33.png": about the foot that it turns on, standing).
+std::vector<Drawing> debrisPicture(const std::string& name);
+
+// A picture of something that a truck brings, or of it where it lands, drawn about the point at which the
+// game places it.
+Drawing deliveredPicture(const std::string& name);
 
 // The new park.
 void parkBench(Canvas& c);

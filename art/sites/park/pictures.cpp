@@ -1,4 +1,6 @@
 // Where everything stands, and the pictures that are cut from it.
+#include <stdexcept>
+
 #include "kit/pack.h"
 #include "props/plants.h"
 #include "props/turf.h"
@@ -31,17 +33,39 @@ const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
+// The old trees turn about the point 0.6 across and 0.1 up in their picture, just above the foot.
+constexpr Size kOldTreePicture{230, 310};
+constexpr Point kOldTreePivot{0.6 * kOldTreePicture.w, 0.1 * kOldTreePicture.h};
+const Drawing kOldTree = placed(oldTree, {0, -9});
+
+// What step 1 leaves for step 2 to load: where the game places each picture, and its parts there.
+struct Debris {
+  const char* name;
+  Point place;
+  std::vector<Drawing> parts;
+};
+
+std::vector<Debris> debris() {
+  const auto standing = [](Point foot, const std::vector<Drawing>& parts) {
+    std::vector<Drawing> placedParts;
+    for (const Drawing& part : parts) placedParts.push_back(placed(part, foot));
+    return placedParts;
+  };
+  return {
+      {"PV_ORallingBreak.png", {501, 470}, standing({501, 442}, oldRailingRuin())},
+      {"PV_OHouseBreak.png", {641, 381}, standing({600, 312}, oldHouseRuin())},
+      {"PV_OWallBreak.png", {181, 109}, standing({181, 76}, oldWallRuin())},
+      {"PV_BreakTree.png", {778, 396}, {at({946, 346}, fallenLog)}},
+      {"PV_OSeasow.png", {837, 159}, {at({837, 34}, oldSeesaw, 130)}},
+  };
+}
+
 void addOldPark(Pack& pack) {
   pack.cut("PV_ORalling.png", {503, 502}, at({503, 456}, oldRailing));
-  pack.cut("PV_ORallingBreak.png", {501, 470}, at({501, 442}, oldRailingRuin));
   pack.cut("PV_OHouse.png", {582, 502}, at({572, 326}, oldHouse));
-  pack.cut("PV_OHouseBreak.png", {641, 381}, at({600, 312}, oldHouseRuin));
   pack.cut("PV_OWall.png", {191, 174}, at({181, 84}, oldWall));
-  pack.cut("PV_OWallBreak.png", {181, 109}, at({181, 76}, oldWallRuin));
-  pack.cut("PV_BreakTree.png", {778, 396}, at({946, 346}, fallenLog));
-  pack.cut("PV_OSeasow.png", {837, 159}, at({837, 34}, oldSeesaw, 130));
-  // The game turns it about the point 0.6 across and 0.1 up.
-  pack.picture("PV_Tree33.png", {230, 310}, at({138, 22}, oldTree));
+  for (const Debris& piece : debris()) pack.cut(piece.name, piece.place, layered(piece.parts));
+  pack.picture("PV_Tree33.png", kOldTreePicture, at(kOldTreePivot, kOldTree));
 }
 
 void addGrounds(Pack& pack) {
@@ -53,41 +77,66 @@ void addGrounds(Pack& pack) {
   }
   pack.cut("PV_Stone1.png", kPath, pavedPath);
   pack.cut("PV_BackWall.png", {508, 492}, backWall);
-  pack.cut("PV_Bench.png", {468, 492}, kBench);
-  pack.cut("PV_RoadLight.png", {0, 563}, lampAt(0));
-  pack.cut("PV_TreeN.png", {1056, 604}, kTree);
-  pack.cut("PV_Plant.png", {-79, 447}, kRoses);
 }
 
 void addPlayground(Pack& pack) {
   pack.cut("PV_PlaySend.png", {873, 124}, pitSand);
   pack.cut("PV_PlayWall.png", kPit, pitWall);
   pack.cut("PV_PlayWallU.png", kPit, pitTop);
-  pack.cut("PV_Ride.png", {242, 513}, kWheel);
-  pack.cut("PV_Ride2.png", {768, 510}, kFrame);
-  pack.cut("PV_SeaSow.png", {186, 224}, kSeesaw);
-  pack.cut("PV_Ball.png", {611, 370}, kBall);
 }
 
-void addFlyingPieces(Pack& pack) {
-  pack.cut("PV_RoadBrick.png", {}, nth(pavingStone, 1));
-  pack.cut("PV_WallBrick.png", {}, wallBrick);
-  pack.cut("Plarean_Brick_1.png", {}, pitBrick);
-  pack.cut("PV_TruckGrass.png", {}, turfRoll);
-  for (int n : {3, 4}) pack.cut(numbered("Tree_Plant_%d.png", n), {0, 70}, sapling);
-  pack.cut("Tree_Plant_5.png", {0, 30}, roseTub);
+// What the trucks bring, as the pictures of the pieces that fly off them and of what stands where they land.
+struct Cut {
+  const char* name;
+  Point place;
+  Drawing drawing;
+};
+
+std::vector<Cut> deliveries() {
+  return {
+      {"PV_Bench.png", {468, 492}, kBench},          {"PV_RoadLight.png", {0, 563}, lampAt(0)},
+      {"PV_TreeN.png", {1056, 604}, kTree},          {"PV_Plant.png", {-79, 447}, kRoses},
+      {"PV_Ride.png", {242, 513}, kWheel},           {"PV_Ride2.png", {768, 510}, kFrame},
+      {"PV_SeaSow.png", {186, 224}, kSeesaw},        {"PV_Ball.png", {611, 370}, kBall},
+      {"PV_RoadBrick.png", {}, nth(pavingStone, 1)}, {"PV_WallBrick.png", {}, wallBrick},
+      {"Plarean_Brick_1.png", {}, pitBrick},         {"PV_TruckGrass.png", {}, turfRoll},
+      {"Tree_Plant_3.png", {0, 70}, sapling},        {"Tree_Plant_4.png", {0, 70}, sapling},
+      {"Tree_Plant_5.png", {-79, 447}, kRoses},
+  };
+}
+
+void addDeliveries(Pack& pack) {
+  for (const Cut& cut : deliveries()) pack.cut(cut.name, cut.place, cut.drawing);
 }
 
 void addPictures(Pack& pack) {
   addOldPark(pack);
   addGrounds(pack);
   addPlayground(pack);
-  addFlyingPieces(pack);
+  addDeliveries(pack);
 }
 
 const Recipe recipe{"park", addPictures};
 
 }  // namespace
+
+Drawing deliveredPicture(const std::string& name) {
+  for (const Cut& cut : deliveries()) {
+    if (cut.name == name) return placed(cut.drawing, -cut.place);
+  }
+  throw std::invalid_argument("nothing is delivered as " + name);
+}
+
+std::vector<Drawing> debrisPicture(const std::string& name) {
+  if (name == "PV_Tree33.png") return {kOldTree};
+  for (const Debris& piece : debris()) {
+    if (piece.name != name) continue;
+    std::vector<Drawing> parts;
+    for (const Drawing& part : piece.parts) parts.push_back(placed(part, -piece.place));
+    return parts;
+  }
+  throw std::invalid_argument("no debris called " + name);
+}
 
 void finishedPark(Canvas& c) {
   meadow(c);

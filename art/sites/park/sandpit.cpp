@@ -1,4 +1,4 @@
-// The round sandpit: a heap of sand, a wall about it, and a painted top.
+// The round sandpit: a heap of sand, a wall about it, and a painted top with toys beside the heap.
 #include <algorithm>
 
 #include "props/landscape.h"
@@ -39,23 +39,6 @@ void courses(Canvas& c, Points (*edge)(Point, double, double), int from, Color c
   }
 }
 
-void sandcastle(Canvas& c, Point foot) {
-  constexpr Color kDamp = 0xeebd62;
-  const auto scope = c.at(foot);
-  c.line({0, 70}, {0, 108}, kBark, 3);
-  c.solid(polygon({{1, 108}, {30, 98}, {1, 88}}, 2), kRed, 2);
-  const auto tower = [&](double x, double half, double height) {
-    Shape walls = polygon({{x - half - 4, 0}, {x + half + 4, 0}, {x + half, height}, {x - half, height}}, 2);
-    for (int i = -1; i <= 1; ++i)
-      walls += rect(around({x + i * half * 0.76, height + 2}, half * 0.48, 14), 2);
-    c.solid(walls, kDamp, 2.5);
-  };
-  tower(0, 26, 68);
-  for (int x : {-44, 44}) tower(x, 18, 40);
-  c.fill(rect(-10, 1, 20, 20) + circle({0, 21}, 10), darker(kDamp, 0.35));
-  c.fill(circle({0, 50}, 5), darker(kDamp, 0.35));
-}
-
 void bucketAndSpade(Canvas& c, Point foot) {
   const auto scope = c.at(foot);
   c.line(arc({0, 36}, 20, 24, 0, 180), kSteel, 3);
@@ -85,20 +68,15 @@ void pitWall(Canvas& c) {
     c.solid(topOfWall(angle, angle + 12), lighter(kPitBrick, 0.2), 2, outlineOf(kPitBrick));
 }
 
+// The heap of step 12 stays in view: the toys lie on the floor beside it.
 void pitTop(Canvas& c) {
   constexpr Color kPaints[] = {kRed, kYellow, kBlue, kCream, kTeal};
-  c.fill(opening(), darker(kPlaySand, 0.1));
-  {
-    const auto inside = c.clip(opening());
-    speckled(c, opening().moved({0, -9}), kPlaySand, 6);
-  }
   for (int n = 0; n < 15; ++n) {
     const Shape seat = topOfWall(n * 24, n * 24 + 24);
     c.solid(seat, kPaints[n % 5], 3, darker(kPaints[n % 5], 0.35));
   }
-  sandcastle(c, kRim + Point{-52, -22});
-  bucketAndSpade(c, kRim + Point{68, -20});
-  c.solid(star(kRim + Point{-146, -6}, 14, 7, 5, 2), kOrange, 2);
+  bucketAndSpade(c, kCentre + Point{118, 2});
+  c.solid(star(kCentre + Point{-160, 10}, 14, 7, 5, 2), kOrange, 2);
 }
 
 void pitBrick(Canvas& c) { brick(c, around({}, 50, 25), kPitBrick); }
