@@ -68,7 +68,7 @@ void addBuilding(Loads& loads) {
   addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, {61, 35}, {8, 7, 6, 5}, 0, 12}});
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
-            {{-79, {162, 38}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 7}});
+            {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
   loads.add(kFlatbed, "House_Pipe", [](Canvas& c) {
     c.place(placed(drainpipe, {-548, -393}), {-63, 335}, 1.3, -82);
   });
@@ -78,19 +78,25 @@ void addBuilding(Loads& loads) {
   addStacks(loads, kFlatbed, "Brick_%d", [](Canvas& c, Box box, int) { brick(c, box); },
             {{62, {56, 29}, {4, 3, 1}, 18, 18}, {-4, {56, 29}, {2, 2, 2, 2}}});
   loads.add(kFlatbed, "House_Strip_%d", 3, [](Canvas& c, int n) {
-    c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 6 - 2 * n);
+    c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 2 - n);
   });
   // The door and the windows lean together where they are thrown from.
   loads.add(kFlatbed, "WD_%d", 4, [](Canvas& c, int n) {
     const Opening which = std::array{Door, Landing, UpperLeft, UpperRight}[n - 1];
-    constexpr Size kRooms[]{{120, 180}, {170, 260}, {260, 200}, {300, 135}};
-    stood([=](Canvas& c) { opening(c, which); }, std::array{-210, -225, -215, -220}[n - 1], kRooms[n - 1])(c);
+    constexpr Size kRooms[]{{120, 180}, {120, 180}, {230, 140}, {300, 135}};
+    constexpr Point kPlaces[]{{-210, 0}, {-225, -10}, {-173, 0}, {-220, 0}};
+    const Point place = kPlaces[n - 1];
+    c.place(stood([=](Canvas& c) { opening(c, which); }, place.x, kRooms[n - 1]), {0, place.y});
   });
-  addStacks(loads, kFlatbed, "House_Wood_Wall_%d", board,
-            {{-119, {242, 38}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 7}});
+  // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
+  const auto wallBoard = [](Canvas& c, Box box, int n) {
+    plank(c, {box.x, box.y, box.w, n < 11 ? 30 : box.h});
+  };
+  addStacks(loads, kFlatbed, "House_Wood_Wall_%d", wallBoard,
+            {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
 
   loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kWetPaint); });
-  loads.add(kFlatbed, "Paint_2", placed(paintBrush, {120, 355}, 1.4, 20));
+  loads.add(kFlatbed, "Paint_2", placed(paintBrush, {84, 384}, 1.4, 20));
   loads.add(kFlatbed, "Paint_3", [](Canvas& c) { paintTin(c, {-160, kBed - 6}, kYellow); });
   loads.add(kFlatbed, "Paint_4", [](Canvas& c) { paintTin(c, {-55, kBed - 6}, kRed); });
 }
@@ -110,12 +116,12 @@ void addGarden(Loads& loads) {
     for (int x : {-135, -5}) stood([](Canvas& c) { sunflowerPot(c, {}); }, x, {120, 180})(c);
   });
   loads.add(kOrangeFlatbed, "Tree_Plant_3", [](Canvas& c) {
-    for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 1.1);
+    for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 0.9);
   });
 
   loads.add(kOrangeFlatbed, "Umbrella", stood(nth(furniture, 4), -110, {230, 250}));
   loads.add(kOrangeFlatbed, "Chair_1", stood(nth(furniture, 1), -130, {130, 140}));
-  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -85, {130, 140}));
+  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -116, {130, 140}));
   loads.add(kOrangeFlatbed, "Table", stood(nth(furniture, 3), -108, {160, 150}));
   addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, {35, 40}, {3, 4, 5, 4}, 16, 10}});
   // The back wall's blocks and, in front of them, the last three of the front wall's: one heap serves both
@@ -128,7 +134,9 @@ void addGarden(Loads& loads) {
   });
   // The pots as large as they are thrown, in a group where they are thrown from.
   loads.add(kFlatbed, "House_Pot_%d", 4, [](Canvas& c, int n) {
-    stood(nth(housePot, n), std::array{-160, -195, -125, -160}[n - 1])(c);
+    constexpr Point kPlaces[]{{-104, 0}, {-195, 0}, {-185, 25}, {-160, 0}};
+    const Point place = kPlaces[n - 1];
+    c.place(stood(nth(housePot, n), place.x), {0, place.y});
   });
 }
 

@@ -37,16 +37,13 @@ const std::vector<ForcedJump> kForcedJumps{
      "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
     {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, false,
      "one heap serves two stops, whose blocks start at (264, 271) and (430, 269)"},
+    {ScreenId::View4, {18}, "UBckTree.png", 150, true, false,
+     "the saplings land at (454, 746) and (1115, 753), the crowns of the tall trees behind the wall"},
     {ScreenId::View4, {18}, "Tree_Plant_2", 30, true, false, "one slot holds both front pots and goes with the second"},
-    {ScreenId::View4, {18}, "UBckTree.png", 30, true, false, "the thrown saplings land as the tall trees behind the wall"},
-    {ScreenId::View4, {18}, "HV_UFPot.png", 30, true, false,
-     "the pot set at (1140, 371) stands left of that point, inside the screen"},
     {ScreenId::View4, {19}, "Umbrella", 70, false, false,
      "the umbrella starts at (296, 251), lower than the bed lets it stand"},
-    {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, false,
+    {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
      "the pots turn a quarter as they fly and stand upright where they land"},
-    {ScreenId::View4, {20}, "House_Pot_1", 30, true, false,
-     "the first pot's picture is cut about where it is set, (967, 207), not about the pot"},
     // The park.
     // The bridge and the river.
     // The school.
