@@ -19,7 +19,7 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;            // "%d" stands for any number, for a family of slots or pictures
+  std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"
   float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
@@ -47,20 +47,45 @@ const std::vector<ForcedJump> kForcedJumps{
     // The park.
     // The bridge and the river.
     // The school.
+    {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
+    {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
+    {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
     // The town.
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 100, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Tree.png", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and the tall tree lies on the heap"},
+    {ScreenId::View9, {13}, "V9_Window1.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window2.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window3.png", 35, false, false, "the shop window lands and becomes one picture with the tiles below it"},
+    {ScreenId::View9, {13}, "V9_Window4.png", 30, true, false, "the door and its fanlight land together and become one picture, with its steps"},
+    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
+    {ScreenId::View9, {21}, "V9_Obj1.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj2.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj3.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj4.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_BTree.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Lamp.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Pot.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
 };
 // clang-format on
 
-// A look, where "%d" in the pattern stands for any number.
-bool isLook(const std::string& pattern, const std::string& look) {
+// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number.
+bool looksLike(const std::string& look, const std::string& pattern) {
   const std::size_t number = pattern.find("%d");
-  if (number == std::string::npos) return pattern == look;
+  if (number == std::string::npos) return look == pattern;
   const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
   if (look.size() <= before.size() + after.size() || !look.starts_with(before) || !look.ends_with(after))
     return false;
   const std::string digits = look.substr(before.size(), look.size() - before.size() - after.size());
-  return std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; });
+  return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool isForced(const Place& place, const Jump& jump) {
@@ -68,7 +93,7 @@ bool isForced(const Place& place, const Jump& jump) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const Fault& fault = jump.fault;
-    return here && (isLook(forced.look, jump.from.look) || isLook(forced.look, jump.to.look)) &&
+    return here && (looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)) &&
            fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
            (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
   });
@@ -92,6 +117,9 @@ const std::vector<KeptAboard> kKeptAboard{
     // The park.
     // The bridge and the river.
     // The school.
+    {ScreenId::View7, 14, "Vehicle_9 Paint_1", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_3", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_4", "the colour tool takes one bucket and brings it back; the others stay"},
     // The water park.
     // The town.
 };
@@ -237,8 +265,12 @@ const std::vector<Change> kChangesBetweenSteps{
     // The park.
     // The bridge and the river.
     // The school.
+    {4, 3, {{-128, 0}, {1280, 768}}, "the plot's background gives way to the park's, and the debris has gone"},
+    {4, 12, {{-128, 0}, {1280, 768}}, "the whole site drops 100 to make room for the roof"},
+    {4, 15, {{80, 144}, {816, 16}}, "the levelled pit, which showed beside the slab, is no longer drawn"},
     // The water park.
     // The town.
+    {6, 8, {{80, 256}, {816, 112}}, "the heaps of earth that the drill throws up are in no later step"},
 };
 // clang-format on
 
@@ -278,8 +310,34 @@ const std::vector<TakenAway> kTakenAway{
     // The park.
     // The bridge and the river.
     // The school.
+    {4, 1, "the debris that the knocking over leaves is loaded and driven away"},
+    {4, 2, "the plot's background gives way to the park's"},
+    {4, 3, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
+    {4, 4, "the sand and the levelling cover the pit"},
+    {4, 5, "the levelling covers the sand"},
+    {4, 6, "the slab covers the levelled pit, which is no longer drawn from the back wall on"},
+    {4, 7, "the piles fill the holes"},
+    {4, 8, "the slab covers the piles"},
+    {4, 9, "the slab covers the formwork"},
+    {4, 10, "the whole site drops 100 to make room for the roof"},
+    {4, 11, "the site drops 100, and the walls cover the frame"},
     // The water park.
     // The town.
+    {6, 1, "the waste truck carries the fallen factory away"},
+    {6, 2, "turf is laid over the cleared yard"},
+    {6, 3, "the turf fades away as the garden is laid"},
+    {6, 4, "the hole is filled with sand"},
+    {6, 5, "the sand is flattened"},
+    {6, 6, "the flattened ground fades away as the garden is laid, and the road covers it"},
+    {6, 7, "pillars and then the slab cover the holes"},
+    {6, 8, "the slab covers the pillars"},
+    {6, 9, "the slab is poured over the rods, and the formwork is taken away"},
+    {6, 10, "the house and the pavement stand on the slab"},
+    {6, 11, "the walls cover the frame"},
+    {6, 12, "the walls are plastered and painted"},
+    {6, 16, "the road covers the ground that the turf leaves bare; the two garden beds stay"},
+    {6, 18, "concrete covers the sand"},
+    {6, 19, "the rolled road covers the concrete"},
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ struct Sighting {
   Vec2 centre;        // in the coordinates of the screen
   Size size;          // before it is turned
   float turn = 0;     // clockwise, in degrees
-  Vec2 step;          // how far it moved since the frame before
+  Vec2 heading;       // how far it moved in the last frame before it went: where it was bound
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
 

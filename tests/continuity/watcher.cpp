@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include "engine/director.h"
 
@@ -36,13 +37,15 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
-// What is wrong with one thing standing for another, by their places and boxes. A thing in flight is last
-// seen a frame before it lands, so it may land where its last step would have taken it.
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
+
+// What is wrong with one thing standing for another, by their places and boxes.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  const float distance =
-      std::min((to.centre - from.centre).length(), (to.centre - from.centre - from.step).length());
-  if (distance > kNearEnough) fault.moved = distance;
+  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
+    fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
   return fault;
@@ -87,7 +90,12 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, after, change.gone);
+      Sighting last = sighting;
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
       note(sighting, after, change.gone);
@@ -102,16 +110,22 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
 
 void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
   struct Candidate {
-    float distance;
+    float distance, growth;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (std::size_t j = 0; j < come.size(); ++j) {
-      if (related(gone[i], come[j])) candidates.push_back({(come[j].centre - gone[i].centre).length(), i, j});
+      if (related(gone[i], come[j])) {
+        candidates.push_back(
+            {(come[j].centre - boundFor(gone[i])).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+      }
     }
   }
-  std::ranges::sort(candidates, {}, &Candidate::distance);
+  // Of two things just as near, such as two pieces that start from one point, the one of its size.
+  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
+  });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
   for (const Candidate& candidate : candidates) {
     if (goneUsed[candidate.from] || comeUsed[candidate.to]) continue;
@@ -199,10 +213,6 @@ void Watcher::followFinger(double time, const EventLog& log) {
 
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
-  for (auto& [key, sighting] : current_) {
-    if (const auto before = previous_.find(key); before != previous_.end())
-      sighting.step = sighting.centre - before->second.centre;
-  }
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
     drawing_ = DrawList{};
@@ -212,7 +222,7 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
@@ -239,6 +249,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 

@@ -77,32 +77,44 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
-// A picture flies 40 a frame and another takes its place: where its next step would have taken it is no jump.
-TEST_F(WatcherTest, WhatLandsInFlightMayLandWhereItsLastStepLeads) {
-  struct Case {
-    Vec2 landsAt;  // from where it was last seen
-    std::vector<std::string> expected;
+// Two pieces of different sizes leave one point in the same frame, as two others start from another: each is
+// taken for the one of its size.
+TEST_F(WatcherTest, TellsTwoPiecesFromOnePointApartByTheirSize) {
+  const auto piece = [this](Vec2 at, float length) {
+    Sprite* sprite = addSprite("dot.png", at);
+    sprite->setScale({length, 5});
+    return sprite;
   };
-  const std::vector<Case> cases{
-      {{40, 0}, {}},
-      {{0, 0}, {}},
-      {{-40, 0}, {"picture to picture: moved 40"}},
-      {{40, 60}, {"picture to picture: moved 60"}},
-  };
-  for (const Case& each : cases) {
+  Sprite* shortOne = piece({400, 300}, 10);
+  Sprite* longOne = piece({400, 300}, 20);
+  Sprite* longCopy = piece({410, 300}, 20);
+  Sprite* shortCopy = piece({410, 300}, 10);
+  for (Sprite* copy : {longCopy, shortCopy}) copy->setVisible(false);
+  step(3);
+  for (Sprite* gone : {shortOne, longOne}) gone->setVisible(false);
+  for (Sprite* come : {longCopy, shortCopy}) come->setVisible(true);
+  step(3);
+  EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+// A piece that flies fast is last seen a frame short of where it lands: it is held to where it was bound.
+TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
+  for (const float miss : {0.0f, 50.0f}) {
     restart();
     watcher = Watcher();
-    Sprite* flying = addSprite("box.png", {200, 300});
-    step();
-    for (int i = 0; i < 5; ++i) {
-      flying->setPosition(flying->position() + Vec2{40, 0});
+    Sprite* flying = addSprite("box.png", {100, 300});
+    Sprite* placed = addSprite("dot.png", {500, 300 + miss});
+    placed->setScale({10, 5});
+    placed->setVisible(false);
+    step(2);
+    for (float x = 140; x < 500; x += 40) {
+      flying->setPosition({x, 300});
       step();
     }
-    Sprite* landed = addSprite("box.png", flying->position() + each.landsAt);
     flying->setVisible(false);
-    step(3);
-    EXPECT_EQ(faults(), each.expected) << each.landsAt;
-    landed->removeFromParent();
+    placed->setVisible(true);
+    step(2);
+    EXPECT_EQ(faults(), miss == 0 ? Names{} : Names{"picture to picture: moved 50"}) << miss;
   }
 }
 
