@@ -30,7 +30,8 @@ const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
     // The house.
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
-    {ScreenId::View4, {9}, "HV_Road1.png", 30, true, false, "the rods spin about the upright as they fly"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
+     "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
     {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
     {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
