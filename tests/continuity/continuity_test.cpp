@@ -47,6 +47,16 @@ const std::vector<ForcedJump> kForcedJumps{
      "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
     // The bridge and the river.
+    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
+    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
+    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "a flying plank is longer than the bed, and leaves from two points 67 apart on the truck"},
+    {ScreenId::View6, {7}, "BV_BridgeD1.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
+    {ScreenId::View6, {7}, "BV_BridgeD2.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
+    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "a flying plank is longer than the bed"},
+    {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, false, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
+    {ScreenId::View6, {16}, "BV_Tree.png", 35, false, false, "a thrown tree ends with its middle where the planted one stands by its foot"},
+    {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
+    {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
@@ -139,7 +149,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View2,
     ScreenId::View3,
     ScreenId::View5,
-    ScreenId::View6,
     ScreenId::View7,
     ScreenId::View8,
     ScreenId::View9,
@@ -265,6 +274,13 @@ const std::vector<Change> kChangesBetweenSteps{
     {1, 20, {{1040, 0}, {96, 48}}, "the bush by the front wall is set up unseen"},
     // The park.
     // The bridge and the river.
+    {3, 2, {{-128, 0}, {1280, 768}}, "step 2 starts with the site moved 130 to the right, where step 1 ends at 0"},
+    {3, 3, {{-128, 0}, {1280, 768}}, "step 2 ends at the right bank with the grass laid; step 3 starts at the left bank on bare earth"},
+    {3, 4, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 5, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 6, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 7, {{-128, 0}, {1280, 768}}, "from step 7 on the site is seen whole, with the grass laid again"},
+    {3, 18, {{-128, 0}, {1280, 768}}, "step 18 is played upstream, at the dam"},
     // The school.
     {4, 3, {{-128, 0}, {1280, 768}}, "the plot's background gives way to the park's, and the debris has gone"},
     {4, 12, {{-128, 0}, {1280, 768}}, "the whole site drops 100 to make room for the roof"},
@@ -310,6 +326,17 @@ const std::vector<TakenAway> kTakenAway{
     {1, 15, "the walls are painted over"},
     // The park.
     // The bridge and the river.
+    {3, 1, "the debris is cleared from bare earth that the grass and the road cover"},
+    {3, 2, "the grass is taken up again for the digging and laid whole from step 7 on"},
+    {3, 3, "the holes are filled by the rods, the formwork and the concrete"},
+    {3, 4, "the rods are covered by the formwork and the concrete"},
+    {3, 5, "the formwork is filled with concrete"},
+    {3, 6, "step 6 starts looking at the left bank and ends with the site seen from its middle"},
+    {3, 8, "the steel rods are covered by the bridge wood"},
+    {3, 9, "the bridge wood is covered by the deck cement"},
+    {3, 10, "the deck cement is covered by the road sand"},
+    {3, 11, "the road sand is rolled into the road"},
+    {3, 18, "the dam stands upstream, out of sight of the finished bridge"},
     // The school.
     {4, 1, "the debris that the knocking over leaves is loaded and driven away"},
     {4, 2, "the plot's background gives way to the park's"},
@@ -379,9 +406,15 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
     ends.push_back(std::move(shots.left));
   }
 
+  // Where the last step leads to a finale, the site is finished at its end.
+  if (number == kBridgeWorld) {
+    Shots shots;
+    watch({world(number).site, number, world(number).count(), kRiverFinale}, &shots);
+    ends.push_back(std::move(shots.left));
+  }
   const sdl::Screenshot& finished = ends.back();
   keep(finished, "finished_" + std::to_string(number));
-  for (std::size_t step = 0; step + 1 < ends.size(); ++step) {
+  for (std::size_t step = 0; step + 1 < ends.size() && step < built.size(); ++step) {
     const Mask& work = built[step];
     if (work.count() == 0 || isTakenAway(number, static_cast<int>(step) + 1)) continue;
     const Mask changedSince = Camera::difference(ends[step], finished);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -105,6 +106,9 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : after) {
     if (!before.contains(key)) note(sighting, before, change.come);
   }
+  // Ties are then broken the same way in every run.
+  std::ranges::sort(change.gone, {}, &Sighting::order);
+  std::ranges::sort(change.come, {}, &Sighting::order);
   return change;
 }
 
@@ -123,7 +127,7 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
     }
   }
   // Of two things just as near, such as two pieces that start from one point, the one of its size.
-  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
     return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
   });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
@@ -183,10 +187,27 @@ void Watcher::followFinger(double time, const EventLog& log) {
       carried_.clear();
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      for (const auto& [key, now] : current_) {
+      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
-        if (now.isSlot() || now.whole || before == previous_.end() || fingerMoved.length() < 1) continue;
-        if ((now.centre - before->second.centre - fingerMoved).length() > kInStep) continue;
+        // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
+               (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
+               std::abs(now.size.width - before->second.size.width) <= kInStep &&
+               std::abs(now.size.height - before->second.size.height) <= kInStep;
+      };
+      std::set<const Node*> moving;
+      for (const auto& [key, now] : current_) {
+        if (inStep(key, now)) moving.insert(now.node);
+      }
+      // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
+      const auto ridesIn = [&](const Node* node) {
+        for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
+          if (moving.contains(holder)) return true;
+        }
+        return false;
+      };
+      for (const auto& [key, now] : current_) {
+        if (!inStep(key, now) || ridesIn(now.node)) continue;
         // It moves with the finger: it should sit under it, as it sat when it was picked up.
         const Vec2 offset = now.centre - event.point;
         Fault fault;

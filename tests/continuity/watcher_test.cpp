@@ -146,6 +146,43 @@ TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   }
 }
 
+// Only what the finger holds is held to it: not what rides in it, nor a piece that shrinks away by itself
+// while it happens to move as the finger does. One that keeps its size is.
+TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
+  struct Case {
+    bool ridesInThePiece;
+    float shrinks;  // by so much a move
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {true, 0, {}},
+      {false, 0.05f, {}},
+      {false, 0, {"carrying: carried 150 from the finger"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Sprite* other = each.ridesInThePiece ? piece->make<Sprite>("box.png") : addSprite("box.png", {400, 150});
+    if (each.ridesInThePiece)
+      other->setPosition({50, -125});  // from the piece's corner: 150 below its middle
+    Vec2 finger{400, 300};
+    step();
+    press(finger);
+    for (int i = 1; i <= 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(finger);
+      if (!each.ridesInThePiece) {
+        other->setPosition(finger - Vec2{0, 150});
+        other->setScale(1 - each.shrinks * static_cast<float>(i));
+      }
+      move(finger);
+    }
+    release();
+    EXPECT_EQ(faults(), each.expected) << each.ridesInThePiece << " shrinking by " << each.shrinks;
+  }
+}
+
 // Both crates are hidden in turn as a crate flies off from where each stood; then only the first.
 TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
   files.write("Vehicle_7.json", kTruck);
