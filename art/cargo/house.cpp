@@ -15,11 +15,13 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 8;
 
-// Rows from the bottom up, each of so many pieces and centred on `x`.
+// Rows from the bottom up, each of so many pieces and centred on `x`; pieces of a heap overlap, a piece
+// and the next `dx` apart, a row and the next `dy` (a whole piece where zero).
 struct Stack {
   double x;
   Size piece;
   std::vector<int> rows;
+  double dx = 0, dy = 0;
 
   int count() const {
     int pieces = 0;
@@ -30,7 +32,8 @@ struct Stack {
   Box place(int number) const {
     int below = count() - number, row = 0;
     while (below >= rows[row]) below -= rows[row++];
-    return {x + (below - rows[row] / 2.0) * piece.w, kBed + row * piece.h, piece.w, piece.h};
+    const double across = dx > 0 ? dx : piece.w, up = dy > 0 ? dy : piece.h;
+    return {x - piece.w / 2 + (below - (rows[row] - 1) / 2.0) * across, kBed + row * up, piece.w, piece.h};
   }
 };
 
@@ -48,8 +51,11 @@ void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piec
 void board(Canvas& c, Box box, int) { plank(c, box); }
 
 void addFoundation(Loads& loads) {
+  // Each tree lies where the loader lets it go.
   loads.add(kTipper, "Tree_%d", 3, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.3); }, {130 - 140 * n, kTipperLoad.y - 50}, 1, 14 * n - 12);
+    constexpr Point kDropped[]{{-10, 0}, {-110, 37}, {-205, 63}};
+    const Point at = kDropped[n - 1];
+    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.3); }, {at.x, kTipperLoad.y - 50 + at.y}, 1, 14 * n - 12);
   });
   loads.add(kFlatbed, "Rod_%d", 6, [](Canvas& c, int n) {
     rod(c, {-110 + 26 * n, kBed - 10}, {30 + 26 * n, 490}, 11, kRust);
@@ -58,25 +64,36 @@ void addFoundation(Loads& loads) {
 }
 
 void addBuilding(Loads& loads) {
-  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-78, {61, 35}, {8, 7, 6, 5}}});
-  addStacks(loads, kFlatbed, "House_Wood_%d", beam, {{-78, {162, 28}, {3, 3, 3, 2, 1}}});
+  // Low on the bed and across it, as the stones are thrown from anywhere along it.
+  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, {61, 35}, {8, 7, 6, 5}, 0, 12}});
+  // A neat pile where the pieces are thrown from.
+  addStacks(loads, kFlatbed, "House_Wood_%d", beam,
+            {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
   loads.add(kFlatbed, "House_Pipe", [](Canvas& c) {
-    c.place(placed(drainpipe, {-548, -393}), {-66, 372}, 1.3, -82);
+    c.place(placed(drainpipe, {-548, -393}), {-63, 335}, 1.3, -82);
   });
   loads.add(kCrane, "Roof", roof);
 
-  // Some sites load only the first eight.
+  // Some sites load only the first eight, thrown from about where the school throws its sixteen.
   addStacks(loads, kFlatbed, "Brick_%d", [](Canvas& c, Box box, int) { brick(c, box); },
-            {{112, {56, 29}, {2, 2, 2, 2}}, {-4, {56, 29}, {2, 2, 2, 2}}});
+            {{62, {56, 29}, {4, 3, 1}, 18, 18}, {-4, {56, 29}, {2, 2, 2, 2}}});
   loads.add(kFlatbed, "House_Strip_%d", 3, [](Canvas& c, int n) {
-    c.place([](Canvas& c) { trimBoard(c, {-10, -20, 20, 185}); }, {-332 + 20 * n, kBed}, 1, 12 - 4 * n);
+    c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 2 - n);
   });
+  // The door and the windows lean together where they are thrown from.
   loads.add(kFlatbed, "WD_%d", 4, [](Canvas& c, int n) {
     const Opening which = std::array{Door, Landing, UpperLeft, UpperRight}[n - 1];
-    const Size room = n == 1 ? Size{120, 180} : Size{160, 136 - 8 * n};
-    stood([=](Canvas& c) { opening(c, which); }, -270 + 60 * n, room)(c);
+    constexpr Size kRooms[]{{120, 180}, {120, 180}, {230, 140}, {300, 135}};
+    constexpr Point kPlaces[]{{-210, 0}, {-225, -10}, {-173, 0}, {-220, 0}};
+    const Point place = kPlaces[n - 1];
+    c.place(stood([=](Canvas& c) { opening(c, which); }, place.x, kRooms[n - 1]), {0, place.y});
   });
-  addStacks(loads, kFlatbed, "House_Wood_Wall_%d", board, {{-78, {242, 24}, {2, 2, 2, 2, 2, 1}}});
+  // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
+  const auto wallBoard = [](Canvas& c, Box box, int n) {
+    plank(c, {box.x, box.y, box.w, n < 11 ? 30 : box.h});
+  };
+  addStacks(loads, kFlatbed, "House_Wood_Wall_%d", wallBoard,
+            {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
 
   loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kWetPaint); });
   loads.add(kFlatbed, "Paint_2", placed(paintBrush, {84, 384}, 1.4, 20));
@@ -91,31 +108,35 @@ void addGarden(Loads& loads) {
       {{-302, {48, 24}, {1, 1, 1}}, {-254, {48, 24}, {1, 1, 1, 1, 1}}, {-206, {48, 24}, {1, 1, 1, 1, 1}}});
   loads.addEmpty(kOrangeFlatbed, "Garden_Part_14");
   addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-158, {48, 24}, {1, 1, 1, 1, 1, 1}}}, 15);
-  loads.add(kOrangeFlatbed, "Garden_Part_21", stood(sod, -82, {98, 90}));
+  loads.add(kOrangeFlatbed, "Garden_Part_21", stood(sod, -106, {125, 125}));
 
-  loads.add(kOrangeFlatbed, "Tree_Plant_1", stood([](Canvas& c) { topiary(c, {}); }, 100, {120, 180}));
+  // The pots stand together where they are thrown from, the topiary between the sunflowers.
+  loads.add(kOrangeFlatbed, "Tree_Plant_1", stood([](Canvas& c) { topiary(c, {}); }, -70, {110, 165}));
   loads.add(kOrangeFlatbed, "Tree_Plant_2", [](Canvas& c) {
-    for (int x : {-90, -5}) stood([](Canvas& c) { sunflowerPot(c, {}); }, x, {120, 180})(c);
+    for (int x : {-135, -5}) stood([](Canvas& c) { sunflowerPot(c, {}); }, x, {120, 180})(c);
   });
   loads.add(kOrangeFlatbed, "Tree_Plant_3", [](Canvas& c) {
-    for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 1.1);
+    for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 0.9);
   });
 
   loads.add(kOrangeFlatbed, "Umbrella", stood(nth(furniture, 4), -110, {230, 250}));
   loads.add(kOrangeFlatbed, "Chair_1", stood(nth(furniture, 1), -130, {130, 140}));
-  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -85, {130, 140}));
-  loads.add(kOrangeFlatbed, "Table", stood(nth(furniture, 3), -108, {110, 100}));
-  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-258, {35, 33}, {4, 4, 4, 4}}});
-  loads.add(kOrangeFlatbed, "Piller_%d", 3, [](Canvas& c, int n) { gatePost(c, {66 * n - 62, kBed}); });
-  addStacks(loads, kOrangeFlatbed, "Back_Wall_%d", wallBlock, {{70, {50, 28}, {4, 4, 4, 4, 3}}});
+  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -116, {130, 140}));
+  loads.add(kOrangeFlatbed, "Table", stood(nth(furniture, 3), -108, {160, 150}));
+  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, {35, 40}, {3, 4, 5, 4}, 16, 10}});
+  // The back wall's blocks and, in front of them, the last three of the front wall's: one heap serves both
+  // walls, thrown from the truck's two stops.
+  addStacks(loads, kOrangeFlatbed, "Back_Wall_%d", wallBlock, {{68, {50, 28}, {4, 4, 4, 4, 3}, 16, 10}});
+  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, {50, 28}, {3}, 12, 0}});
 
   loads.add(kFlatbed, "Gate_%d", 12, [](Canvas& c, int n) {
-    gateSlat(c, {-40 + 16 * n, kBed - 10, 22, 140 + n % 2 * 10});
+    gateSlat(c, {40 + 5 * (n - 6.5), kBed, 22, 140 + n % 2 * 10});
   });
+  // The pots as large as they are thrown, in a group where they are thrown from.
   loads.add(kFlatbed, "House_Pot_%d", 4, [](Canvas& c, int n) {
-    constexpr Point kPlaces[]{{-75, 0}, {-190, 48}, {-265, 0}, {-160, 0}};
+    constexpr Point kPlaces[]{{-104, 0}, {-195, 0}, {-185, 25}, {-160, 0}};
     const Point place = kPlaces[n - 1];
-    c.place(stood(nth(housePot, n), place.x, {128, 130}), {0, place.y + 6});
+    c.place(stood(nth(housePot, n), place.x), {0, place.y});
   });
 }
 

@@ -35,6 +35,22 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
      "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
+    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
+     "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
+    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
+    {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
+    {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
+     "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
+    {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, false,
+     "one heap serves two stops, whose blocks start at (264, 271) and (430, 269)"},
+    {ScreenId::View4, {18}, "UBckTree.png", 150, true, false,
+     "the saplings land at (454, 746) and (1115, 753), the crowns of the tall trees behind the wall"},
+    {ScreenId::View4, {18}, "Tree_Plant_2", 30, true, false, "one slot holds both front pots and goes with the second"},
+    {ScreenId::View4, {19}, "Umbrella", 70, false, false,
+     "the umbrella starts at (296, 251), lower than the bed lets it stand"},
+    {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
+     "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
@@ -119,6 +135,9 @@ struct KeptAboard {
 // clang-format off
 const std::vector<KeptAboard> kKeptAboard{
     // The house.
+    {ScreenId::View4, 16, "Vehicle_9 Paint_1", "only the brush leaves the truck; the tins stay on it"},
+    {ScreenId::View4, 16, "Vehicle_9 Paint_3", "only the brush leaves the truck; the tins stay on it"},
+    {ScreenId::View4, 16, "Vehicle_9 Paint_4", "only the brush leaves the truck; the tins stay on it"},
     // The park.
     // The bridge and the river.
     // The school.
@@ -139,7 +158,6 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
 // Screens whose faults are still being mended, and so are not yet held to this.
 // clang-format off
 const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL") ? std::set<ScreenId>{} : std::set<ScreenId>{
-    ScreenId::View4,
     ScreenId::View5,
     ScreenId::View7,
     ScreenId::View9,
@@ -267,6 +285,15 @@ struct Change {
 // clang-format off
 const std::vector<Change> kChangesBetweenSteps{
     // The house.
+    {1, 2, {{672, 224}, {208, 128}}, "the rock stands elsewhere, and shows 0.1 s after the start"},
+    {1, 3, {{464, 128}, {288, 112}}, "the rubble of the rock is cleared before the grass comes"},
+    {1, 7, {{1008, 224}, {80, 32}}, "the first drill heap is there from the start"},
+    {1, 8, {{592, 224}, {496, 160}}, "the drill heaps are gone, and the holes stand a little apart"},
+    {1, 9, {{560, 192}, {592, 272}}, "the marking rope and its flags are gone"},
+    {1, 10, {{576, 160}, {544, 288}}, "what is laid stands 20 or 50 lower"},
+    {1, 17, {{448, 160}, {704, 608}}, "the house stands 70 further left"},
+    {1, 19, {{432, 0}, {672, 720}}, "the house stands 5 further right"},
+    {1, 20, {{1040, 0}, {96, 48}}, "the bush by the front wall is set up unseen"},
     // The park.
     // The bridge and the river.
     {3, 2, {{-128, 0}, {1280, 768}}, "step 2 starts with the site moved 130 to the right, where step 1 ends at 0"},
@@ -308,6 +335,20 @@ struct TakenAway {
 // clang-format off
 const std::vector<TakenAway> kTakenAway{
     // The house.
+    {1, 1, "the cleared plot is built over"},
+    {1, 2, "the rubble is cleared away in step 3"},
+    {1, 3, "the grass is under the plot from step 4 on"},
+    {1, 4, "the pit is filled with sand"},
+    {1, 5, "the sand is levelled"},
+    {1, 6, "the levelled sand is drilled and poured over"},
+    {1, 7, "the holes take the pillars"},
+    {1, 8, "the pillars are poured into the slab"},
+    {1, 9, "the formwork folds away after the pour"},
+    {1, 10, "the slab is under the house"},
+    {1, 11, "the house stands 65 further left in the end"},
+    {1, 12, "the frame is walled in, and stands 65 further left in the end"},
+    {1, 14, "the base is walled in, and stands 65 further left in the end"},
+    {1, 15, "the walls are painted over"},
     // The park.
     // The bridge and the river.
     {3, 1, "the debris is cleared from bare earth that the grass and the road cover"},
