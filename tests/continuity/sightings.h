@@ -19,6 +19,7 @@ struct Sighting {
   float turn = 0;     // clockwise, in degrees
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
+  Vec2 moving;         // how far it moved since the frame before
 
   bool isSlot() const { return !slot.empty(); }
   // "Vehicle_12 slot Garden_Part_4", "HV_TBrick.png at (412, 230)"

@@ -87,6 +87,10 @@ class Watcher {
   std::set<std::pair<const Node*, std::string>> unloaded_;
   std::map<const Node*, std::string> owners_;
 
+  // How often each slot has come with nothing to take the place of: one that keeps doing so, as a beacon
+  // that blinks, is the vehicle's own.
+  std::map<std::pair<const Node*, std::string>, int> comeAlone_;
+
   std::vector<Jump> jumps_;
   std::vector<std::string> ridingAway_;
 };

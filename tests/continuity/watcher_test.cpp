@@ -77,6 +77,35 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
+// A picture that flies into its place is replaced in the frame in which it arrives, a frame's move from where
+// it was last seen.
+TEST_F(WatcherTest, HoldsWhatTakesAMovingPicturesPlaceToWhereItWasGoing) {
+  struct Case {
+    Vec2 offset;  // of the second from where the first was last seen
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{0, -40}, {}},
+      {{0, 40}, {"picture to picture: moved 40"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* flying = addSprite("box.png", {400, 420});
+    Sprite* standing = addSprite("box.png", Vec2{400, 300} + each.offset);
+    standing->setVisible(false);
+    step();
+    for (int i = 1; i <= 3; ++i) {
+      flying->setPosition({400, 420 - 40.0f * i});
+      step();
+    }
+    flying->setVisible(false);
+    standing->setVisible(true);
+    step(2);
+    EXPECT_EQ(faults(), each.expected) << each.offset;
+  }
+}
+
 TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
   struct Case {
     Vec2 pickedAt;  // from the piece's centre
@@ -102,6 +131,52 @@ TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
     }
     release();
     EXPECT_EQ(faults(), each.expected) << each.pickedAt;
+  }
+}
+
+// A load lands as both crates at once, or as one of them; the cab's light blinks by itself, and then once
+// as a picture beside it goes.
+TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNone) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  struct Case {
+    Names shown;
+    int blinks;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{"Crate_1", "Crate_2"}, 0, {}},
+      {{"Crate_1"}, 0, {"landing: changed size"}},
+      {{"Cab"}, 0, {"landing: moved 120"}},
+      {{"Cab"}, 2, {}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 0);
+    Sprite* load = addSprite("dot.png", {300, 250});  // as large as both crates
+    load->setScale({10, 2});
+    load->setVisible(false);
+    step(2);
+    for (int i = 0; i < each.blinks; ++i) {
+      truck->setSlotAlpha("Cab", 1);
+      step(3);
+      truck->setSlotAlpha("Cab", 0);
+      step(3);
+    }
+    load->setVisible(true);
+    if (each.shown == Names{"Cab"}) {  // as large as the cab, beside it
+      load->setPosition({260, 230});
+      load->setScale({4, 6});
+    }
+    step(2);
+    load->setVisible(false);
+    for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 1);
+    step(2);
+    EXPECT_EQ(faults(), each.expected) << testing::PrintToString(each.shown) << " after " << each.blinks;
   }
 }
 
