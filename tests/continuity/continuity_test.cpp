@@ -19,8 +19,8 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;
-  float moves = 0;  // at most, in layer units
+  std::string look;            // "%d" for any number
+  float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
 };
@@ -30,6 +30,13 @@ const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
     // The house.
     // The park.
+    {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
+     "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
+    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, false,
+     "each play-area brick starts at a random x from 82 to 298"},
+    {ScreenId::View5, {15}, "PV_PopupPnl%d.png", 130, true, false,
+     "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
+     "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
     // The school.
     // The water park.
@@ -37,12 +44,23 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
+// "PV_PopupPnl%d.png" for any of a numbered family of pictures or attachments.
+bool looksLike(const std::string& pattern, const std::string& look) {
+  const std::size_t number = pattern.find("%d");
+  if (number == std::string::npos) return pattern == look;
+  const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
+  if (look.size() <= before.size() + after.size() || !look.starts_with(before) || !look.ends_with(after))
+    return false;
+  const std::string digits = look.substr(before.size(), look.size() - before.size() - after.size());
+  return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool isForced(const Place& place, const Jump& jump) {
   return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const Fault& fault = jump.fault;
-    return here && (forced.look == jump.from.look || forced.look == jump.to.look) &&
+    return here && (looksLike(forced.look, jump.from.look) || looksLike(forced.look, jump.to.look)) &&
            fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
            (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
   });
@@ -225,6 +243,11 @@ struct TakenAway {
 const std::vector<TakenAway> kTakenAway{
     // The house.
     // The park.
+    {2, 1, "the old park that step 1 knocks down is loaded away in step 2"},
+    {2, 2, "the plot that step 2 clears is built over and grassed by the later steps"},
+    {2, 3, "the grass strip gives way to the turf of step 8"},
+    {2, 4, "the drilled road bed is paved over in step 6"},
+    {2, 5, "the sand piles are rolled flat in step 7"},
     // The bridge and the river.
     // The school.
     // The water park.
