@@ -12,14 +12,25 @@ void grassRoll(Canvas& c, int n) {
   c.place(turfRoll, {76 - 168 * n, kTurfCarrierLoad.y + 56}, kLifeSize * 0.9);
 }
 
-void leaningLamp(Canvas& c, int n) { c.place(lamp, {-330 + 46 * n, 388}, kLifeSize, 24); }
+// The lamps, the trees and the tiles leave the bed from where the site throws them: the lamps and the trees
+// all from one point, lying on their sides, the tiles from anywhere along the middle of the bed.
+constexpr Point kThrowPoint{(424 - 476) / 0.7, (489 - 254) / 0.7};
+constexpr double kLying = 80;
 
-void leaningTree(Canvas& c, int n) {
-  c.place(cherryTree, {-330 + 72 * n, 406 + n % 2 * 6}, kLifeSize * 0.85, 10);
+void lyingLamp(Canvas& c, int n) {
+  c.place(lamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
+// The crown lies a little lower than the trunk.
+void lyingTree(Canvas& c, int n) {
+  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 5 - 12, 14 + n % 2 * 5.0}, kLifeSize, kLying);
+}
+
+// Two stacks side by side in the bed's middle, where the tiles are thrown from. The first to go lies on top.
 void stackedTile(Canvas& c, int n) {
-  c.place(nth(tile, n), stacked(kFlatbedLoad, {82, 55}, 15 - n) + Point{0, 34}, kLifeSize);
+  constexpr double kApart = 62 / 0.7, kLayer = 5 / 0.7, kBottom = (495 - 254) / 0.7;
+  const int stack = (n - 1) % 2, layer = 6 - (n - 1) / 2;
+  c.place(nth(tile, n), {(426 - 476) / 0.7 + (stack - 0.5) * kApart, kBottom + layer * kLayer}, kLifeSize);
 }
 
 void steelFrame(Canvas& c) {
@@ -36,8 +47,8 @@ void railings(Canvas& c) {
 
 void addLoads(Loads& loads) {
   loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-  loads.add(kFlatbed, "Light_Pole_%d", 10, leaningLamp);
-  loads.add(kOrangeFlatbed, "Tree_%d", 6, leaningTree);
+  loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
+  loads.add(kOrangeFlatbed, "Tree_%d", 6, lyingTree);
   loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
   loads.add(kCrane, "Bridge_Part", steelFrame);
   loads.add(kCrane, "Bridge_Ralling", railings);

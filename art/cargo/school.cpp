@@ -9,6 +9,14 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 6;
 
+// Where a truck stands when a step unloads it, at 0.7 of its size.
+struct Stand {
+  Point truck;
+  // A point of the layer, in the truck's own units.
+  Point at(Point layer) const { return (layer - truck) * (1 / 0.7); }
+};
+constexpr Stand kStand16{{880, -10}}, kStand18{{294, 22}};
+
 void addDebris(Loads& loads) {
   loads.add(kWasteTruck, "Tree_%d", 2, [](Canvas& c, int n) {
     c.place(deadTree, {n == 1 ? -250 : 20, kWasteTruckLoad.y + 14}, 0.85, n == 1 ? 48 : -24);
@@ -37,17 +45,22 @@ void addYard(Loads& loads) {
   loads.add(kFlatbed, "Tree_Plant_1", stood(nth(pottedPlant, 3), 8, {70, 130}));
   loads.add(kFlatbed, "Tree_Plant_2", stood(nth(pottedPlant, 4), 140, {84, 110}));
   loads.add(kFlatbed, "Tree_Plant_6", stood(nth(pottedPlant, 1), -84, {126, 100}));
+  // The tiles lie in one tight heap about the point from which each flies, as large as it flies.
   loads.add(kFlatbed, "Stile_%d", 12, [](Canvas& c, int n) {
-    c.place(nth(pathTile, n), stacked({-330, kBed + 22, 190, 0}, {56, 43}, 13 - n), 1.18);
+    const Point heap = kStand16.at({776, 226});
+    c.place(nth(pathTile, n), heap + Point{n % 3 * 7.0 - 7, 34 - 3.5 * n}, kLifeSize, n % 2 * 3 - 1);
   });
   loads.add(kFlatbed, "Bench_%d", 6, [](Canvas& c, int n) {
     c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
   });
+  // Step 18's blocks lie in a heap, and its crayons stand close together, just where each flies from.
   loads.add(kOrangeFlatbed, "Gate_Wall_%d", 6, [](Canvas& c, int n) {
-    c.place(nth(toyBlock, n), stacked({-165, kBed + 34, 170, 0}, {56, 56}, 7 - n), 1.1);
+    constexpr Point kInHeap[]{{0, 36}, {-30, 12}, {30, 12}, {-14, -14}, {16, -16}, {0, -36}};
+    c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize, 8 - 3 * n);
   });
   loads.add(kOrangeFlatbed, "Gate_%d", 6, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { crayon(c, n, 120); }, {6 + 23 * n, kBed + 62}, 1.4, 7 - 2 * n);
+    c.place([=](Canvas& c) { crayon(c, n, 110); }, kStand18.at({327, 267}) + Point{13 * n - 45.5, 0},
+            kLifeSize, 3.5 - n);
   });
 }
 

@@ -12,26 +12,50 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
 
-// The flatbed of the last two steps stops with its body here, at its usual scale. A piece drawn in the
-// layer about the point where the game starts its flight sits on the load just as the flying piece starts.
-constexpr Point kStreetTruck{636, 78};
-Drawing offTheLoad(const Drawing& piece, Point start) {
-  return placed(piece, (start - kStreetTruck) * kLifeSize, kLifeSize);
+// Where the flatbed stops with its body, at its usual scale: before the house (steps 12 to 16), on the bare
+// street (17) and on the finished one (21, 22).
+constexpr Point kBeforeHouse{701, 6}, kOnTheKerb{636, -10}, kStreetTruck{636, 78};
+
+// A piece drawn in the layer about the point where the game starts its flight sits on the load just as the
+// flying piece starts.
+Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck) {
+  return placed(piece, (start - truck) * kLifeSize, kLifeSize);
 }
 
-// A family in so many columns, each piece fitted into its cell.
-void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece, double left, int columns,
-              Size cell) {
-  const Box room{left, kBed + 2, columns * cell.w, 0};
-  loads.addPile(kFlatbed, pattern, count, room, cell, [=](Canvas& c, Box box, int) {
-    c.fit(piece, box.grown(1), {0.5, 0});
-  });
+// The same for a piece drawn anywhere: its middle where its flight starts, moved by `shift` on the load, at
+// `scale` of the flying piece's size.
+Drawing middleAt(const Drawing& piece, Point start, Point truck, Point shift = {}, double scale = 1) {
+  const Point middle = inkBounds(piece).centre();
+  return placed(piece, (start - truck) * kLifeSize + shift - middle * kLifeSize * scale, kLifeSize * scale);
+}
+
+// Pieces of a kind packed about the point where each starts to fly: `columns` x `rows` in front, the rest in
+// layers behind them, each a little up and to the right. The first to be thrown is in front, at the top.
+struct Pallet {
+  int columns, rows;
+  double scale;   // of the flying piece's size
+  Point back;     // from one layer to the next
+  Point shift{};  // of the whole, from that point
+};
+void addPallet(Loads& loads, const char* pattern, int count, const Drawing& piece, Point start, Point truck,
+               Pallet pallet) {
+  const Box ink = inkBounds(piece);
+  const Size cell{ink.w * kLifeSize * pallet.scale, ink.h * kLifeSize * pallet.scale};
+  const int face = pallet.columns * pallet.rows, layers = (count + face - 1) / face;
+  for (int n = count; n >= 1; --n) {  // from the back
+    const int layer = (n - 1) / face, row = pallet.rows - 1 - (n - 1) % face / pallet.columns;
+    const int column = (n - 1) % pallet.columns;
+    const double depth = layer - (layers - 1) / 2.0;
+    const Point shift{pallet.shift.x + (column - (pallet.columns - 1) / 2.0) * cell.w + depth * pallet.back.x,
+                      pallet.shift.y + (row - (pallet.rows - 1) / 2.0) * cell.h + depth * pallet.back.y};
+    loads.add(kFlatbed, numbered(pattern, n), middleAt(piece, start, truck, shift, pallet.scale));
+  }
 }
 
 void addDebris(Loads& loads) {
   loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-230, kSkip - 40}, 1, 38));
   loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) {
-    scrub(c, {n == 1 ? 80 : -310, kSkip + 14});
+    scrub(c, {n == 1 ? -120 : -170, kSkip + 14});
   });
   loads.add(kWasteTruck, "Wall", [](Canvas& c) {
     const Points outline{{-210, 0},  {0, 0},      {-14, 116}, {-70, 110},
@@ -54,35 +78,41 @@ void addDebris(Loads& loads) {
 }
 
 void addBuilding(Loads& loads) {
-  addStack(loads, "WB%d", 14, wallBlock, -196, 3, {44, 26});
-  loads.add(kFlatbed, "PB%d", 7, [](Canvas& c, int n) {
-    c.place(nth(roofPiece, n), {-334 + 18 * n, kBed + 44}, 1, 90);
-  });
-
-  for (int n = 4; n >= 1; --n) {
-    const Drawing frame = nth(windowFrame, n);
-    constexpr double kAcross[]{105, 40, 20, -90};
-    loads.add(kFlatbed, numbered("M Window%d", n), stood(frame, kAcross[n - 1], 1.3));
+  // The wall bricks stand behind the boards that crown the wall; both start to fly from one point.
+  constexpr Point kWall{580, 253};
+  addPallet(loads, "WB%d", 14, wallBlock, kWall, kBeforeHouse, {2, 2, 0.75, {2, 2}});
+  for (int n = 7; n >= 1; --n) {
+    const Drawing piece = nth(roofPiece, n);
+    loads.add(kFlatbed, numbered("PB%d", n),
+              middleAt(piece, kWall, kBeforeHouse, {2.0 * n - 8, n - 6.0}, 0.8));
   }
-  loads.add(kFlatbed, "Ladder%d", 2, [](Canvas& c, int n) {
-    c.place(ladderHalf, {-215 + 70 * n, kBed + 96}, kLifeSize);
-  });
+
+  // Each window is set in the load just where it starts to fly, the first in front.
   for (int n = 4; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("Window_up%d", n), [=](Canvas& c) {
-      fanlight(c, {-288 + 24 * n, kBed + 2}, 58);
-    });
+    loads.add(kFlatbed, numbered("M Window%d", n),
+              middleAt(nth(windowFrame, n), {757, 253}, kBeforeHouse, {3.0 * n, 3.0 * n}));
+    loads.add(
+        kFlatbed, numbered("Window_up%d", n),
+        middleAt([](Canvas& c) { fanlight(c, {}, 42); }, {468, 234}, kBeforeHouse, {8.0 + n, 28.0 + n}));
+  }
+  // A ladder half is drawn 128 right of and 62 above the point where it starts to fly.
+  for (int n = 2; n >= 1; --n) {
+    loads.add(kFlatbed, numbered("Ladder%d", n),
+              offTheLoad(ladderHalf, Point{472 + 128 + 4.0 * n, 268 + 62 + 3.0 * n}, kBeforeHouse));
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });
-  loads.add(kFlatbed, "Paint_2_2", placed(paintBrush, {60, 385}, 1.5, 20));
+  // The brush lies as it is seen when it leaves, between where it leaves and where it comes back.
+  loads.add(kFlatbed, "Paint_2_2", middleAt(mirrored(brush), {710, 237}, kBeforeHouse));
   loads.add(kCrane, "Taital-copy", titleBoard);
   loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
 }
 
 void addStreet(Loads& loads) {
-  addStack(loads, "A%d", 9, pavingSlab, 14, 2, {76, 29});
-  addStack(loads, "B%d", 9, edgingBlock, -324, 2, {78, 22});
-  addStack(loads, "C%d", 8, kerbStone, -164, 2, {88, 33});
+  // The kerb stones start above the edging blocks: they stand in front of them, down to the rim.
+  addPallet(loads, "A%d", 9, pavingSlab, {757, 253}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
+  addPallet(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
+  addPallet(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1, 2, 0.9, {2, 1.5}, {0, -12}});
 
   loads.add(kFlatbed, "Saja", offTheLoad(nth(fitting, 1), {452, 315}));
   loads.add(kFlatbed, "AC1", offTheLoad(nth(fitting, 2), {652, 327}));
@@ -97,12 +127,13 @@ void addFurniture(Loads& loads) {
   for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
   loads.add(kFlatbed, "Lamp%d", 5, [=](Canvas& c, int n) { offTheLoad(lamp, kLamps[n - 1])(c); });
   loads.add(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
-  // Two slots make each barrier and each pot.
-  loads.add(kFlatbed, "Support%d", 4, [=](Canvas& c, int n) {
-    offTheLoad(n % 2 ? barrierLegs : barrierBoard, kBarriers[(n - 1) / 2])(c);
-  });
-  loads.add(kFlatbed, "Flower%d", 4,
-            [=](Canvas& c, int n) { offTheLoad(n % 2 ? potFlowers : potTub, kPots[(n - 1) / 2])(c); });
+  // Two slots leave with each barrier and each pot: the first draws all of it.
+  for (int n = 1; n <= 2; ++n) {
+    loads.add(kFlatbed, numbered("Support%d", 2 * n - 1), offTheLoad(streetBarrier, kBarriers[n - 1]));
+    loads.addEmpty(kFlatbed, numbered("Support%d", 2 * n));
+    loads.add(kFlatbed, numbered("Flower%d", 2 * n - 1), offTheLoad(flowerTub, kPots[n - 1]));
+    loads.addEmpty(kFlatbed, numbered("Flower%d", 2 * n));
+  }
 }
 
 void addLoads(Loads& loads) {

@@ -19,7 +19,7 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;            // "%d" for any number
+  std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"
   float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
@@ -38,16 +38,51 @@ const std::vector<ForcedJump> kForcedJumps{
      "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
      "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
+    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
+    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
+    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "a flying plank is longer than the bed, and leaves from two points 67 apart on the truck"},
+    {ScreenId::View6, {7}, "BV_BridgeD1.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
+    {ScreenId::View6, {7}, "BV_BridgeD2.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
+    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "a flying plank is longer than the bed"},
+    {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, false, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
+    {ScreenId::View6, {16}, "BV_Tree.png", 35, false, false, "a thrown tree ends with its middle where the planted one stands by its foot"},
+    {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
+    {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
+    {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
+    {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
+    {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
     // The town.
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 100, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
+    {ScreenId::View9, {2}, "V9_Tree.png", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and the tall tree lies on the heap"},
+    {ScreenId::View9, {13}, "V9_Window1.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window2.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
+    {ScreenId::View9, {13}, "V9_Window3.png", 35, false, false, "the shop window lands and becomes one picture with the tiles below it"},
+    {ScreenId::View9, {13}, "V9_Window4.png", 30, true, false, "the door and its fanlight land together and become one picture, with its steps"},
+    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
+    {ScreenId::View9, {21}, "V9_Obj1.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj2.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj3.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_Obj4.png", 20, true, true, "each object turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_BTree.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Lamp.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Pot.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
 };
 // clang-format on
 
-// "PV_PopupPnl%d.png" for any of a numbered family of pictures or attachments.
-bool looksLike(const std::string& pattern, const std::string& look) {
+// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number.
+bool looksLike(const std::string& look, const std::string& pattern) {
   const std::size_t number = pattern.find("%d");
-  if (number == std::string::npos) return pattern == look;
+  if (number == std::string::npos) return look == pattern;
   const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
   if (look.size() <= before.size() + after.size() || !look.starts_with(before) || !look.ends_with(after))
     return false;
@@ -60,7 +95,7 @@ bool isForced(const Place& place, const Jump& jump) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const Fault& fault = jump.fault;
-    return here && (looksLike(forced.look, jump.from.look) || looksLike(forced.look, jump.to.look)) &&
+    return here && (looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)) &&
            fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
            (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
   });
@@ -81,6 +116,9 @@ const std::vector<KeptAboard> kKeptAboard{
     // The park.
     // The bridge and the river.
     // The school.
+    {ScreenId::View7, 14, "Vehicle_9 Paint_1", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_3", "the colour tool takes one bucket and brings it back; the others stay"},
+    {ScreenId::View7, 14, "Vehicle_9 Paint_4", "the colour tool takes one bucket and brings it back; the others stay"},
     // The water park.
     // The town.
 };
@@ -100,7 +138,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View3,
     ScreenId::View4,
     ScreenId::View5,
-    ScreenId::View6,
     ScreenId::View7,
     ScreenId::View8,
     ScreenId::View9,
@@ -217,9 +254,20 @@ const std::vector<Change> kChangesBetweenSteps{
     // The house.
     // The park.
     // The bridge and the river.
+    {3, 2, {{-128, 0}, {1280, 768}}, "step 2 starts with the site moved 130 to the right, where step 1 ends at 0"},
+    {3, 3, {{-128, 0}, {1280, 768}}, "step 2 ends at the right bank with the grass laid; step 3 starts at the left bank on bare earth"},
+    {3, 4, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 5, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 6, {{-128, 0}, {1280, 768}}, "steps 3 to 5 end looking at the right bank and the next starts at the left"},
+    {3, 7, {{-128, 0}, {1280, 768}}, "from step 7 on the site is seen whole, with the grass laid again"},
+    {3, 18, {{-128, 0}, {1280, 768}}, "step 18 is played upstream, at the dam"},
     // The school.
+    {4, 3, {{-128, 0}, {1280, 768}}, "the plot's background gives way to the park's, and the debris has gone"},
+    {4, 12, {{-128, 0}, {1280, 768}}, "the whole site drops 100 to make room for the roof"},
+    {4, 15, {{80, 144}, {816, 16}}, "the levelled pit, which showed beside the slab, is no longer drawn"},
     // The water park.
     // The town.
+    {6, 8, {{80, 256}, {816, 112}}, "the heaps of earth that the drill throws up are in no later step"},
 };
 // clang-format on
 
@@ -249,9 +297,46 @@ const std::vector<TakenAway> kTakenAway{
     {2, 4, "the drilled road bed is paved over in step 6"},
     {2, 5, "the sand piles are rolled flat in step 7"},
     // The bridge and the river.
+    {3, 1, "the debris is cleared from bare earth that the grass and the road cover"},
+    {3, 2, "the grass is taken up again for the digging and laid whole from step 7 on"},
+    {3, 3, "the holes are filled by the rods, the formwork and the concrete"},
+    {3, 4, "the rods are covered by the formwork and the concrete"},
+    {3, 5, "the formwork is filled with concrete"},
+    {3, 6, "step 6 starts looking at the left bank and ends with the site seen from its middle"},
+    {3, 8, "the steel rods are covered by the bridge wood"},
+    {3, 9, "the bridge wood is covered by the deck cement"},
+    {3, 10, "the deck cement is covered by the road sand"},
+    {3, 11, "the road sand is rolled into the road"},
+    {3, 18, "the dam stands upstream, out of sight of the finished bridge"},
     // The school.
+    {4, 1, "the debris that the knocking over leaves is loaded and driven away"},
+    {4, 2, "the plot's background gives way to the park's"},
+    {4, 3, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
+    {4, 4, "the sand and the levelling cover the pit"},
+    {4, 5, "the levelling covers the sand"},
+    {4, 6, "the slab covers the levelled pit, which is no longer drawn from the back wall on"},
+    {4, 7, "the piles fill the holes"},
+    {4, 8, "the slab covers the piles"},
+    {4, 9, "the slab covers the formwork"},
+    {4, 10, "the whole site drops 100 to make room for the roof"},
+    {4, 11, "the site drops 100, and the walls cover the frame"},
     // The water park.
     // The town.
+    {6, 1, "the waste truck carries the fallen factory away"},
+    {6, 2, "turf is laid over the cleared yard"},
+    {6, 3, "the turf fades away as the garden is laid"},
+    {6, 4, "the hole is filled with sand"},
+    {6, 5, "the sand is flattened"},
+    {6, 6, "the flattened ground fades away as the garden is laid, and the road covers it"},
+    {6, 7, "pillars and then the slab cover the holes"},
+    {6, 8, "the slab covers the pillars"},
+    {6, 9, "the slab is poured over the rods, and the formwork is taken away"},
+    {6, 10, "the house and the pavement stand on the slab"},
+    {6, 11, "the walls cover the frame"},
+    {6, 12, "the walls are plastered and painted"},
+    {6, 16, "the road covers the ground that the turf leaves bare; the two garden beds stay"},
+    {6, 18, "concrete covers the sand"},
+    {6, 19, "the rolled road covers the concrete"},
 };
 // clang-format on
 
@@ -292,9 +377,15 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
     ends.push_back(std::move(shots.left));
   }
 
+  // Where the last step leads to a finale, the site is finished at its end.
+  if (number == kBridgeWorld) {
+    Shots shots;
+    watch({world(number).site, number, world(number).count(), kRiverFinale}, &shots);
+    ends.push_back(std::move(shots.left));
+  }
   const sdl::Screenshot& finished = ends.back();
   keep(finished, "finished_" + std::to_string(number));
-  for (std::size_t step = 0; step + 1 < ends.size(); ++step) {
+  for (std::size_t step = 0; step + 1 < ends.size() && step < built.size(); ++step) {
     const Mask& work = built[step];
     if (work.count() == 0 || isTakenAway(number, static_cast<int>(step) + 1)) continue;
     const Mask changedSince = Camera::difference(ends[step], finished);

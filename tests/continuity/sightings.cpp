@@ -117,6 +117,7 @@ Frame lookAround() {
       if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
       sighting.node = sprite;
       sighting.look = sprite->file();
+      sighting.order = static_cast<int>(frame.size());
       frame.emplace(std::pair{node, std::string()}, sighting);
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {
       const Transform toScreen = toScene(*skeleton);
@@ -128,10 +129,15 @@ Frame lookAround() {
         sighting.slot = slot.name;
         sighting.look = slot.attachment;
         sighting.owner = skeleton->name();
+        sighting.order = static_cast<int>(frame.size());
         frame.emplace(std::pair{node, slot.name}, sighting);
         drawsSomething = true;
       }
-      if (drawsSomething) frame.emplace(std::pair{node, std::string()}, wholeSkeleton(*skeleton));
+      if (drawsSomething) {
+        Sighting whole = wholeSkeleton(*skeleton);
+        whole.order = static_cast<int>(frame.size());
+        frame.emplace(std::pair{node, std::string()}, whole);
+      }
     }
   }
   return frame;

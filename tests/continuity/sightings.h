@@ -17,9 +17,10 @@ struct Sighting {
   Vec2 centre;        // in the coordinates of the screen
   Size size;          // before it is turned
   float turn = 0;     // clockwise, in degrees
+  Vec2 heading;       // how far it moved in the last frame before it went: where it was bound
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
-  Vec2 moving;         // how far it moved since the frame before
+  int order = 0;  // in drawing order, in its frame: the same from run to run, unlike the nodes' addresses
 
   bool isSlot() const { return !slot.empty(); }
   // "Vehicle_12 slot Garden_Part_4", "HV_TBrick.png at (412, 230)"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/director.h"
 
@@ -38,16 +40,15 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
   return "picture to picture";
 }
 
-// How far the second is from the first, or from where the first was going if it moved: a thing that flies
-// into its place and is replaced in the frame it arrives was last seen a frame's move short of it.
-float distanceBetween(const Sighting& from, const Sighting& to) {
-  return std::min((to.centre - from.centre).length(), (to.centre - from.centre - from.moving).length());
-}
+// Where a thing that went would have been in the frame after its last: a piece that flies fast is last seen a
+// frame short of the place where it lands.
+Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
 
 // What is wrong with one thing standing for another, by their places and boxes.
 Fault faultOf(const Sighting& from, const Sighting& to) {
   Fault fault;
-  if (const float distance = distanceBetween(from, to); distance > kNearEnough) fault.moved = distance;
+  if (const float distance = (to.centre - boundFor(from)).length(); distance > kNearEnough)
+    fault.moved = distance;
   fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
   fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
   return fault;
@@ -83,7 +84,7 @@ void addGroups(std::vector<Sighting>& sightings) {
     group.look = family.second + "*";
     group.centre = around.centre();
     group.size = around.size;
-    group.moving = {};
+    group.heading = {};
     groups.push_back(std::move(group));
   }
   std::ranges::move(groups, std::back_inserter(sightings));
@@ -130,7 +131,12 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : before) {
     const auto now = after.find(key);
     if (now == after.end()) {
-      note(sighting, after, change.gone);
+      Sighting last = sighting;
+      // A slot only bobs with its vehicle's idling.
+      if (const auto earlier = older_.find(key);
+          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+        last.heading = sighting.centre - earlier->second.centre;
+      note(last, after, change.gone);
     } else if ((now->second.centre - sighting.centre).length() > kRelated) {
       // Parked far away, or fetched from there: as good as gone, or new.
       note(sighting, after, change.gone);
@@ -140,6 +146,9 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   for (const auto& [key, sighting] : after) {
     if (!before.contains(key)) note(sighting, before, change.come);
   }
+  // Ties are then broken the same way in every run.
+  std::ranges::sort(change.gone, {}, &Sighting::order);
+  std::ranges::sort(change.come, {}, &Sighting::order);
   return change;
 }
 
@@ -147,8 +156,8 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
   addGroups(gone);
   addGroups(come);
   struct Candidate {
-    bool holds;
-    float distance;
+    bool fails;
+    float distance, growth;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
@@ -157,17 +166,20 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
       // A group stands for one piece, so it goes with a single thing.
       if (isGroup(gone[i]) && (isGroup(come[j]) || come[j].isSlot())) continue;
       if (isGroup(come[j]) && gone[i].isSlot()) continue;
-      if (related(gone[i], come[j]))
-        candidates.push_back({!faultOf(gone[i], come[j]).any(), distanceBetween(gone[i], come[j]), i, j});
+      if (related(gone[i], come[j])) {
+        candidates.push_back({faultOf(gone[i], come[j]).any(), (come[j].centre - boundFor(gone[i])).length(),
+                              largestGrowth(gone[i].size, come[j].size), i, j});
+      }
     }
   }
-  // What takes a thing's place as it should is taken for it before what is merely nearest.
-  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return a.holds != b.holds ? a.holds : a.distance < b.distance;
+  // What takes a thing's place as it should is taken for it before what is merely nearest; of two things just
+  // as near, such as two pieces that start from one point, the one of its size.
+  std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return std::tie(a.fails, a.distance, a.growth) < std::tie(b.fails, b.distance, b.growth);
   });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
   // A group and its members are used up together.
-  const auto use = [](std::vector<Sighting>& list, std::vector<bool>& used, std::size_t k) {
+  const auto use = [](const std::vector<Sighting>& list, std::vector<bool>& used, std::size_t k) {
     used[k] = true;
     for (std::size_t n = 0; n < list.size(); ++n) {
       if (isGroup(list[k]) ? inGroup(list[n], list[k]) : isGroup(list[n]) && inGroup(list[k], list[n]))
@@ -233,10 +245,27 @@ void Watcher::followFinger(double time, const EventLog& log) {
       carried_.clear();
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      for (const auto& [key, now] : current_) {
+      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
         const auto before = previous_.find(key);
-        if (now.isSlot() || now.whole || before == previous_.end() || fingerMoved.length() < 1) continue;
-        if ((now.centre - before->second.centre - fingerMoved).length() > kInStep) continue;
+        // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
+        return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
+               (now.centre - before->second.centre - fingerMoved).length() <= kInStep &&
+               std::abs(now.size.width - before->second.size.width) <= kInStep &&
+               std::abs(now.size.height - before->second.size.height) <= kInStep;
+      };
+      std::set<const Node*> moving;
+      for (const auto& [key, now] : current_) {
+        if (inStep(key, now)) moving.insert(now.node);
+      }
+      // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
+      const auto ridesIn = [&](const Node* node) {
+        for (const Node* holder = node->parent(); holder; holder = holder->parent()) {
+          if (moving.contains(holder)) return true;
+        }
+        return false;
+      };
+      for (const auto& [key, now] : current_) {
+        if (!inStep(key, now) || ridesIn(now.node)) continue;
         // It moves with the finger: it should sit under it, as it sat when it was picked up.
         const Vec2 offset = now.centre - event.point;
         Fault fault;
@@ -263,12 +292,6 @@ void Watcher::followFinger(double time, const EventLog& log) {
 
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
-  for (auto& [key, sighting] : current_) {
-    const auto before = previous_.find(key);
-    if (before == previous_.end() || before->second.look != sighting.look) continue;
-    if (const Vec2 moved = sighting.centre - before->second.centre; moved.length() < kRelated)
-      sighting.moving = moved;
-  }
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
     drawing_ = DrawList{};
@@ -278,7 +301,7 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    previous_ = current_;
+    older_ = previous_ = current_;
     return;
   }
   followFinger(time, log);
@@ -308,6 +331,7 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  older_ = std::move(previous_);
   previous_ = current_;
 }
 

@@ -68,7 +68,7 @@ class Watcher {
   Fault lookChange(const Sighting& from, const Sighting& to) const;
 
   Camera* camera_;
-  Frame previous_, current_;
+  Frame older_, previous_, current_;  // the frame before the last, the last, this one
   DrawList previousDrawing_, drawing_;
   Change pending_;  // of the frame before, not yet paired
   double pendingTime_ = 0;

@@ -77,32 +77,44 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
-// A picture that flies into its place is replaced in the frame in which it arrives, a frame's move from where
-// it was last seen.
-TEST_F(WatcherTest, HoldsWhatTakesAMovingPicturesPlaceToWhereItWasGoing) {
-  struct Case {
-    Vec2 offset;  // of the second from where the first was last seen
-    std::vector<std::string> expected;
+// Two pieces of different sizes leave one point in the same frame, as two others start from another: each is
+// taken for the one of its size.
+TEST_F(WatcherTest, TellsTwoPiecesFromOnePointApartByTheirSize) {
+  const auto piece = [this](Vec2 at, float length) {
+    Sprite* sprite = addSprite("dot.png", at);
+    sprite->setScale({length, 5});
+    return sprite;
   };
-  const std::vector<Case> cases{
-      {{0, -40}, {}},
-      {{0, 40}, {"picture to picture: moved 40"}},
-  };
-  for (const Case& each : cases) {
+  Sprite* shortOne = piece({400, 300}, 10);
+  Sprite* longOne = piece({400, 300}, 20);
+  Sprite* longCopy = piece({410, 300}, 20);
+  Sprite* shortCopy = piece({410, 300}, 10);
+  for (Sprite* copy : {longCopy, shortCopy}) copy->setVisible(false);
+  step(3);
+  for (Sprite* gone : {shortOne, longOne}) gone->setVisible(false);
+  for (Sprite* come : {longCopy, shortCopy}) come->setVisible(true);
+  step(3);
+  EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+// A piece that flies fast is last seen a frame short of where it lands: it is held to where it was bound.
+TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
+  for (const float miss : {0.0f, 50.0f}) {
     restart();
     watcher = Watcher();
-    Sprite* flying = addSprite("box.png", {400, 420});
-    Sprite* standing = addSprite("box.png", Vec2{400, 300} + each.offset);
-    standing->setVisible(false);
-    step();
-    for (int i = 1; i <= 3; ++i) {
-      flying->setPosition({400, 420 - 40.0f * i});
+    Sprite* flying = addSprite("box.png", {100, 300});
+    Sprite* placed = addSprite("dot.png", {500, 300 + miss});
+    placed->setScale({10, 5});
+    placed->setVisible(false);
+    step(2);
+    for (float x = 140; x < 500; x += 40) {
+      flying->setPosition({x, 300});
       step();
     }
     flying->setVisible(false);
-    standing->setVisible(true);
+    placed->setVisible(true);
     step(2);
-    EXPECT_EQ(faults(), each.expected) << each.offset;
+    EXPECT_EQ(faults(), miss == 0 ? Names{} : Names{"picture to picture: moved 50"}) << miss;
   }
 }
 
@@ -131,6 +143,43 @@ TEST_F(WatcherTest, WhatAFingerCarriesStaysWhereItWasPicked) {
     }
     release();
     EXPECT_EQ(faults(), each.expected) << each.pickedAt;
+  }
+}
+
+// Only what the finger holds is held to it: not what rides in it, nor a piece that shrinks away by itself
+// while it happens to move as the finger does. One that keeps its size is.
+TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
+  struct Case {
+    bool ridesInThePiece;
+    float shrinks;  // by so much a move
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {true, 0, {}},
+      {false, 0.05f, {}},
+      {false, 0, {"carrying: carried 150 from the finger"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Sprite* other = each.ridesInThePiece ? piece->make<Sprite>("box.png") : addSprite("box.png", {400, 150});
+    if (each.ridesInThePiece)
+      other->setPosition({50, -125});  // from the piece's corner: 150 below its middle
+    Vec2 finger{400, 300};
+    step();
+    press(finger);
+    for (int i = 1; i <= 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(finger);
+      if (!each.ridesInThePiece) {
+        other->setPosition(finger - Vec2{0, 150});
+        other->setScale(1 - each.shrinks * static_cast<float>(i));
+      }
+      move(finger);
+    }
+    release();
+    EXPECT_EQ(faults(), each.expected) << each.ridesInThePiece << " shrinking by " << each.shrinks;
   }
 }
 

@@ -81,9 +81,10 @@ void footpath(Canvas& c) {
 }
 
 // Lamps and trees are low, as the farthest of them stand close under the screen's top edge.
-// The lamp leans away from the river, where the next one stands.
+// The lamp leans away from the river, where the next one stands. Its head overhangs the post, which stands
+// right of the middle so that the picture holds the lamp and little else.
 void lamp(Canvas& c) {
-  const auto scope = c.at({4, -47});
+  const auto scope = c.at({13, -47});
   c.shadow({0, 0}, 17, 4);
   c.tube(Path({0, 10}).to({0, 61}).bend({0, 84}, {-19, 84}, {-19, 71}), kIron, 4, 1.5);
   c.solid(rect(-5, 2, 10, 18, 4) + rect(-9, -1, 18, 6, 3), kIron, 1.8);
@@ -93,8 +94,10 @@ void lamp(Canvas& c) {
   c.solid(pie({-19, 59}, 14, 0, 180), kIron, 1.8);
 }
 
+// The picture holds the tree and little else, so that a tree thrown by its middle lands close to where the
+// planted one stands by its foot.
 void cherryTree(Canvas& c) {
-  const auto scope = c.at({0, -66}, 0.7);
+  const auto scope = c.at({0, -53}, 0.7);
   c.shadow({0, 0}, 58, 10);
   lowTree(c, {}, 1, kBlossom);
   for (Point p : Points{{14, 124}, {-20, 106}, {-56, 70}, {-12, 64}, {54, 72}, {24, 90}})

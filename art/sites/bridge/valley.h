@@ -22,7 +22,7 @@ void lining(Canvas& c);
 void river(Canvas& c);
 
 // About their centres, upright.
-inline constexpr Size kLampSize{68, 104}, kTreeSize{132, 150}, kTileSize{62, 44};
+inline constexpr Size kLampSize{50, 104}, kTreeSize{132, 118}, kTileSize{62, 44};
 void lamp(Canvas& c);
 void cherryTree(Canvas& c);
 void tile(Canvas& c, int number);

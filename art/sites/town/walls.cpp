@@ -128,6 +128,6 @@ void roofPiece(Canvas& c, int number) {
   c.solid(rect(box, 5), number <= 3 ? kTrim : Color{0xffd9c4}, 2.5, kTrimLine);
 }
 
-void brush(Canvas& c) { c.place(paintBrush, {0, 36}, 1.1, -20); }
+void brush(Canvas& c) { c.place(paintBrush, {0, 0}, 1.1, -20); }
 
 }  // namespace art::town
