@@ -137,7 +137,6 @@ const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL"
     ScreenId::View2,
     ScreenId::View3,
     ScreenId::View4,
-    ScreenId::View5,
     ScreenId::View7,
     ScreenId::View8,
     ScreenId::View9,
