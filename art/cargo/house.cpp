@@ -75,8 +75,12 @@ void addBuilding(Loads& loads) {
   loads.add(kCrane, "Roof", roof);
 
   // Some sites load only the first eight, thrown from about where the school throws its sixteen.
-  addStacks(loads, kFlatbed, "Brick_%d", [](Canvas& c, Box box, int) { brick(c, box); },
-            {{62, {56, 29}, {4, 3, 1}, 18, 18}, {-4, {56, 29}, {2, 2, 2, 2}}});
+  // One heap between where the bricks start: the house's at (74, 341) on the truck, the school's at (56, 349)
+  // and the town's at (80, 353). The first thrown lies on top.
+  loads.add(kFlatbed, "Brick_%d", 16, [](Canvas& c, int n) {
+    const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
+    brick(c, {centre.x - 38, centre.y - 21, 77, 43});
+  });
   loads.add(kFlatbed, "House_Strip_%d", 3, [](Canvas& c, int n) {
     c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 2 - n);
   });
@@ -103,12 +107,20 @@ void addBuilding(Loads& loads) {
 
 void addGarden(Loads& loads) {
   // The school loads 4 to 14 but throws only 4 to 13, so those are stacks of their own and 14 is empty.
-  addStacks(
-      loads, kOrangeFlatbed, "Garden_Part_%d", paver,
-      {{-302, {48, 24}, {1, 1, 1}}, {-254, {48, 24}, {1, 1, 1, 1, 1}}, {-206, {48, 24}, {1, 1, 1, 1, 1}}});
+  addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-302, {48, 24}, {1, 1, 1}}});
+  // 4 to 13 in one heap between where the pavers start: the house's at (-240, 384) on the truck, the school's
+  // at
+  // (-237, 409) and (-221, 423).
+  for (int n = 4; n <= 13; ++n) {
+    loads.add(kOrangeFlatbed, numbered("Garden_Part_%d", n), [n](Canvas& c) {
+      const Point centre{-233 + (n % 3 - 1) * 8.0, 425 - 3.6 * (n - 3)};
+      paver(c, {centre.x - 24, centre.y - 12, 48, 24}, n);
+    });
+  }
   loads.addEmpty(kOrangeFlatbed, "Garden_Part_14");
   addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-158, {48, 24}, {1, 1, 1, 1, 1, 1}}}, 15);
-  loads.add(kOrangeFlatbed, "Garden_Part_21", stood(sod, -106, {125, 125}));
+  // Between where the house's sod starts, (-107, 384) on the truck, and the school's, (-57, 403).
+  loads.add(kOrangeFlatbed, "Garden_Part_21", placed(stood(sod, -82, {125, 125}), {0, 10}));
 
   // The pots stand together where they are thrown from, the topiary between the sunflowers.
   loads.add(kOrangeFlatbed, "Tree_Plant_1", stood([](Canvas& c) { topiary(c, {}); }, -70, {110, 165}));

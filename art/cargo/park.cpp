@@ -107,8 +107,11 @@ void addFurnishings(Loads& loads) {
   for (int n = 1; n <= 4; ++n)
     loads.add(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
   loads.add(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
-  loads.add(kFlatbed, "Tree_Plant_3", asPlaced(deliveredPicture("Tree_Plant_3.png"), kStep11, {346, 440}));
-  loads.add(kFlatbed, "Tree_Plant_4", asPlaced(deliveredPicture("Tree_Plant_4.png"), kStep11, {458, 442}));
+  // The trees stand taller than the truck and fly over it, so they ride over its side.
+  loads.addOutside(kFlatbed, "Tree_Plant_3",
+                   asPlaced(deliveredPicture("Tree_Plant_3.png"), kStep11, {346, 440}));
+  loads.addOutside(kFlatbed, "Tree_Plant_4",
+                   asPlaced(deliveredPicture("Tree_Plant_4.png"), kStep11, {458, 442}));
   loads.add(kFlatbed, "Tree_Plant_5", asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
   loads.add(kFlatbed, "Ride_1", asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
   loads.add(kFlatbed, "Ride_2", asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));

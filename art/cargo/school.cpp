@@ -22,7 +22,8 @@ void addDebris(Loads& loads) {
     c.place(deadTree, {n == 1 ? -250 : 20, kWasteTruckLoad.y + 14}, 0.85, n == 1 ? 48 : -24);
   });
   loads.add(kWasteTruck, "Break_House_%d", 16, [](Canvas& c, int n) {
-    const Point place = n <= 7 ? Point{-60 * n + 110, 48} : Point{-55 * (n - 7) + 160, 14};
+    // About where the wreck lands, (758, 635) on the site.
+    const Point place = (n <= 7 ? Point{-60 * n + 110, 48} : Point{-55 * (n - 7) + 160, 14}) + Point{51, -26};
     fallenBit(c, place + Point{0, kWasteTruckLoad.y + n % 3 * 5}, n);
   });
 }

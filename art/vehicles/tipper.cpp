@@ -66,7 +66,7 @@ void drawStream(Canvas& c, Color color, int frame, double angle = kTipAngle, dou
 
 // How the body tips to pour, and comes down again.
 struct Pour {
-  static constexpr double kUp = 0.45, kLowering = 0.3;
+  static constexpr double kUp = 0.3, kLowering = 0.3;
   static constexpr int kFrames = 8, kTrickles = 3;
   static constexpr double kTrickle = kLowering * 0.8 / kTrickles;
   double lowered;  // the body lies flat again
@@ -83,8 +83,9 @@ struct Pour {
   double emptied() const { return trickle(kTrickles + 1); }
 };
 
-// Scenes replace Sand_Eject as early as 1.05 s into it, so it is down by then; Sand_Eject_2 plays out.
-constexpr Pour kQuickPour{1.0}, kSlowPour{3.0};
+// Scenes replace Sand_Eject as early as 1.05 s into it, so it is down by then; others keep the sand growing
+// for most of its 2 s, so it tips briskly and pours for as long as it can. Sand_Eject_2 plays out.
+constexpr Pour kQuickPour{1.02}, kSlowPour{3.0};
 
 void addLoads(Model& m) {
   for (const Load& load : kLoads) {

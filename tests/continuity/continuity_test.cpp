@@ -19,7 +19,7 @@ namespace {
 struct ForcedJump {
   ScreenId screen;
   std::vector<int> selectors;  // steps or vehicles; all if empty
-  std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"
+  std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"; empty for anything
   float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
@@ -52,6 +52,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
      "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
+    {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
+     "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
+    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, false,
+     "each play-area brick starts at a random x from 82 to 298"},
+    {ScreenId::View5, {15}, "PV_PopupPnl%d.png", 130, true, false,
+     "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
+     "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
     {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
@@ -69,6 +76,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
+    {ScreenId::View8, {2}, "V8_Base.png", 190, true, false,
+     "the old foundation lands at (841, 346), below the bin's rim, and can only show as a heap on top"},
     {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, false,
      "each stone starts at a random x from 640 to 933, from a load piled as the house's"},
     {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
@@ -79,11 +88,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
-    {ScreenId::View9, {2}, "V9_Chimni2.png", 100, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top"},
-    {ScreenId::View9, {2}, "V9_Tree.png", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and the tall tree lies on the heap"},
+    {ScreenId::View9, {2}, "", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top, with the tall tree lying on it"},
     {ScreenId::View9, {13}, "V9_Window1.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
     {ScreenId::View9, {13}, "V9_Window2.png", 30, true, false, "a window and its fanlight land together and become one picture, with its box of flowers"},
     {ScreenId::View9, {13}, "V9_Window3.png", 35, false, false, "the shop window lands and becomes one picture with the tiles below it"},
@@ -101,8 +106,10 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
-// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number.
+// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number. An
+// empty look stands for anything.
 bool looksLike(const std::string& look, const std::string& pattern) {
+  if (pattern.empty()) return true;
   const std::size_t number = pattern.find("%d");
   if (number == std::string::npos) return look == pattern;
   const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
@@ -154,15 +161,6 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
     return row.screen == place.screen && row.step == place.selector && row.slot == slot;
   });
 }
-
-// Screens whose faults are still being mended, and so are not yet held to this.
-// clang-format off
-const std::set<ScreenId> kStillToMend = std::getenv("LANTERNFOLD_CONTINUITY_ALL") ? std::set<ScreenId>{} : std::set<ScreenId>{
-    ScreenId::View5,
-    ScreenId::View7,
-    ScreenId::View9,
-};
-// clang-format on
 
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {
@@ -266,10 +264,7 @@ class Continuity : public GameTest {
 
 class VehicleScenes : public Continuity, public testing::WithParamInterface<Place> {};
 
-TEST_P(VehicleScenes, NothingJumps) {
-  if (kStillToMend.contains(GetParam().screen)) GTEST_SKIP() << "still to mend";
-  watch(GetParam());
-}
+TEST_P(VehicleScenes, NothingJumps) { watch(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Each, VehicleScenes, testing::ValuesIn(vehicleScenes()),
                          testing::PrintToStringParamName());
@@ -350,6 +345,11 @@ const std::vector<TakenAway> kTakenAway{
     {1, 14, "the base is walled in, and stands 65 further left in the end"},
     {1, 15, "the walls are painted over"},
     // The park.
+    {2, 1, "the old park that step 1 knocks down is loaded away in step 2"},
+    {2, 2, "the plot that step 2 clears is built over and grassed by the later steps"},
+    {2, 3, "the grass strip gives way to the turf of step 8"},
+    {2, 4, "the drilled road bed is paved over in step 6"},
+    {2, 5, "the sand piles are rolled flat in step 7"},
     // The bridge and the river.
     {3, 1, "the debris is cleared from bare earth that the grass and the road cover"},
     {3, 2, "the grass is taken up again for the digging and laid whole from step 7 on"},
@@ -411,7 +411,6 @@ class Sites : public Continuity, public testing::WithParamInterface<int> {};
 // still show in the finished site.
 TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
   const int number = GetParam();
-  if (kStillToMend.contains(world(number).site)) GTEST_SKIP() << "still to mend";
   std::vector<sdl::Screenshot> ends;  // of each step
   std::vector<Mask> built;            // by each step
   for (int step = 1; step <= world(number).count(); ++step) {
@@ -460,7 +459,6 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
 INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1));
 
 TEST_F(Continuity, TheRiverFinale) {
-  if (kStillToMend.contains(ScreenId::View6)) GTEST_SKIP() << "still to mend";
   watch({ScreenId::View6, kBridgeWorld, world(kBridgeWorld).count(), kRiverFinale});
 }
 

@@ -18,6 +18,8 @@ constexpr float kLargestTurn = 15;
 // Things further apart than this, or far more different in size, are not taken for one another.
 constexpr float kRelated = 320;
 constexpr float kUnrelatedGrowth = 3;
+// A slot that has come this often on its own blinks by the vehicle's own animation.
+constexpr int kBlinks = 2;
 // A finger moves a carried thing by just as much as itself.
 constexpr float kInStep = 0.5f;
 
@@ -27,7 +29,7 @@ float largestGrowth(Size a, Size b) { return std::max(growth(a.width, b.width), 
 float turnBetween(float a, float b) { return std::abs(std::remainder(b - a, 90.0f)); }
 
 std::string familyOf(const std::string& slot) {
-  return slot.substr(0, slot.find_last_not_of("0123456789") + 1);
+  return slot.substr(0, slot.find_last_not_of("0123456789*") + 1);
 }
 
 std::string kindOf(const Sighting& from, const Sighting& to) {
@@ -61,6 +63,42 @@ bool related(const Sighting& from, const Sighting& to) {
          largestGrowth(from.size, to.size) < kUnrelatedGrowth;
 }
 
+// Slots of one family on one vehicle that start or stop drawing together show one piece between them, as a
+// load of debris shown as its parts: they are also seen as one, around them all.
+void addGroups(std::vector<Sighting>& sightings) {
+  std::map<std::pair<const Node*, std::string>, std::vector<const Sighting*>> families;
+  for (const Sighting& sighting : sightings) {
+    if (sighting.isSlot()) families[{sighting.node, familyOf(sighting.slot)}].push_back(&sighting);
+  }
+  std::vector<Sighting> groups;
+  for (const auto& [family, members] : families) {
+    if (members.size() < 2) continue;
+    const auto boxOf = [](const Sighting& s) {
+      return Rect{s.centre - Vec2{s.size.width / 2, s.size.height / 2}, s.size};
+    };
+    Rect around = boxOf(*members.front());
+    for (const Sighting* member : members) {
+      const Rect box = boxOf(*member);
+      around = around.including(box.origin).including({box.right(), box.top()});
+    }
+    Sighting group = *members.front();
+    group.slot = family.second + "*";
+    group.look = family.second + "*";
+    group.centre = around.centre();
+    group.size = around.size;
+    group.heading = {};
+    groups.push_back(std::move(group));
+  }
+  std::ranges::move(groups, std::back_inserter(sightings));
+}
+
+bool isGroup(const Sighting& sighting) { return sighting.slot.ends_with('*'); }
+
+bool inGroup(const Sighting& member, const Sighting& group) {
+  return member.node == group.node && member.isSlot() && !isGroup(member) &&
+         familyOf(member.slot) + "*" == group.slot;
+}
+
 }  // namespace
 
 std::string Fault::describe() const {
@@ -86,8 +124,10 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
   // A skeleton that starts or stops drawing altogether is seen as one thing, not as its slots. Scenery that a
   // skeleton animates, such as ripples, hands nothing over.
   const auto note = [&](const Sighting& sighting, const Frame& other, std::vector<Sighting>& list) {
+    const std::pair key{sighting.node, sighting.slot};
     const bool counts = !sighting.isSlot() || (sighting.owner.starts_with("Vehicle_") &&
-                                               other.contains({sighting.node, std::string()}));
+                                               other.contains({sighting.node, std::string()}) &&
+                                               !(comeAlone_.contains(key) && comeAlone_.at(key) >= kBlinks));
     if (sighting.inSight && counts) list.push_back(sighting);
   };
   for (const auto& [key, sighting] : before) {
@@ -115,27 +155,43 @@ Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const 
 }
 
 void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
+  addGroups(gone);
+  addGroups(come);
   struct Candidate {
+    bool fails;
     float distance, growth;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (std::size_t j = 0; j < come.size(); ++j) {
+      // A group stands for one piece, so it goes with a single thing.
+      if (isGroup(gone[i]) && (isGroup(come[j]) || come[j].isSlot())) continue;
+      if (isGroup(come[j]) && gone[i].isSlot()) continue;
       if (related(gone[i], come[j])) {
-        candidates.push_back(
-            {(come[j].centre - boundFor(gone[i])).length(), largestGrowth(gone[i].size, come[j].size), i, j});
+        candidates.push_back({faultOf(gone[i], come[j]).any(), (come[j].centre - boundFor(gone[i])).length(),
+                              largestGrowth(gone[i].size, come[j].size), i, j});
       }
     }
   }
-  // Of two things just as near, such as two pieces that start from one point, the one of its size.
+  // What takes a thing's place as it should is taken for it before what is merely nearest; of two things just
+  // as near, such as two pieces that start from one point, the one of its size.
   std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.distance, a.growth) < std::tie(b.distance, b.growth);
+    return std::tie(a.fails, a.distance, a.growth) < std::tie(b.fails, b.distance, b.growth);
   });
   std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
+  // A group and its members are used up together.
+  const auto use = [](const std::vector<Sighting>& list, std::vector<bool>& used, std::size_t k) {
+    used[k] = true;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+      if (isGroup(list[k]) ? inGroup(list[n], list[k]) : isGroup(list[n]) && inGroup(list[k], list[n]))
+        used[n] = true;
+    }
+  };
   for (const Candidate& candidate : candidates) {
     if (goneUsed[candidate.from] || comeUsed[candidate.to]) continue;
-    goneUsed[candidate.from] = comeUsed[candidate.to] = true;
+    use(gone, goneUsed, candidate.from);
+    use(come, comeUsed, candidate.to);
     const Sighting &from = gone[candidate.from], &to = come[candidate.to];
     if (from.isSlot() && !to.isSlot()) {
       const std::pair key{from.node, familyOf(from.slot)};
@@ -160,6 +216,8 @@ void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sight
   }
   std::erase_if(gone, [&, i = std::size_t{0}](const Sighting&) mutable { return goneUsed[i++]; });
   std::erase_if(come, [&, i = std::size_t{0}](const Sighting&) mutable { return comeUsed[i++]; });
+  std::erase_if(gone, isGroup);
+  std::erase_if(come, isGroup);
 }
 
 Fault Watcher::lookChange(const Sighting& from, const Sighting& to) const {
@@ -275,6 +333,9 @@ void Watcher::look(double time, const EventLog& log) {
   pairUp(time, change.gone, change.come);
   pairUp(time, pending_.gone, change.come);
   pairUp(pendingTime_, change.gone, pending_.come);
+  for (const Sighting& alone : pending_.come) {
+    if (alone.isSlot()) ++comeAlone_[{alone.node, alone.slot}];
+  }
   pending_ = std::move(change);
   pendingTime_ = time;
 

@@ -96,6 +96,10 @@ class Watcher {
   };
   std::vector<Settling> settling_;
 
+  // How often each slot has come with nothing to take the place of: one that keeps doing so, as a beacon
+  // that blinks, is the vehicle's own.
+  std::map<std::pair<const Node*, std::string>, int> comeAlone_;
+
   std::vector<Jump> jumps_;
   std::vector<std::string> ridingAway_;
 };

@@ -202,6 +202,52 @@ TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
   }
 }
 
+// A load lands as both crates at once, or as one of them; the cab's light blinks by itself, and then once
+// as a picture beside it goes.
+TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNone) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  struct Case {
+    Names shown;
+    int blinks;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{"Crate_1", "Crate_2"}, 0, {}},
+      {{"Crate_1"}, 0, {"landing: changed size"}},
+      {{"Cab"}, 0, {"landing: moved 120"}},
+      {{"Cab"}, 2, {}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 0);
+    Sprite* load = addSprite("dot.png", {300, 250});  // as large as both crates
+    load->setScale({10, 2});
+    load->setVisible(false);
+    step(2);
+    for (int i = 0; i < each.blinks; ++i) {
+      truck->setSlotAlpha("Cab", 1);
+      step(3);
+      truck->setSlotAlpha("Cab", 0);
+      step(3);
+    }
+    load->setVisible(true);
+    if (each.shown == Names{"Cab"}) {  // as large as the cab, beside it
+      load->setPosition({260, 230});
+      load->setScale({4, 6});
+    }
+    step(2);
+    load->setVisible(false);
+    for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 1);
+    step(2);
+    EXPECT_EQ(faults(), each.expected) << testing::PrintToString(each.shown) << " after " << each.blinks;
+  }
+}
+
 // Both crates are hidden in turn as a crate flies off from where each stood; then only the first.
 TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
   files.write("Vehicle_7.json", kTruck);

@@ -62,11 +62,4 @@ void cherryTree(Canvas& c) {
     c.fill(ellipse(p, 6, 3.5).turned(p.x, p), kBlossom);
 }
 
-void sapling(Canvas& c) {
-  c.solid(capsule({0, 20}, {0, 96}, 13, 9), kBark, 2.5);
-  c.shaded(ellipse({0, 18}, 25, 19), kSand, 3);
-  c.line({-12, 34}, {12, 34}, kBark, 4);
-  crown(c, {{0, 128}, {-24, 100}, {24, 100}}, 26);
-}
-
 }  // namespace art::park

@@ -50,7 +50,6 @@ Drawing deliveredPicture(const std::string& name);
 void parkBench(Canvas& c);
 void parkLamp(Canvas& c);
 void cherryTree(Canvas& c);
-void sapling(Canvas& c);
 void seesaw(Canvas& c);
 void beachBall(Canvas& c);
 void climbingFrame(Canvas& c);

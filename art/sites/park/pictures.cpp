@@ -94,13 +94,21 @@ struct Cut {
 
 std::vector<Cut> deliveries() {
   return {
-      {"PV_Bench.png", {468, 492}, kBench},          {"PV_RoadLight.png", {0, 563}, lampAt(0)},
-      {"PV_TreeN.png", {1056, 604}, kTree},          {"PV_Plant.png", {-79, 447}, kRoses},
-      {"PV_Ride.png", {242, 513}, kWheel},           {"PV_Ride2.png", {768, 510}, kFrame},
-      {"PV_SeaSow.png", {186, 224}, kSeesaw},        {"PV_Ball.png", {611, 370}, kBall},
-      {"PV_RoadBrick.png", {}, nth(pavingStone, 1)}, {"PV_WallBrick.png", {}, wallBrick},
-      {"Plarean_Brick_1.png", {}, pitBrick},         {"PV_TruckGrass.png", {}, turfRoll},
-      {"Tree_Plant_3.png", {0, 70}, sapling},        {"Tree_Plant_4.png", {0, 70}, sapling},
+      {"PV_Bench.png", {468, 492}, kBench},
+      {"PV_RoadLight.png", {0, 563}, lampAt(0)},
+      {"PV_TreeN.png", {1056, 604}, kTree},
+      {"PV_Plant.png", {-79, 447}, kRoses},
+      {"PV_Ride.png", {242, 513}, kWheel},
+      {"PV_Ride2.png", {768, 510}, kFrame},
+      {"PV_SeaSow.png", {186, 224}, kSeesaw},
+      {"PV_Ball.png", {611, 370}, kBall},
+      {"PV_RoadBrick.png", {}, nth(pavingStone, 1)},
+      {"PV_WallBrick.png", {}, wallBrick},
+      {"Plarean_Brick_1.png", {}, pitBrick},
+      {"PV_TruckGrass.png", {}, turfRoll},
+      // The trees fly as they stand; the game does not mirror the first in flight, so its picture is.
+      {"Tree_Plant_3.png", {1056, 604}, mirrored(kTree, 1056)},
+      {"Tree_Plant_4.png", {1056, 604}, kTree},
       {"Tree_Plant_5.png", {-79, 447}, kRoses},
   };
 }

@@ -35,7 +35,9 @@ void tray(Canvas& c) {
   c.place(spanner, {814, 114}, 1, -20);
 }
 
-Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 234}, 1.44); }
+// The dragged piece is its overlay, held at the finger: the wheel is only so large, and stands so high, that
+// every piece lies near the picture's centre.
+Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 234}, 1.08); }
 
 Drawing ghostOf(const Drawing& piece) {
   return [=](Canvas& c) { c.faded(0.26, [&](Canvas& c) { c.tinted(0x4d86b3, piece); }); };
