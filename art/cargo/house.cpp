@@ -33,7 +33,7 @@ struct Stack {
     int below = count() - number, row = 0;
     while (below >= rows[row]) below -= rows[row++];
     const double across = dx > 0 ? dx : piece.w, up = dy > 0 ? dy : piece.h;
-    return {x - piece.w / 2 + (below - (rows[row] - 1) / 2.0) * across, kBed + row * up, piece.w, piece.h};
+    return {x - piece.w / 2.0 + (below - (rows[row] - 1) / 2.0) * across, kBed + row * up, piece.w, piece.h};
   }
 };
 

@@ -76,7 +76,7 @@ void addBricks(Loads& loads, int vehicle, const char* slots, int count, const ch
 }
 
 // Heaped round a point, `rows` from the bottom; the first brick is on the top row.
-std::function<Point(int)> heapedAt(Point centre, std::vector<int> rows, Size spread) {
+std::function<Point(int)> heapedAt(Point centre, const std::vector<int>& rows, Size spread) {
   return [=](int n) {
     int row = int(rows.size()) - 1, left = n - 1;
     while (left >= rows[row]) left -= rows[row--];

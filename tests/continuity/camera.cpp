@@ -154,7 +154,8 @@ sdl::Screenshot Camera::crop(const sdl::Screenshot& shot, const Rect& box) {
 }
 
 Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach) {
-  const auto [left, right, top, bottom] = PixelBox(a, box);
+  const PixelBox area(a, box);
+  const int left = area.left, right = area.right, top = area.top, bottom = area.bottom;
   const auto misfit = [&](int dx, int dy, int stride) {
     long total = 0, count = 0;
     for (int y = top; y < bottom; y += stride) {
@@ -189,7 +190,8 @@ Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rec
 
 float Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach,
                          Vec2 moved, bool sceneryStays) {
-  const auto [left, right, top, bottom] = PixelBox(a, box);
+  const PixelBox area(a, box);
+  const int left = area.left, right = area.right, top = area.top, bottom = area.bottom;
   const int shiftX = static_cast<int>(std::lround(moved.x)), shiftY = -static_cast<int>(std::lround(moved.y));
   const auto hasItsLike = [&](int x, int y, int byX, int byY) {
     for (int dy = -reach; dy <= reach; ++dy) {

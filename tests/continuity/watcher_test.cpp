@@ -107,7 +107,7 @@ TEST_F(WatcherTest, TakesAFastPieceToWhereItWasBound) {
     placed->setScale({10, 5});
     placed->setVisible(false);
     step(2);
-    for (float x = 140; x < 500; x += 40) {
+    for (int x = 140; x < 500; x += 40) {
       flying->setPosition({x, 300});
       step();
     }
