@@ -85,6 +85,7 @@ std::vector<Drawing> pile(void (*scrap)(Canvas&, int), int bottomRow, int rows, 
 // Neighbours drawn together, so that `count` drawings remain; the order stays.
 std::vector<Drawing> grouped(const std::vector<Drawing>& drawings, int count) {
   std::vector<Drawing> groups;
+  groups.reserve(static_cast<std::size_t>(count));
   const int all = int(drawings.size());
   for (int group = 0; group < count; ++group) {
     groups.push_back(
@@ -153,6 +154,7 @@ void oldRailing(Canvas& c) {
 
 std::vector<Drawing> oldRailingRuin() {
   std::vector<Drawing> panels;
+  panels.reserve(7);
   for (int n = 0; n < 7; ++n) panels.push_back(placed(nth(railingScrap, n), {(n - 3) * 112.0, 30}));
   return grouped(panels, 5);
 }

@@ -28,6 +28,7 @@ void benchShadow(Canvas& c) {
 
 // The game sets the other tree 1084 to the left and 7 lower, mirrored.
 const Drawing kTree = at({994, 432}, cherryTree, 56);
+const Drawing kFirstLamp = lampAt(0);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
 const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
@@ -48,6 +49,7 @@ struct Debris {
 std::vector<Debris> debris() {
   const auto standing = [](Point foot, const std::vector<Drawing>& parts) {
     std::vector<Drawing> placedParts;
+    placedParts.reserve(parts.size());
     for (const Drawing& part : parts) placedParts.push_back(placed(part, foot));
     return placedParts;
   };
@@ -95,7 +97,7 @@ struct Cut {
 std::vector<Cut> deliveries() {
   return {
       {"PV_Bench.png", {468, 492}, kBench},
-      {"PV_RoadLight.png", {0, 563}, lampAt(0)},
+      {"PV_RoadLight.png", {0, 563}, kFirstLamp},
       {"PV_TreeN.png", {1056, 604}, kTree},
       {"PV_Plant.png", {-79, 447}, kRoses},
       {"PV_Ride.png", {242, 513}, kWheel},
