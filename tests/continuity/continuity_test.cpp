@@ -40,17 +40,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
     {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
-    {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
-     "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
-    {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, false,
-     "one heap serves two stops, whose blocks start at (264, 271) and (430, 269)"},
-    {ScreenId::View4, {18}, "UBckTree.png", 150, true, false,
-     "the saplings land at (454, 746) and (1115, 753), the crowns of the tall trees behind the wall"},
-    {ScreenId::View4, {18}, "Tree_Plant_2", 30, true, false, "one slot holds both front pots and goes with the second"},
-    {ScreenId::View4, {19}, "Umbrella", 70, false, false,
-     "the umbrella starts at (296, 251), lower than the bed lets it stand"},
-    {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
-     "the pots turn a quarter as they fly and stand upright where they land"},
+    {ScreenId::View4, {18}, "UBckTree.png", 190, true, false,
+     "a sapling rides standing in the bed, whose floor is at y 253, and flies from (141, 319) to (454, 746) or "
+     "(1115, 753): it comes down with its foot at y 680 or more, mostly above the screen, 244 above the ground "
+     "behind the wall where the tree in its place stands"},
     // The park.
     {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
      "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
