@@ -61,7 +61,7 @@ void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piec
 void board(Canvas& c, Box box, int) { plank(c, box); }
 
 // Where the truck stands while a step unloads it, at 0.7 of its size.
-constexpr Point kStep12{366, 364}, kStep18{294, 22}, kStep19{374, 2}, kStep20{374, 2};
+constexpr Point kStep12{366, 364}, kStep14{294, 22}, kStep18{294, 22}, kStep19{374, 2}, kStep20{374, 2};
 
 // A picture, drawn about the point at which the game centres it, as its flying piece stands at `start`,
 // turned as the game turns it there (clockwise): seen from the truck, so that the load and the piece that
@@ -102,17 +102,16 @@ void addBuilding(Loads& loads) {
     const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
     brick(c, {centre.x - 38, centre.y - 21, 77, 43});
   });
-  addTopFirst(loads, kFlatbed, "House_Strip_%d", 1, 3, [](Canvas& c, int n) {
-    c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 2 - n);
-  });
-  // The door and the windows lean together where they are thrown from.
-  addTopFirst(loads, kFlatbed, "WD_%d", 1, 4, [](Canvas& c, int n) {
-    const Opening which = std::array{Door, Landing, UpperLeft, UpperRight}[n - 1];
-    constexpr Size kRooms[]{{120, 180}, {120, 180}, {230, 140}, {300, 135}};
-    constexpr Point kPlaces[]{{-210, 0}, {-225, -10}, {-173, 0}, {-220, 0}};
-    const Point place = kPlaces[n - 1];
-    c.place(stood([=](Canvas& c) { opening(c, which); }, place.x, kRooms[n - 1]), {0, place.y});
-  });
+  // The strips stand at the tail of the bed, and the door and the windows lean together, each where its
+  // piece is thrown from, in front of the bed's side as they fly. The third and the fifth pieces fly from
+  // there too, with nothing leaving the truck.
+  const Drawing strip = [](Canvas& c) { trimBoard(c, around({}, 15, 130)); };
+  for (int n = 3; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("House_Strip_%d", n), asThrown(strip, kStep14, {67, 272}));
+  constexpr Opening kFittings[]{Door, Landing, UpperLeft, UpperRight};
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("WD_%d", n),
+                     asThrown(flyingOpening(kFittings[n - 1]), kStep14, {141, 291}));
   // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
   const auto wallBoard = [](Canvas& c, Box box, int n) {
     plank(c, {box.x, box.y, box.w, n < 11 ? 30 : box.h});
