@@ -35,10 +35,16 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
      "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
-    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
+    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false,
+     "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long; seen a "
+     "frame before they land, 1/48 of a flight of up to 654 behind and 16 up a leap of 200, they are up to 27 "
+     "off"},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
-     "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
-    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
+     "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
+     "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
+    {ScreenId::View4, {11}, "House_Stone_%d", 305, false, false,
+     "each stone starts at (x, 624) with x at random from 142 to 451, drawn as the step is built; the stones "
+     "lie along the bed between x 147 and 446 and y 607 and 632, so one may leave from up to 305 off its slot"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
     {ScreenId::View4, {18}, "UBckTree.png", 190, true, false,
      "a sapling rides standing in the bed, whose floor is at y 253, and flies from (141, 319) to (454, 746) or "
