@@ -46,10 +46,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "each stone starts at (x, 624) with x at random from 142 to 451, drawn as the step is built; the stones "
      "lie along the bed between x 147 and 446 and y 607 and 632, so one may leave from up to 305 off its slot"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
-    {ScreenId::View4, {18}, "UBckTree.png", 190, true, false,
-     "a sapling rides standing in the bed, whose floor is at y 253, and flies from (141, 319) to (454, 746) or "
-     "(1115, 753): it comes down with its foot at y 680 or more, mostly above the screen, 244 above the ground "
-     "behind the wall where the tree in its place stands"},
+    {ScreenId::View4, {18}, "UBckTree.png", 260, false, false,
+     "a sapling flies from (141, 319), where it stands in the bed 66 above its foot, to (454, 746) or "
+     "(1115, 753): it comes down with its foot at y 680 or 687, mostly above the screen, and the same tree "
+     "stands on the ground behind the wall, at y 436, 244 or 251 lower"},
     // The park.
     {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
      "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},

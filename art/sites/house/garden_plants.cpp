@@ -17,7 +17,10 @@ struct Planted {
 // spot as it flew, so each pot in its place stands as far below the point.
 constexpr Point kSaplingFoot{0, -66}, kPotFoot{0, -35};
 
-constexpr Planted kTrees[]{{{454, 746}, {400, 436}}, {{1115, 753}, {1100, 436}}};
+// The saplings come down high above the ground behind the wall, where they stand: each stands below the point
+// at which it lands, as large as it flew.
+constexpr Planted kTrees[]{{{454, 746}, {454, 436}}, {{1115, 753}, {1115, 436}}};
+constexpr double kSapling = 0.8;
 constexpr Planted kSunflowers[]{{{1140, 371}, Point{1140, 371} + kPotFoot},
                                 {{-81, 462}, Point{-81, 462} + kPotFoot}};
 constexpr Planted kTopiary{{1072, 272}, Point{1072, 272} + kPotFoot};
@@ -26,8 +29,8 @@ constexpr Point kHousePots[]{{967, 207}, {947, 284}, {952, 443}, {707, 472}};
 Drawing standingTree(int number) {
   return [=](Canvas& c) {
     const Point foot = kTrees[number - 1].foot;
-    c.shadow(foot + Point{0, 2}, 60, 9);
-    gardenTree(c, number, foot, 1.55);
+    c.shadow(foot + Point{0, 2}, 32, 6);
+    gardenTree(c, 2, foot, kSapling);
   };
 }
 
@@ -110,7 +113,7 @@ void housePot(Canvas& c, int number) {
 
 Drawing thrownPlant(int number) {
   switch (number) {
-    case 1: return [](Canvas& c) { gardenTree(c, 2, kSaplingFoot, 0.8); };
+    case 1: return [](Canvas& c) { gardenTree(c, 2, kSaplingFoot, kSapling); };
     case 2: return [](Canvas& c) { sunflowerPot(c, kPotFoot); };
     default: return [](Canvas& c) { topiary(c, kPotFoot); };
   }
