@@ -136,7 +136,7 @@ void addGarden(Loads& loads) {
       paver(c, {centre.x - 24, centre.y - 12, 48, 24}, n);
     };
   };
-  addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 15, 20, heaped({-240, 486}, -7.2));
+  addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 15, 20, heaped({-240, 490}, -7.2));
   loads.addEmpty(kOrangeFlatbed, "Garden_Part_14");
   addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 4, 13, heaped({-233, 435.8}, -3.6));
   addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 1, 3, heaped({-240, 396}, -4));
