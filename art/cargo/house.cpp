@@ -72,11 +72,11 @@ Drawing asThrown(const Drawing& picture, Point truck, Point start, double turn =
 }
 
 void addFoundation(Loads& loads) {
-  // Each tree lies where the loader lets it go.
+  // Each tree stands where the loader lets it go, upright and as large as it is held.
   loads.add(kTipper, "Tree_%d", 3, [](Canvas& c, int n) {
-    constexpr Point kDropped[]{{-10, 0}, {-110, 37}, {-205, 63}};
+    constexpr Point kDropped[]{{-10, 26}, {-149, 26}, {-274, 39}};
     const Point at = kDropped[n - 1];
-    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.3); }, {at.x, kTipperLoad.y - 50 + at.y}, 1, 14 * n - 12);
+    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.344); }, {at.x, kTipperLoad.y - 50 + at.y});
   });
   loads.add(kFlatbed, "Rod_%d", 6, [](Canvas& c, int n) {
     rod(c, {-110 + 26 * n, kBed - 10}, {30 + 26 * n, 490}, 11, kRust);
