@@ -15,11 +15,19 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 8;
 
+struct Extent {
+  double w, h;
+};
+
+// On a truck shown at 0.7, a piece as large as its picture.
+constexpr Extent life(double w, double h) { return {w * kLifeSize, h * kLifeSize}; }
+Box boxAt(Point centre, Extent size) { return around(centre, size.w, size.h); }
+
 // Rows from the bottom up, each of so many pieces and centred on `x`; pieces of a heap overlap, a piece
 // and the next `dx` apart, a row and the next `dy` (a whole piece where zero).
 struct Stack {
   double x;
-  Size piece;
+  Extent piece;
   std::vector<int> rows;
   double dx = 0, dy = 0;
 
@@ -86,10 +94,10 @@ void addFoundation(Loads& loads) {
 
 void addBuilding(Loads& loads) {
   // Low on the bed and across it, as the stones are thrown from anywhere along it.
-  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, {61, 35}, {8, 7, 6, 5}, 0, 12}});
+  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, life(48, 28), {8, 7, 6, 5}, 40, 12}});
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
-            {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
+            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
   // Leaning across the side of the bed, turned as it starts its jump.
   loads.addOutside(kFlatbed, "House_Pipe",
                    asThrown(placed(drainpipe, {-543, -393}), kStep12, {322, 576}, -110));
@@ -100,7 +108,7 @@ void addBuilding(Loads& loads) {
   // and the town's at (80, 353). The first thrown lies on top.
   addTopFirst(loads, kFlatbed, "Brick_%d", 1, 16, [](Canvas& c, int n) {
     const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
-    brick(c, {centre.x - 38, centre.y - 21, 77, 43});
+    brick(c, boxAt(centre, life(48, 24)));
   });
   // The strips stand at the tail of the bed, and the door and the windows lean together, each where its
   // piece is thrown from, in front of the bed's side as they fly. The third and the fifth pieces fly from
@@ -114,7 +122,7 @@ void addBuilding(Loads& loads) {
                      asThrown(flyingOpening(kFittings[n - 1]), kStep14, {141, 291}));
   // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
   const auto wallBoard = [](Canvas& c, Box box, int n) {
-    plank(c, {box.x, box.y, box.w, n < 11 ? 30 : box.h});
+    plank(c, {box.x, box.y, box.w, n < 11 ? life(170, 20).h : box.h});
   };
   addStacks(loads, kFlatbed, "House_Wood_Wall_%d", wallBoard,
             {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
@@ -133,7 +141,7 @@ void addGarden(Loads& loads) {
   const auto heaped = [](Point first, double up) {
     return [=](Canvas& c, int n) {
       const Point centre{first.x + (n % 3 - 1) * 8.0, first.y + up * n};
-      paver(c, {centre.x - 24, centre.y - 12, 48, 24}, n);
+      paver(c, boxAt(centre, life(44, 22)), n);
     };
   };
   addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 15, 20, heaped({-240, 490}, -7.2));
@@ -153,9 +161,9 @@ void addGarden(Loads& loads) {
   // All four are thrown from one point, a chair first, so they lean there on each other.
   for (const auto& [number, slot] : {std::pair{4, "Umbrella"}, {3, "Table"}, {2, "Chair_2"}, {1, "Chair_1"}})
     loads.addOutside(kOrangeFlatbed, slot, asThrown(nth(furniture, number), kStep19, {296, 251}));
-  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, {35, 40}, {3, 4, 5, 4}, 16, 10}});
+  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, life(34, 30), {3, 4, 5, 4}, 16, 10}});
   // The front wall's last three blocks, thrown after the rest from (80, 381) on the truck, lie under them.
-  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, {50, 28}, {3}, 12, 0}});
+  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, life(46, 27), {3}, 12, 0}});
   // One heap serves the back wall, whose blocks are thrown from (57, 356) on the truck, and the front wall,
   // whose first nineteen are thrown from (80, 381): it leans from the one point up towards the other, so
   // that no block lies more than 30 from either where it is thrown.
@@ -163,12 +171,14 @@ void addGarden(Loads& loads) {
     constexpr int kRows[]{4, 4, 4, 4, 3};  // from the bottom up
     int below = 19 - n, row = 0;
     while (below >= kRows[row]) below -= kRows[row++];
-    const Point centre{80 - 6.0 * row + (below - (kRows[row] - 1) / 2.0) * 8, kBed + 14 + 6.0 * row};
-    wallBlock(c, {centre.x - 25, centre.y - 14, 50, 28}, n);
+    const Extent block = life(46, 27);
+    const Point centre{80 - 6.0 * row + (below - (kRows[row] - 1) / 2.0) * 8, kBed + block.h / 2 + 6.0 * row};
+    wallBlock(c, boxAt(centre, block), n);
   });
 
   addTopFirst(loads, kFlatbed, "Gate_%d", 1, 12, [](Canvas& c, int n) {
-    gateSlat(c, {40 + 5 * (n - 6.5), kBed, 22, 140 + n % 2 * 10});
+    const Extent slat = life(17, 100);
+    gateSlat(c, {40 + 5 * (n - 6.5) - slat.w / 2, kBed, slat.w, slat.h});
   });
   // The pots lie on their sides where they are thrown from, the first on top: each turns upright as it flies.
   for (int n = 4; n >= 1; --n) {

@@ -42,9 +42,10 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
      "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
      "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
-    {ScreenId::View4, {11}, "House_Stone_%d", 305, false, false,
+    {ScreenId::View4, {11}, "House_Stone_%d", 255, false, false,
      "each stone starts at (x, 624) with x at random from 142 to 451, drawn as the step is built; the stones "
-     "lie along the bed between x 147 and 446 and y 607 and 632, so one may leave from up to 305 off its slot"},
+     "lie heaped on the bed between x 199 and 395 and y 609 and 634, so one may leave from up to 253 off its "
+     "slot"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
     {ScreenId::View4, {18}, "UBckTree.png", 260, false, false,
      "a sapling flies from (141, 319), where it stands in the bed 66 above its foot, to (454, 746) or "

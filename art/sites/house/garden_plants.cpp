@@ -34,11 +34,9 @@ Drawing standingTree(int number) {
   };
 }
 
+// Without a shadow, so that a pot in its place is the pot that flew there.
 Drawing standing(void (*plant)(Canvas&, Point), Point foot) {
-  return [=](Canvas& c) {
-    c.shadow(foot, 32, 6);
-    plant(c, foot);
-  };
+  return [=](Canvas& c) { plant(c, foot); };
 }
 
 void windowBox(Canvas& c, Point centre, double width, Color bloom) {
