@@ -127,8 +127,9 @@ std::vector<Damage> damages() {
   return list;
 }
 
-// The events of one kind that the probe prints when it plays the screen on the assets in `folder`.
-std::vector<nlohmann::json> probed(const Damage& damage, const std::string& folder, const char* event) {
+// What the probe reports missing when it plays the screen on the assets in `folder`. Anything that it prints
+// on standard error, the decoder's words included, must name the damaged file.
+std::vector<nlohmann::json> probedMissing(const Damage& damage, const std::string& folder) {
   const TempFolder files;
   const int selector = damage.screen == world(damage.worldNumber).site
                            ? damage.subLevel
@@ -136,15 +137,17 @@ std::vector<nlohmann::json> probed(const Damage& damage, const std::string& fold
   files.write("script", "set MainLOpen " + std::to_string(damage.worldNumber) + "\nset LEVEL_NO " +
                             std::to_string(damage.subLevel) + "\nset RSCENENO " + std::to_string(selector) +
                             "\nopen " + screenName(damage.screen) + "\nplay\n");
-  const std::string command = "cd '" + files.path() + "' && '" LANTERNFOLD_PROBE "' --assets '" + folder +
-                              "' <script >out 2>errors";
+  const std::string command =
+      "cd '" + files.path() + "' && '" LANTERNFOLD_PROBE "' --assets '" + folder + "' <script >out 2>errors";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << files.read("errors");
+  std::istringstream errors(files.read("errors"));
+  for (std::string text; std::getline(errors, text);) EXPECT_THAT(text, testing::HasSubstr(damage.file));
   std::vector<nlohmann::json> lines;
   std::istringstream out(files.read("out"));
   for (std::string text; std::getline(out, text);) {
     const auto line = nlohmann::json::parse(text);
-    if (line.at("event") == event) lines.push_back(line);
+    if (line.at("event") == "missing") lines.push_back(line);
   }
   return lines;
 }
@@ -174,7 +177,7 @@ TEST_P(DamagedAsset, IsReportedOnceAndTheScreenIsFinishedByTouch) {
   EXPECT_THAT(problems[0].detail, testing::MatchesRegex(damage.line));
 
   // The probe, which is how a release is accepted, says the same, and also finishes the screen.
-  const std::vector<nlohmann::json> missing = probed(damage, copy.path(), "missing");
+  const std::vector<nlohmann::json> missing = probedMissing(damage, copy.path());
   ASSERT_EQ(missing.size(), 1);
   EXPECT_EQ(missing[0]["name"], damage.file);
   EXPECT_EQ(missing[0]["reason"], problems[0].detail);
