@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +7,13 @@
 #include <numeric>
 #include <set>
 #include <span>
+#include <tuple>
 
+#include "platform/sdl/sound_file.h"
 #include "support/autoplayer.h"
 #include "support/places.h"
 
-// The sound files as the game's mixer decodes them.
+// The sound files as the game's mixer decodes them: whole, and as long as their headers say.
 namespace lf {
 namespace {
 
@@ -21,24 +22,33 @@ const std::string kTune = "BGSFX.mp3";
 
 using Samples = std::vector<float>;
 
+// Both channels of the mixer's 16 bits, as one in full scale. Empty, and a failure of the test, if the file
+// does not decode or comes out shorter than its header says.
 Samples decode(const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (chunk == nullptr) return {};
-  const auto* first = reinterpret_cast<const float*>(chunk->abuf);
-  Samples samples(first, first + chunk->alen / sizeof(float));
-  Mix_FreeChunk(chunk);
-  return samples;
+  try {
+    const sdl::Owned<Mix_Chunk> chunk = sdl::decodeEffect(file);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    EXPECT_EQ(std::tuple(rate, format, channels), std::tuple(kSampleRate, AUDIO_S16SYS, 2));
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    Samples samples(chunk->alen / 4);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      samples[i] = float(first[2 * i] + first[2 * i + 1]) / 65536;
+    return samples;
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << file << ": " << error.what();
+    return {};
+  }
 }
 
 std::map<std::string, Samples> decodeAll() {
   std::map<std::string, Samples> sounds;
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, 1024, nullptr, 0);
+  sdl::openSilentMixer();
   for (const auto& entry : std::filesystem::directory_iterator(LANTERNFOLD_ASSET_FOLDER)) {
     const auto& file = entry.path();
     if (file.extension() == ".mp3" || file.extension() == ".wav") sounds[file.filename()] = decode(file);
   }
-  Mix_CloseAudio();
   return sounds;
 }
 
