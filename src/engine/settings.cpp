@@ -45,8 +45,9 @@ Settings::Settings(std::string file) : file_(std::move(file)) {
   if (bad.empty()) return;
   std::string keys = bad.front();
   for (std::size_t i = 1; i < bad.size(); ++i) keys += (i + 1 == bad.size() ? " and " : ", ") + bad[i];
-  observer().problem(file_, keys + (bad.size() == 1 ? " is not an int" : " are not ints") +
-                                ", so it is forgotten; the other values are kept");
+  const bool one = bad.size() == 1;
+  observer().problem(file_, keys + (one ? " is not an int, so it is" : " are not ints, so they are") +
+                                " forgotten; the other values are kept");
 }
 
 int Settings::getInt(const std::string& key) const {

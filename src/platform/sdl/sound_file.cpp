@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <optional>
 #include <string_view>
+
+#include "engine/log.h"
 
 namespace lf::sdl {
 namespace {
@@ -104,8 +105,7 @@ std::string seconds(double value) {
 // there under the path.
 template <class Decode>
 auto namingWhatIsPrinted(const std::string& path, Decode decode) {
-  static std::mutex onePrinter;
-  const std::lock_guard lock(onePrinter);
+  const std::lock_guard lock(standardErrorMutex());
   std::FILE* printed = std::tmpfile();
   const int standardError = printed ? dup(STDERR_FILENO) : -1;
   if (standardError < 0) return decode();
