@@ -152,7 +152,7 @@ std::vector<nlohmann::json> probedMissing(const Damage& damage, const std::strin
   return lines;
 }
 
-// The game on a copy of its assets in which one file is cut short.
+// The game on a copy of its assets in which one file is damaged.
 class DamagedAsset : public RigTest<GameRig>, public testing::WithParamInterface<Damage> {
  protected:
   DamagedAsset() {
