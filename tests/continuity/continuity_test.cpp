@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "app/worlds.h"
 #include "continuity/watcher.h"
+#include "engine/random.h"
 #include "support/game_test.h"
 #include "support/itinerary.h"
 #include "support/places.h"
@@ -150,6 +153,20 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
   });
 }
 
+// The seed of the game's random numbers, from LANTERNFOLD_CONTINUITY_SEED: the same seed plays the same way.
+const unsigned kSeed = [] {
+  const char* text = std::getenv("LANTERNFOLD_CONTINUITY_SEED");
+  return text ? static_cast<unsigned>(std::stoul(text)) : 1U;
+}();
+
+// Says which seed plays, before the first test.
+class SeedSaid : public testing::Environment {
+ public:
+  void SetUp() override { std::printf("Playing with seed %u (LANTERNFOLD_CONTINUITY_SEED)\n", kSeed); }
+};
+
+[[maybe_unused]] testing::Environment* const kSeedSaid = testing::AddGlobalTestEnvironment(new SeedSaid);
+
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {
   const char* folder = std::getenv("LANTERNFOLD_CONTINUITY_SHOTS");
@@ -164,6 +181,7 @@ void keep(const sdl::Screenshot& shot, const std::string& name) {
 class Continuity : public GameTest {
  protected:
   Continuity() {
+    seedRandom(kSeed);
     afterFrame = [this] {
       if (!watching_) return;
       if (!director().inTransition()) {
@@ -444,7 +462,13 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1));
+// The sites by name: "House" for the first.
+std::string siteName(const testing::TestParamInfo<int>& info) {
+  static const std::array<const char*, kWorldCount> kNames{"House", "Park", "Bridge", "School", "WaterPark", "Town"};
+  return kNames.at(static_cast<std::size_t>(info.param - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1), siteName);
 
 TEST_F(Continuity, TheRiverFinale) {
   watch({ScreenId::View6, kBridgeWorld, world(kBridgeWorld).count(), kRiverFinale});
