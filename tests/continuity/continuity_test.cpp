@@ -9,7 +9,6 @@
 
 #include "app/worlds.h"
 #include "continuity/watcher.h"
-#include "engine/random.h"
 #include "support/game_test.h"
 #include "support/itinerary.h"
 #include "support/places.h"
@@ -154,10 +153,12 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
   });
 }
 
-// The seed of the game's random numbers, from LANTERNFOLD_CONTINUITY_SEED: the same seed plays the same way.
+// The seed of the game's random numbers, from LANTERNFOLD_CONTINUITY_SEED: each engine starts with it, so
+// that the same seed plays the same way, and seed 1 as every other test plays.
 const unsigned kSeed = [] {
   const char* text = std::getenv("LANTERNFOLD_CONTINUITY_SEED");
-  return text ? static_cast<unsigned>(std::stoul(text)) : 1U;
+  engineSeed = text ? static_cast<unsigned>(std::stoul(text)) : 1U;
+  return engineSeed;
 }();
 
 // Says which seed plays, before the first test.
@@ -182,7 +183,6 @@ void keep(const sdl::Screenshot& shot, const std::string& name) {
 class Continuity : public GameTest {
  protected:
   Continuity() {
-    seedRandom(kSeed);
     afterFrame = [this] {
       if (!watching_) return;
       if (!director().inTransition()) {
