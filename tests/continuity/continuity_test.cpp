@@ -332,7 +332,7 @@ bool isExpected(int world, int step, const Rect& change) {
 }
 
 // Work that a later step takes away or covers on purpose: the site, the step that did it, where it stood,
-// and why. What that step built elsewhere must stay.
+// and why. What that step built elsewhere, even the rest of a thing that reaches out of the box, must stay.
 struct TakenAway {
   int world, step;
   Rect where;
@@ -408,21 +408,32 @@ const std::vector<TakenAway> kTakenAway{
     {6, 10, {{16, 208}, {992, 208}}, "the house and the pavement stand on the slab"},
     {6, 11, {{48, 256}, {928, 416}}, "the walls cover the frame"},
     {6, 12, {{32, 256}, {960, 512}}, "the walls are plastered and painted"},
-    {6, 16, {{-128, 0}, {1280, 448}}, "the road covers the ground that the turf leaves bare; the two garden beds stay"},
+    {6, 16, {{-128, 270}, {1280, 178}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{186, 0}, {966, 270}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{62, 0}, {124, 130}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{-128, 132}, {176, 138}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{-128, 0}, {52, 132}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
     {6, 18, {{-128, 32}, {1280, 192}}, "concrete covers the sand"},
     {6, 19, {{-128, 32}, {1280, 192}}, "the rolled road covers the concrete"},
 };
 // clang-format on
 
-// Whether the blotch `thing`, which step `step` built, is work that a row says goes.
-bool isTakenAway(int world, int step, const Rect& thing) {
-  constexpr float kCell = 16;
-  return std::ranges::any_of(kTakenAway, [&](const TakenAway& row) {
-    const Rect where{row.where.origin - Vec2{kCell, kCell},
-                     {row.where.size.width + 2 * kCell, row.where.size.height + 2 * kCell}};
-    return row.world == world && row.step == step && where.contains(thing.origin) &&
-           where.contains({thing.right(), thing.top()});
-  });
+// Those pixels of a thing that step `step` built that lie outside what the rows take away.
+Mask leftOf(const Mask& thing, int world, int step) {
+  constexpr float kCell = 16, kLeftEdge = -128, kTopEdge = 768;
+  Mask left = thing;
+  for (const TakenAway& row : kTakenAway) {
+    if (row.world != world || row.step != step) continue;
+    const int right = static_cast<int>(row.where.right() + kCell - kLeftEdge);
+    const int bottom = static_cast<int>(kTopEdge - row.where.bottom() + kCell);
+    for (int y = std::max(0, static_cast<int>(kTopEdge - row.where.top() - kCell));
+         y < std::min(bottom, thing.height); ++y) {
+      for (int x = std::max(0, static_cast<int>(row.where.left() - kCell - kLeftEdge));
+           x < std::min(right, thing.width); ++x)
+        left.set[static_cast<std::size_t>(y * thing.width + x)] = false;
+    }
+  }
+  return left;
 }
 
 // A thing that a step built is a blotch of at least six 16 x 16 cells of the pixels that it changed. Unless a
@@ -474,9 +485,15 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
   for (std::size_t step = 0; step + 1 < ends.size() && step < built.size(); ++step) {
     const Mask changedSince = Camera::difference(ends[step], finished);
     for (const Blotch& thing : blotchesOf(built[step], kThingCells)) {
-      const float stillShown = 1 - static_cast<float>(thing.pixels.countIn(changedSince)) /
-                                       static_cast<float>(thing.pixels.count());
-      if (stillShown >= kStillShown || isTakenAway(number, static_cast<int>(step) + 1, thing.box)) continue;
+      // A thing of which a row takes away all but a sliver is judged no further.
+      const Mask left = leftOf(thing.pixels, number, static_cast<int>(step) + 1);
+      if (left.count() < kThingCells * 16 * 16 / 4) continue;
+      const float stillShown =
+          1 - static_cast<float>(left.countIn(changedSince)) / static_cast<float>(left.count());
+      if (std::getenv("THINGDEBUG"))
+        std::printf("THING world %d step %zu %s %zu px %zu left %.2f\n", number, step + 1,
+                    describe(thing.box).c_str(), thing.pixels.count(), left.count(), stillShown);
+      if (stillShown >= kStillShown) continue;
       ADD_FAILURE() << "what step " << step + 1 << " built at " << describe(thing.box)
                     << " is gone from the finished site: " << std::lround(stillShown * 100)
                     << " % of it shows";
