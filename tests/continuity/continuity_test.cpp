@@ -436,6 +436,21 @@ Mask leftOf(const Mask& thing, int world, int step) {
   return left;
 }
 
+// The box around the pixels of a mask, in layer coordinates.
+Rect boxAround(const Mask& mask) {
+  constexpr float kLeftEdge = -128, kTopEdge = 768;
+  int left = mask.width, right = 0, top = mask.height, bottom = 0;
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      if (!mask.set[static_cast<std::size_t>(y * mask.width + x)]) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {{kLeftEdge + static_cast<float>(left), kTopEdge - static_cast<float>(bottom)},
+          {static_cast<float>(right - left), static_cast<float>(bottom - top)}};
+}
+
 // A thing that a step built is a blotch of at least six 16 x 16 cells of the pixels that it changed. Unless a
 // row takes it away, more than 30 % of it must still show in the finished site, so that what later work
 // covers in part still counts.
@@ -490,16 +505,14 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
       if (left.count() < kThingCells * 16 * 16 / 4) continue;
       const float stillShown =
           1 - static_cast<float>(left.countIn(changedSince)) / static_cast<float>(left.count());
-      if (std::getenv("THINGDEBUG"))
-        std::printf("THING world %d step %zu %s %zu px %zu left %.2f\n", number, step + 1,
-                    describe(thing.box).c_str(), thing.pixels.count(), left.count(), stillShown);
       if (stillShown >= kStillShown) continue;
-      ADD_FAILURE() << "what step " << step + 1 << " built at " << describe(thing.box)
+      const Rect where = boxAround(left);
+      ADD_FAILURE() << "what step " << step + 1 << " built at " << describe(where)
                     << " is gone from the finished site: " << std::lround(stillShown * 100)
                     << " % of it shows";
       constexpr float kMargin = 80;
-      const Rect around{thing.box.origin - Vec2{kMargin, kMargin},
-                        {thing.box.size.width + 2 * kMargin, thing.box.size.height + 2 * kMargin}};
+      const Rect around{where.origin - Vec2{kMargin, kMargin},
+                        {where.size.width + 2 * kMargin, where.size.height + 2 * kMargin}};
       const std::string name =
           testing::PrintToString(Place{world(number).site, number, 0, static_cast<int>(step) + 1}) +
           "_0_gone-" + std::to_string(++gone);
