@@ -430,7 +430,8 @@ Mask leftOf(const Mask& thing, int world, int step) {
          y < std::min(bottom, thing.height); ++y) {
       for (int x = std::max(0, static_cast<int>(row.where.left() - kCell - kLeftEdge));
            x < std::min(right, thing.width); ++x)
-        left.set[static_cast<std::size_t>(y * thing.width + x)] = false;
+        left.set[static_cast<std::size_t>(y) * static_cast<std::size_t>(thing.width) +
+                 static_cast<std::size_t>(x)] = false;
     }
   }
   return left;
@@ -442,7 +443,9 @@ Rect boxAround(const Mask& mask) {
   int left = mask.width, right = 0, top = mask.height, bottom = 0;
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
-      if (!mask.set[static_cast<std::size_t>(y * mask.width + x)]) continue;
+      if (!mask.set[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) +
+                    static_cast<std::size_t>(x)])
+        continue;
       left = std::min(left, x), right = std::max(right, x + 1);
       top = std::min(top, y), bottom = std::max(bottom, y + 1);
     }
@@ -505,7 +508,7 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
       if (left.count() < kThingCells * 16 * 16 / 4) continue;
       const float stillShown =
           1 - static_cast<float>(left.countIn(changedSince)) / static_cast<float>(left.count());
-      if (stillShown >= kStillShown) continue;
+      if (stillShown > kStillShown) continue;
       const Rect where = boxAround(left);
       ADD_FAILURE() << "what step " << step + 1 << " built at " << describe(where)
                     << " is gone from the finished site: " << std::lround(stillShown * 100)
