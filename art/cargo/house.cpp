@@ -110,16 +110,16 @@ void addBuilding(Loads& loads) {
     const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
     brick(c, boxAt(centre, life(48, 24)));
   });
-  // The strips stand at the tail of the bed, and the door and the windows lean together, each where its
-  // piece is thrown from, in front of the bed's side as they fly. The third and the fifth pieces fly from
-  // there too, with nothing leaving the truck.
-  const Drawing strip = [](Canvas& c) { trimBoard(c, around({}, 15, 130)); };
-  for (int n = 3; n >= 1; --n)
-    loads.addOutside(kFlatbed, numbered("House_Strip_%d", n), asThrown(strip, kStep14, {67, 272}));
+  // The door and the windows lean together, and the strips, which leave first, stand over them at the tail of
+  // the bed: each where its piece is thrown from, in front of the bed's side as they fly. The third and the
+  // fifth pieces fly from there too, with nothing leaving the truck.
   constexpr Opening kFittings[]{Door, Landing, UpperLeft, UpperRight};
   for (int n = 4; n >= 1; --n)
     loads.addOutside(kFlatbed, numbered("WD_%d", n),
                      asThrown(flyingOpening(kFittings[n - 1]), kStep14, {141, 291}));
+  const Drawing strip = [](Canvas& c) { trimBoard(c, around({}, 15, 130)); };
+  for (int n = 3; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("House_Strip_%d", n), asThrown(strip, kStep14, {67, 272}));
   // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
   const auto wallBoard = [](Canvas& c, Box box, int n) {
     plank(c, {box.x, box.y, box.w, n < 11 ? life(170, 20).h : box.h});
