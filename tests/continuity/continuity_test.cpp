@@ -23,6 +23,9 @@ struct ForcedJump {
   float moves = 0;             // at most, in layer units
   bool resizes = false, turns = false;
   const char* reason;
+  // What it is, for what shows from nothing or goes into nothing ("from nothing"); a hand-over if none.
+  const char* what = nullptr;
+  bool looks = false;  // whether its picture may change
 };
 
 // clang-format off
@@ -94,10 +97,17 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
-// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number. An
-// empty look stands for anything.
+// Faults of the art that are still to mend, which no step's numbers force: where, the picture or slot, the
+// worst measured, and what the child sees. Each row goes once its picture is mended; a worse jump fails.
+// clang-format off
+const std::vector<ForcedJump> kNotYetMended{
+};
+// clang-format on
+
+// Whether a picture's or attachment's name is the look of a row, in which "%d" stands for any number. A row
+// names one picture, so an empty look is none.
 bool looksLike(const std::string& look, const std::string& pattern) {
-  if (pattern.empty()) return true;
+  if (pattern.empty()) return false;
   const std::size_t number = pattern.find("%d");
   if (number == std::string::npos) return look == pattern;
   const std::string before = pattern.substr(0, number), after = pattern.substr(number + 2);
@@ -107,16 +117,24 @@ bool looksLike(const std::string& look, const std::string& pattern) {
   return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isForced(const Place& place, const Jump& jump) {
-  return std::ranges::any_of(kForcedJumps, [&](const ForcedJump& forced) {
+// Whether a row of `table` holds the jump: a hand-over within its bounds, or what it names showing from or
+// going into nothing.
+bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const Jump& jump) {
+  return std::ranges::any_of(table, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
+    const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
     const Fault& fault = jump.fault;
-    return here && (looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)) &&
-           fault.moved <= forced.moves && (!fault.resized || forced.resizes) &&
-           (!fault.turned || forced.turns) && fault.changed == 0 && fault.other.empty();
+    if (!here || !(looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)))
+      return false;
+    if (alone || forced.what) return forced.what && jump.what == forced.what;
+    return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
+           ((fault.turned == 0 && !fault.mirrored) || forced.turns) && (fault.changed == 0 || forced.looks) &&
+           fault.other.empty();
   });
 }
+
+bool isForced(const Place& place, const Jump& jump) { return isAllowed(kForcedJumps, place, jump); }
 
 // Cargo that a vehicle keeps aboard, by the steps' own word, after others of its kind were unloaded: where,
 // the slot's name ("Vehicle_9 Paint_3"), and why.
@@ -205,7 +223,8 @@ class Continuity : public GameTest {
       shots->left = camera.shoot(true);
     }
     for (const Jump& jump : watcher_.jumps()) {
-      if (!isForced(place, jump)) ADD_FAILURE() << place << ' ' << jump.describe();
+      if (!isForced(place, jump) && !isAllowed(kNotYetMended, place, jump))
+        ADD_FAILURE() << place << ' ' << jump.describe();
     }
     for (const std::string& cargo : watcher_.ridingAway()) {
       if (!isKeptAboard(place, cargo))
