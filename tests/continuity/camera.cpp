@@ -326,16 +326,14 @@ float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {
     return grid;
   };
   const std::vector<Cell> first = cells(a), second = cells(b);
+  // Where both show ink: what covers part of a thing is told apart by what shows of it, not here.
   int inked = 0, different = 0;
-  constexpr float kInkApart = 0.4f, kColourApart = 120, kSomeInk = 0.2f;
+  constexpr float kColourApart = 120, kSomeInk = 0.3f;
   for (std::size_t i = 0; i < first.size(); ++i) {
     const Cell &p = first[i], &q = second[i];
-    if (p.ink < kSomeInk && q.ink < kSomeInk) continue;
+    if (p.ink < kSomeInk || q.ink < kSomeInk) continue;
     ++inked;
-    const bool bothInked = p.ink >= kSomeInk && q.ink >= kSomeInk;
-    different +=
-        std::abs(p.ink - q.ink) > kInkApart ||
-        (bothInked && std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kColourApart);
+    different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kColourApart;
   }
   return inked ? static_cast<float>(different) / static_cast<float>(inked) : 0;
 }

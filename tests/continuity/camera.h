@@ -59,8 +59,8 @@ class Camera {
   // only `withLook`.
   std::optional<Showing> showing(const DrawList& list, const std::array<Vec2, 4>& corners,
                                  const Transform& toDesign, const sdl::Screenshot& whole, bool withLook);
-  // The share of two pictures, each stretched over a grid of cells, that looks different, by colour or by
-  // where it has ink.
+  // The share of two pictures, each stretched over a grid of cells, that is of another colour where both
+  // have ink.
   static float unlike(const sdl::Screenshot& a, const sdl::Screenshot& b);
 
  private:

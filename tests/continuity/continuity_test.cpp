@@ -21,79 +21,55 @@ struct ForcedJump {
   std::vector<int> selectors;  // steps or vehicles; all if empty
   std::string look;            // "%d" stands for any number: "HV_HouseWood%d.png"; empty for anything
   float moves = 0;             // at most, in layer units
-  bool resizes = false, turns = false;
+  bool resizes = false;
+  float turns = 0;  // degrees at most, either way
   const char* reason;
-  // What it is, for what shows from nothing or goes into nothing ("from nothing"); a hand-over if none.
+  // What it is, for what shows from nothing or goes into nothing ("from nothing", "into nothing") or what a
+  // finger carries ("carrying", moved as far from the finger); a hand-over if none.
   const char* what = nullptr;
   bool looks = false;  // whether its picture may change
+  bool hides = false;  // whether it may show from behind what covered it, or go behind what is in front
+  bool mirrors = false;
 };
 
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
-    {ScreenId::View1, {}, "V1_MainObj%d.png", 60, true, false,
+    {ScreenId::View1, {}, "V1_MainObj%d.png", 60, true, 0,
      "a placed part springs up from nothing about its target point, from which its middle lies up to 90 off"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 110, true, false,
+    {ScreenId::View1, {6}, "V1_MainObj64.png", 110, true, 0,
      "the bulldozer's push arm springs up about its target point, which lies 186 off, over the bonnet"},
-    {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
-     "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
-    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
-    {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
+    {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0, "the boards spin about the upright as they fly"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 45, true, 0,
      "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
-    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
-    {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
-    {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
-     "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
-    {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, false,
+    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, 0, "each stone starts at a random x from 142 to 451"},
+    {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, 0,
+     "the twenty pavers all start at (56, 291), so a stack of them lies around that point"},
+    {ScreenId::View4, {17, 19}, "Back_Wall_%d", 40, false, 0,
      "one heap serves two stops, whose blocks start at (264, 271) and (430, 269)"},
-    {ScreenId::View4, {18}, "UBckTree.png", 150, true, false,
-     "the saplings land at (454, 746) and (1115, 753), the crowns of the tall trees behind the wall"},
-    {ScreenId::View4, {18}, "Tree_Plant_2", 30, true, false, "one slot holds both front pots and goes with the second"},
-    {ScreenId::View4, {19}, "Umbrella", 70, false, false,
-     "the umbrella starts at (296, 251), lower than the bed lets it stand"},
-    {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
-     "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
-    {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
+    {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, 0,
      "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
-    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, false,
+    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, 0,
      "each play-area brick starts at a random x from 82 to 298"},
-    {ScreenId::View5, {15}, "PV_PopupPnl%d.png", 130, true, false,
-     "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
-     "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
-    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
-    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
-    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "a flying plank is longer than the bed, and leaves from two points 67 apart on the truck"},
-    {ScreenId::View6, {7}, "BV_BridgeD%d.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
-    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "a flying plank is longer than the bed"},
-    {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, false, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
-    {ScreenId::View6, {16}, "BV_Tree.png", 35, false, false, "a thrown tree ends with its middle where the planted one stands by its foot"},
-    {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
-    {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
-    // The school.
-    {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
-    {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
-    {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
+    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, 0, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
+    {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, 0, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
     // The water park.
-    {ScreenId::View8, {2}, "V8_Base.png", 190, true, false,
+    {ScreenId::View8, {2}, "V8_Base.png", 190, true, 0,
      "the old foundation lands at (841, 346), below the bin's rim, and can only show as a heap on top"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, false,
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, 0,
      "each stone starts at a random x from 640 to 933, from a load piled as the house's"},
-    {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
-    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, false,
+    {ScreenId::View8, {7}, "H_W_1.png", 245, false, 0, "each plank starts at a random x from 692 to 875"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, 0,
      "each stone starts at a random place from (657, 337) to (943, 381), or a random x from 692 to 925"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, false,
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, 0,
      "each roof brick starts at a random x from 613 to 958"},
     // The town.
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
-    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
-    {ScreenId::View9, {2}, "", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top, with the tall tree lying on it"},
-    {ScreenId::View9, {13}, "V9_Window%d.png", 35, true, false, "a window or the door lands with its fanlight and becomes one picture with its flower box, tiles or steps"},
-    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
-    {ScreenId::View9, {21, 22}, "", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, 0, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
+    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, 0, "the whole ladder starts to fade in as its first half lands on its foot"},
 };
 // clang-format on
 
@@ -124,17 +100,97 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
+    const bool carried = jump.what == "carrying";
     const Fault& fault = jump.fault;
     if (!here || !(looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)))
       return false;
-    if (alone || forced.what) return forced.what && jump.what == forced.what;
+    if (alone) return forced.what && jump.what == forced.what;
+    if ((forced.what != nullptr) != carried || (carried && jump.what != forced.what)) return false;
     return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
-           ((fault.turned == 0 && !fault.mirrored) || forced.turns) && (fault.changed == 0 || forced.looks) &&
-           fault.other.empty();
+           std::abs(fault.turned) <= forced.turns && (!fault.mirrored || forced.mirrors) &&
+           (fault.changed == 0 || forced.looks) &&
+           (fault.other.empty() || forced.hides || (carried && fault.other == "off the finger"));
   });
 }
 
 bool isForced(const Place& place, const Jump& jump) { return isAllowed(kForcedJumps, place, jump); }
+
+// A row names one picture, in which "%d" stands for a number and nothing else.
+TEST(ContinuityTables, MatchLooksByTheirPictures) {
+  struct Case {
+    std::string look, pattern;
+    bool matches;
+  };
+  const std::vector<Case> cases{
+      {"HV_Pipe.png", "HV_Pipe.png", true},
+      {"HV_Pipe2.png", "HV_Pipe.png", false},
+      {"V1_MainObj64.png", "V1_MainObj%d.png", true},
+      {"V1_MainObj.png", "V1_MainObj%d.png", false},
+      {"V1_MainObjA4.png", "V1_MainObj%d.png", false},
+      {"House_Stone_12", "House_Stone_%d", true},
+      {"HV_Pipe.png", "", false},
+      {"", "", false},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(looksLike(each.look, each.pattern), each.matches) << each.look << " as " << each.pattern;
+}
+
+// A row holds what lies within its bounds, there and of its picture, and nothing more: the further a piece
+// jumps, the surer it fails.
+TEST(ContinuityTables, HoldOnlyWhatLiesWithinARow) {
+  const std::vector<ForcedJump> table{
+      {ScreenId::View4, {12}, "HV_Pipe.png", 100, false, 20, "a pipe that may move 100 and turn 20"},
+      {ScreenId::View4, {12}, "HV_Pot.png", 0, false, 0, "a pot that may pop up", "from nothing"},
+      {ScreenId::View4, {12}, "HV_Card.png", 40, false, 0, "a card carried beside the finger", "carrying"},
+  };
+  const auto jump = [](const std::string& what, const std::string& look, Fault fault) {
+    Jump made{1, what, {}, {}, std::move(fault)};
+    made.to.look = look;
+    made.from.look = "Vehicle_9 slot";
+    return made;
+  };
+  const Place here{ScreenId::View4, 1, 12, 12}, elsewhere{ScreenId::View4, 1, 13, 13};
+  struct Case {
+    Place place;
+    Jump jump;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {here, jump("landing", "HV_Pipe.png", {.moved = 80}), true},
+      {here, jump("landing", "HV_Pipe.png", {.moved = 200}), false},
+      {here, jump("landing", "HV_Pipe.png", {.moved = 400}), false},
+      {here, jump("landing", "HV_Pipe.png", {.moved = 80, .turned = -20}), true},
+      {here, jump("landing", "HV_Pipe.png", {.turned = 90}), false},
+      {here, jump("landing", "HV_Pipe.png", {.mirrored = true}), false},
+      {here, jump("landing", "HV_Pipe.png", {.grew = 2}), false},
+      {here, jump("landing", "HV_Pipe.png", {.changed = 0.5f}), false},
+      {here, jump("landing", "HV_Pipe.png", {.other = "shows from behind what covered it"}), false},
+      {here, jump("landing", "HV_Pipe2.png", {.moved = 80}), false},
+      {elsewhere, jump("landing", "HV_Pipe.png", {.moved = 80}), false},
+      {here, jump("from nothing", "HV_Pipe.png", {}), false},
+      {here, jump("from nothing", "HV_Pot.png", {}), true},
+      {here, jump("into nothing", "HV_Pot.png", {}), false},
+      {here, jump("landing", "HV_Pot.png", {.moved = 40}), false},
+      {here, jump("carrying", "HV_Card.png", {.moved = 35, .other = "off the finger"}), true},
+      {here, jump("carrying", "HV_Card.png", {.moved = 60, .other = "off the finger"}), false},
+      {here, jump("landing", "HV_Card.png", {.moved = 35}), false},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(isAllowed(table, each.place, each.jump), each.allowed)
+        << each.place << ' ' << each.jump.what << ' ' << each.jump.to.look << ": "
+        << each.jump.fault.describe();
+  }
+}
+
+// Each row of both tables names its picture and says why.
+TEST(ContinuityTables, NameOnePictureARow) {
+  for (const std::vector<ForcedJump>* table : {&kForcedJumps, &kNotYetMended}) {
+    for (const ForcedJump& row : *table) {
+      EXPECT_FALSE(row.look.empty()) << row.reason;
+      EXPECT_GT(std::string(row.reason).size(), 10U) << row.look;
+    }
+  }
+}
 
 // Cargo that a vehicle keeps aboard, by the steps' own word, after others of its kind were unloaded: where,
 // the slot's name ("Vehicle_9 Paint_3"), and why.

@@ -514,16 +514,21 @@ void Watcher::followFinger(double time, const EventLog& log) {
         const auto picked = atPress_.find(key);
         if (std::abs(offset.x) > box.size.width / 2 + kMargin ||
             std::abs(offset.y) > box.size.height / 2 + kMargin) {
-          fault.other = "carried " + std::to_string(std::lround(offset.length())) + " from the finger";
+          fault.moved = offset.length();
+          fault.other = "off the finger";
         } else if (picked != atPress_.end() && picked->second.inSight) {
           const Vec2 pickedAt = picked->second.centre - pressedAt_;
           const float slipped = (offset - pickedAt).length();
           if (slipped > kNearEnough) fault.moved = slipped;
         }
-        // Made as the finger pressed, it takes the place of what the finger touched, at its size.
+        // Made as the finger pressed, it takes the place of what the finger touched, at its size: where that
+        // lay under the finger, or with its middle there.
         if ((picked == atPress_.end() || !picked->second.inSight) && touched_ && touched_->node != now.node) {
           if (const float grew = largestGrowth(touched_->size, now.size); grew > kLargestGrowth)
             fault.grew = grew;
+          const float slipped =
+              std::min((offset - (touched_->centre - pressedAt_)).length(), offset.length());
+          if (fault.other.empty() && slipped > kNearEnough) fault.moved = slipped;
         }
         if (fault.any() && carried_.insert(key).second) {
           jumps_.push_back({time, "carrying",

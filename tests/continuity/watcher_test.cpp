@@ -258,7 +258,7 @@ TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
   const std::vector<Case> cases{
       {true, 0, {}},
       {false, 0.05f, {}},
-      {false, 0, {"carrying: carried 150 from the finger"}},
+      {false, 0, {"carrying: moved 150, off the finger"}},
   };
   for (const Case& each : cases) {
     restart();
@@ -376,10 +376,11 @@ TEST_F(WatcherTest, HoldsAPieceMadeAtThePressToWhatWasTouched) {
   };
   const std::vector<Case> cases{
       {{0, 0}, 1, {}},
-      {{30, 10}, 1.2f, {}},
+      {{20, 10}, 1.2f, {}},
+      {{50, 20}, 1, {"carrying: moved 54"}},  // on the piece, but not where the card lay
       {{60, 0},
        0.5f,
-       {"carrying: 2.00 times the size, carried 60 from the finger",
+       {"carrying: moved 60, 2.00 times the size, off the finger",
         "from nothing: shows with nothing in its place before"}},
       {{0, 0}, 2, {"carrying: 2.00 times the size"}},
   };
