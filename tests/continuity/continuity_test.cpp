@@ -77,8 +77,10 @@ const std::vector<ForcedJump> kForcedJumps{
 };
 // clang-format on
 
-// Faults of the art that are still to mend, which no step's numbers force: where, the picture or slot, the
-// worst measured, and what the child sees. Each row goes once its picture is mended; a worse jump fails.
+// What the watcher finds that no row above allows: a list of what is still to mend, shortened as it is. Each
+// row is one picture or slot in one place, found on seeds 1 to 10, with the worst measured there and what the
+// child sees, in words. None of them is yet held against the step's own numbers: a row that they force moves
+// to kForcedJumps, with them; one that the art mends goes. A jump worse than its row fails.
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
