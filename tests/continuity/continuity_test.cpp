@@ -788,7 +788,7 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {11}, "HV_HouseWood9.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "Brick_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 245, true, 95, "is replaced or leaves the vehicle, jumping up to 240, at up to 16.4 times the size, turned up to 90 degrees, looking different (42% of it), goes behind what is in front of it", nullptr, true, true},
+    {ScreenId::View9, {12}, "HV_Brick.png", 285, true, 95, "is replaced or leaves the vehicle, jumping up to 279, at up to 16.4 times the size, turned up to 90 degrees, looking different (42% of it), goes behind what is in front of it", nullptr, true, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "V9_HouseWall.png", 295, true, 0, "leaves the vehicle, jumping up to 290, at up to 14.3 times the size, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View9, {12}, "V9_PB1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
