@@ -17,9 +17,9 @@ constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
 constexpr Point kBeforeHouse{701, 6}, kOnTheKerb{636, -10}, kStreetTruck{636, 78};
 
 // A piece drawn in the layer about the point where the game starts its flight sits on the load just as the
-// flying piece starts.
-Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck) {
-  return placed(piece, (start - truck) * kLifeSize, kLifeSize);
+// flying piece starts. `anchor` is the point of the drawing at which its picture is placed.
+Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck, Point anchor = {}) {
+  return placed(piece, (start - truck - anchor) * kLifeSize, kLifeSize);
 }
 
 // The same for a piece drawn anywhere: its middle where its flight starts, moved by `shift` on the load, at
@@ -87,23 +87,24 @@ void addBuilding(Loads& loads) {
               middleAt(piece, kWall, kBeforeHouse, {2.0 * n - 8, n - 6.0}, 0.8));
   }
 
-  // Each window is set in the load just where it starts to fly, the first in front.
-  for (int n = 4; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("M Window%d", n),
-              middleAt(nth(windowFrame, n), {757, 253}, kBeforeHouse, {3.0 * n, 3.0 * n}));
-    loads.add(
-        kFlatbed, numbered("Window_up%d", n),
-        middleAt([](Canvas& c) { fanlight(c, {}, 42); }, {468, 234}, kBeforeHouse, {8.0 + n, 28.0 + n}));
-  }
-  // A ladder half is drawn 128 right of and 62 above the point where it starts to fly.
+  // The windows and the ladder fly whole, over the truck: they ride in front of the bed's side, each just
+  // where it starts to fly, the first to go in front and each later one a little further back.
+  const auto further = [](int n) { return Point{2.0 * (n - 1), 2.0 * (n - 1)}; };
   for (int n = 2; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("Ladder%d", n),
-              offTheLoad(ladderHalf, Point{472 + 128 + 4.0 * n, 268 + 62 + 3.0 * n}, kBeforeHouse));
+    loads.addOutside(kFlatbed, numbered("Ladder%d", n),
+                     offTheLoad(ladderHalf, Point{472, 268} + further(n), kBeforeHouse, kLadderHalf));
+  }
+  for (int n = 4; n >= 1; --n) {
+    loads.addOutside(
+        kFlatbed, numbered("M Window%d", n),
+        offTheLoad(nth(windowFrame, n), Point{757, 253} + further(n), kBeforeHouse, windowBox(n).centre()));
+    loads.addOutside(kFlatbed, numbered("Window_up%d", n),
+                     offTheLoad(upperWindow, Point{468, 234} + further(n), kBeforeHouse, kUpperWindow));
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });
-  // The brush lies as it is seen when it leaves, between where it leaves and where it comes back.
-  loads.add(kFlatbed, "Paint_2_2", middleAt(mirrored(brush), {710, 237}, kBeforeHouse));
+  // The brush waits behind the truck, as the one that paints does, and looks the same either way round.
+  loads.addBehind(kFlatbed, "Paint_2_2", offTheLoad(brush, {716, 230}, kBeforeHouse));
   loads.add(kCrane, "Taital-copy", titleBoard);
   loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
 }
@@ -114,26 +115,33 @@ void addStreet(Loads& loads) {
   addPallet(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
   addPallet(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1, 2, 0.9, {2, 1.5}, {0, -12}});
 
-  loads.add(kFlatbed, "Saja", offTheLoad(nth(fitting, 1), {452, 315}));
-  loads.add(kFlatbed, "AC1", offTheLoad(nth(fitting, 2), {652, 327}));
-  loads.add(kFlatbed, "AC2", offTheLoad(nth(fitting, 3), {712, 304}));
-  loads.add(kFlatbed, "Board", offTheLoad(nth(fitting, 4), {527, 327}));
+  // The shop's fittings fly whole, over the truck, and turn upright as they fly: they ride in front of the
+  // bed's side, leaning, the first to go in front.
+  loads.addOutside(kFlatbed, "Board", offTheLoad(nth(carriedFitting, 4), {527, 327}));
+  loads.addOutside(kFlatbed, "AC2", offTheLoad(nth(carriedFitting, 3), {712, 304}));
+  loads.addOutside(kFlatbed, "AC1", offTheLoad(nth(carriedFitting, 2), {652, 327}));
+  loads.addOutside(kFlatbed, "Saja", offTheLoad(nth(carriedFitting, 1), {452, 315}));
 }
 
 void addFurniture(Loads& loads) {
   constexpr Point kTrees[]{{436, 411}, {527, 418}, {597, 421}, {677, 415}};
   constexpr Point kLamps[]{{570, 316}, {588, 323}, {610, 310}, {627, 321}, {647, 321}};
   constexpr Point kPots[]{{477, 299}, {590, 302}}, kBarriers[]{{634, 314}, {514, 309}};
-  for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
-  loads.add(kFlatbed, "Lamp%d", 5, [=](Canvas& c, int n) { offTheLoad(lamp, kLamps[n - 1])(c); });
-  loads.add(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
-  // Two slots leave with each barrier and each pot: the first draws all of it.
-  for (int n = 1; n <= 2; ++n) {
-    loads.add(kFlatbed, numbered("Support%d", 2 * n - 1), offTheLoad(streetBarrier, kBarriers[n - 1]));
+  // They fly whole, over the truck: they ride in front of the bed's side, the first to go in front. Two slots
+  // leave with each barrier and each pot: the first draws all of it.
+  for (int n = 2; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Support%d", 2 * n - 1), offTheLoad(streetBarrier, kBarriers[n - 1]));
     loads.addEmpty(kFlatbed, numbered("Support%d", 2 * n));
-    loads.add(kFlatbed, numbered("Flower%d", 2 * n - 1), offTheLoad(flowerTub, kPots[n - 1]));
+  }
+  for (int n = 2; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Flower%d", 2 * n - 1), offTheLoad(flowerTub, kPots[n - 1]));
     loads.addEmpty(kFlatbed, numbered("Flower%d", 2 * n));
   }
+  for (int n = 5; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Lamp%d", n), offTheLoad(lamp, kLamps[n - 1]));
+  loads.addOutside(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
 }
 
 void addLoads(Loads& loads) {

@@ -24,14 +24,21 @@ void fanlight(Canvas& c, Point foot, double radius);
 void ladder(Canvas& c);
 void titleBoard(Canvas& c);
 
+// Pieces that fly, each with the point of the drawing at which its picture is placed.
+void upperWindow(Canvas& c);  // the fanlight, from its foot
+inline constexpr Point kUpperWindow{0, 20};
+void ladderHalf(Canvas& c);  // drawn off centre, to land where the ladder stands
+inline constexpr Point kLadderHalf{-128, -62};
+
 // About their own centres.
-void ladderHalf(Canvas& c);
 void wallBlock(Canvas& c);
 void roofPiece(Canvas& c, int number);  // 1 to 7
 void brush(Canvas& c);
 
 // Fittings 1 to 5: the awning, two air conditioners, the pavement board and the cakes in the window.
 void fitting(Canvas& c, int number);  // about its centre
+// Fittings 1 to 4 as they ride on the truck, leaning so that their flight's turn stands them upright.
+void carriedFitting(Canvas& c, int number);
 inline constexpr Point kFittingPlaces[]{{403, 468}, {907, 537}, {147, 538}, {259, 265}, {403, 406}};
 
 }  // namespace art::town

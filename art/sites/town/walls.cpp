@@ -128,6 +128,16 @@ void roofPiece(Canvas& c, int number) {
   c.solid(rect(box, 5), number <= 3 ? kTrim : Color{0xffd9c4}, 2.5, kTrimLine);
 }
 
-void brush(Canvas& c) { c.place(paintBrush, {0, 0}, 1.1, -20); }
+// Upright and the same on both sides, so that it looks alike whichever way the scene turns it about as it
+// strokes the wall: its left half, and that half mirrored.
+void brush(Canvas& c) {
+  const auto half = [](Canvas& c) {
+    const auto left = c.clip(rect(-100, -120, 100.5, 240));
+    c.place(paintBrush, {}, 1.1);
+  };
+  half(c);
+  const auto mirrored = c.mirror();
+  half(c);
+}
 
 }  // namespace art::town

@@ -68,10 +68,10 @@ void addPictures(Pack& pack) {
     pack.cut(numbered("V9_Window%d.png", n), kShopCentre, nth(fittedWindow, n));
     pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), nth(windowFrame, n));
   }
-  pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
+  pack.cut("V9_Window_up1.png", kUpperWindow, upperWindow);
   pack.cut("V9_Ladder.png", {627, 245}, ladder);
   // Its halves are thrown at the steps, so they are drawn off centre to land where the ladder stands.
-  pack.cut("V9_Ladder1.png", {-128, -62}, ladderHalf);
+  pack.cut("V9_Ladder1.png", kLadderHalf, ladderHalf);
 }
 
 const Recipe recipe{"town", addPictures};
@@ -106,6 +106,8 @@ void fanlight(Canvas& c, Point foot, double radius) {
   for (int degrees : {45, 90, 135}) c.line(foot + Point{0, 4}, foot + polar(radius - 6, degrees), kTrim, 4);
   c.fill(pie(foot + Point{0, 3}, 11, 0, 180), kYellow);
 }
+
+void upperWindow(Canvas& c) { fanlight(c, {}, 42); }
 
 void fittedWindow(Canvas& c, int number) {
   const Box box = windowBox(number);
