@@ -97,9 +97,10 @@ void addBuilding(Loads& loads) {
   for (int n = 4; n >= 1; --n) {
     loads.addOutside(
         kFlatbed, numbered("M Window%d", n),
-        offTheLoad(nth(windowFrame, n), Point{757, 253} + further(n), kBeforeHouse, windowBox(n).centre()));
-    loads.addOutside(kFlatbed, numbered("Window_up%d", n),
-                     offTheLoad(upperWindow, Point{468, 234} + further(n), kBeforeHouse, kUpperWindow));
+        offTheLoad(nth(middleWindow, n), Point{757, 253} + further(n), kBeforeHouse, windowBox(n).centre()));
+    loads.addOutside(
+        kFlatbed, numbered("Window_up%d", n),
+        offTheLoad(carriedUpperWindow, Point{468, 234} + further(n), kBeforeHouse, kUpperWindow));
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });

@@ -15,19 +15,25 @@ void plasteredWalls(Canvas& c);
 void paintedWalls(Canvas& c);
 void roof(Canvas& c);
 
-// Windows 1 to 4: the right wing's, the left wing's, the shop window and the glazed door.
+// Windows 1 to 4: the right wing's, the left wing's, the shop window and the glazed door. Each is fitted in
+// two parts: the middle one, its frame with the flower box or tiles below, and the upper one, its fanlight.
 Box windowBox(int number);
+Point fanlightFoot(int number);
 Shape windowHole(int number);             // with its fanlight
 void windowFrame(Canvas& c, int number);  // without it
+void middleWindow(Canvas& c, int number);
 void fittedWindow(Canvas& c, int number);
 void fanlight(Canvas& c, Point foot, double radius);
+inline constexpr double kFanlightRadius = 42;
+void entranceSteps(Canvas& c);  // up to the door, on the walls
 void ladder(Canvas& c);
 void titleBoard(Canvas& c);
 
 // Pieces that fly, each with the point of the drawing at which its picture is placed.
 void upperWindow(Canvas& c);  // the fanlight, from its foot
 inline constexpr Point kUpperWindow{0, 20};
-void ladderHalf(Canvas& c);  // drawn off centre, to land where the ladder stands
+void carriedUpperWindow(Canvas& c);  // leaning, as it rides on the truck
+void ladderHalf(Canvas& c);          // drawn off centre, to land where the ladder stands
 inline constexpr Point kLadderHalf{-128, -62};
 
 // About their own centres.

@@ -15,8 +15,10 @@ constexpr Box kBays[]{kLeftWing, kRightWing, kMiddle};
 constexpr Box kMansard{226, 540, 570, 92};
 constexpr Color kPlaster = 0xf7f3ea, kIndoors = 0x6b5a66;
 
+// With the steps up to the door, which every coat of the walls keeps.
 void windowHoles(Canvas& c) {
   for (int number = 1; number <= 4; ++number) c.fill(windowHole(number), kIndoors);
+  entranceSteps(c);
 }
 
 void framedBay(Canvas& c, Box bay, int panels) {
