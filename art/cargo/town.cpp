@@ -22,34 +22,12 @@ Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck
   return placed(piece, (start - truck - anchor) * kLifeSize, kLifeSize);
 }
 
-// The same for a piece drawn anywhere: its middle where its flight starts, moved by `shift` on the load, at
-// `scale` of the flying piece's size.
-Drawing middleAt(const Drawing& piece, Point start, Point truck, Point shift = {}, double scale = 1) {
-  const Point middle = inkBounds(piece).centre();
-  return placed(piece, (start - truck) * kLifeSize + shift - middle * kLifeSize * scale, kLifeSize * scale);
-}
-
-// Pieces of a kind packed about the point where each starts to fly: `columns` x `rows` in front, the rest in
-// layers behind them, each a little up and to the right. The first to be thrown is in front, at the top.
-struct Pallet {
-  int columns, rows;
-  double scale;   // of the flying piece's size
-  Point back;     // from one layer to the next
-  Point shift{};  // of the whole, from that point
-};
-void addPallet(Loads& loads, const char* pattern, int count, const Drawing& piece, Point start, Point truck,
-               Pallet pallet) {
-  const Box ink = inkBounds(piece);
-  const Size cell{ink.w * kLifeSize * pallet.scale, ink.h * kLifeSize * pallet.scale};
-  const int face = pallet.columns * pallet.rows, layers = (count + face - 1) / face;
-  for (int n = count; n >= 1; --n) {  // from the back
-    const int layer = (n - 1) / face, row = pallet.rows - 1 - (n - 1) % face / pallet.columns;
-    const int column = (n - 1) % pallet.columns;
-    const double depth = layer - (layers - 1) / 2.0;
-    const Point shift{pallet.shift.x + (column - (pallet.columns - 1) / 2.0) * cell.w + depth * pallet.back.x,
-                      pallet.shift.y + (row - (pallet.rows - 1) / 2.0) * cell.h + depth * pallet.back.y};
-    loads.add(kFlatbed, numbered(pattern, n), middleAt(piece, start, truck, shift, pallet.scale));
-  }
+// Pieces of a kind that all start to fly from one point, and fly whole over the truck: a stack in front of
+// the bed's side, the first to go in front at that point and each later one a little further back, by `back`.
+void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece, Point start, Point truck,
+              Point back) {
+  for (int n = count; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered(pattern, n), offTheLoad(piece, start + back * (n - 1), truck));
 }
 
 void addDebris(Loads& loads) {
@@ -78,13 +56,18 @@ void addDebris(Loads& loads) {
 }
 
 void addBuilding(Loads& loads) {
-  // The wall bricks stand behind the boards that crown the wall; both start to fly from one point.
+  // The wall blocks and the boards that crown the wall all start to fly from one point, on the rim, and fly
+  // whole over the truck. So they lie on the rim at their size, in front of the bed's side: the blocks in a
+  // row a little below that point and the boards in a pile a little above it, the first of each to go in
+  // front.
   constexpr Point kWall{580, 253};
-  addPallet(loads, "WB%d", 14, wallBlock, kWall, kBeforeHouse, {2, 2, 0.75, {2, 2}});
   for (int n = 7; n >= 1; --n) {
-    const Drawing piece = nth(roofPiece, n);
-    loads.add(kFlatbed, numbered("PB%d", n),
-              middleAt(piece, kWall, kBeforeHouse, {2.0 * n - 8, n - 6.0}, 0.8));
+    loads.addOutside(kFlatbed, numbered("PB%d", n),
+                     offTheLoad(nth(roofPiece, n), kWall + Point{0, 14 - 1.5 * (n - 1)}, kBeforeHouse));
+  }
+  for (int n = 14; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("WB%d", n),
+                     offTheLoad(wallBlock, kWall + Point{-6 + 1.0 * (n - 1), -14}, kBeforeHouse));
   }
 
   // The windows and the ladder fly whole, over the truck: they ride in front of the bed's side, each just
@@ -107,14 +90,15 @@ void addBuilding(Loads& loads) {
   // The brush waits behind the truck, as the one that paints does, and looks the same either way round.
   loads.addBehind(kFlatbed, "Paint_2_2", offTheLoad(brush, {716, 230}, kBeforeHouse));
   loads.add(kCrane, "Taital-copy", titleBoard);
-  loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
+  // The second garden part flies whole, over the truck, from where it rides in front of the bed's side.
+  loads.addOutside(kFlatbed, "Garden_Part_22", offTheLoad(sod, {547, 264}, kBeforeHouse));
 }
 
 void addStreet(Loads& loads) {
-  // The kerb stones start above the edging blocks: they stand in front of them, down to the rim.
-  addPallet(loads, "A%d", 9, pavingSlab, {757, 253}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
-  addPallet(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
-  addPallet(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1, 2, 0.9, {2, 1.5}, {0, -12}});
+  // The kerb stones start above the edging blocks, and fly after them: they lie behind them.
+  addStack(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1.2, 1.2});
+  addStack(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1.2, 1.2});
+  addStack(loads, "A%d", 9, pavingSlab, {757, 253}, kOnTheKerb, {1.2, 1.2});
 
   // The shop's fittings fly whole, over the truck, and turn upright as they fly: they ride in front of the
   // bed's side, leaning, the first to go in front.
