@@ -25,6 +25,10 @@ struct ForcedJump {
   const char* reason;
 };
 
+// The town's last pieces fly from the same pictures as the ones that stand in their places.
+constexpr const char* kTurnsAsItFlies =
+    "it turns by -30 degrees as it flies, and lands on the place of one drawn upright from the same picture";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -88,9 +92,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
     {ScreenId::View9, {2}, "", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top, with the tall tree lying on it"},
-    {ScreenId::View9, {13}, "V9_Window%d.png", 35, true, false, "a window or the door lands with its fanlight and becomes one picture with its flower box, tiles or steps"},
     {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
-    {ScreenId::View9, {21, 22}, "", 20, true, true, "each piece turns by -30 as it flies and stands upright where it lands"},
+    {ScreenId::View9, {21}, "V9_TObj%d.png", 20, true, true, "each fitting is drawn leaning by 30 degrees, so that the -30 turn of its flight sets it down upright: the node turns, what is seen does not"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 20, true, true, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_BTree.png", 20, true, true, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_Lamp.png", 20, true, true, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_Pot.png", 20, true, true, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 20, true, true, kTurnsAsItFlies},
 };
 // clang-format on
 
