@@ -31,7 +31,8 @@ void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece
 }
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-230, kSkip - 40}, 1, 38));
+  // Each piece lands at (623, 556), below the rim: it shows in the skip just above where it landed.
+  loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-101, kSkip - 40}, 1, 38));
   loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) {
     scrub(c, {n == 1 ? -120 : -170, kSkip + 14});
   });
@@ -47,7 +48,7 @@ void addDebris(Loads& loads) {
     rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick);
   });
   loads.add(kWasteTruck, "C B %d", 7, [](Canvas& c, int n) {
-    const Point centre{n <= 3 ? -372 + 62 * n : -310 + 58 * n, kSkip + 36 + n % 2 * 8};
+    const Point centre{n <= 3 ? -154 + 56 * (n - 2) : -154 + 52 * (n - 5.5), kSkip + 36 + n % 2 * 8};
     c.place([](Canvas& c) { chimneyPiece(c, around({}, 62, 44)); }, centre, 1, n * 37 % 60 - 30);
   });
   loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) {
