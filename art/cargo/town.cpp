@@ -30,29 +30,33 @@ void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece
     loads.addOutside(kFlatbed, numbered(pattern, n), offTheLoad(piece, start + back * (n - 1), truck));
 }
 
+// The waste truck stands at (736, 309), at 0.8. Every piece of the old yard lands at (623, 556), 83 below the
+// rim of the skip, in front of its side, and shows in the skip just above: the same picture, at its size,
+// with the point at which the game places it at `at`. Each lies over the ones before it.
+Drawing inTheSkip(const Drawing& piece, Point anchor, Point at) {
+  constexpr Point kStop{736, 309};
+  constexpr double kLife = 1 / 0.8;
+  return placed(piece, (at - kStop - anchor) * kLife, kLife);
+}
+
 void addDebris(Loads& loads) {
-  // Each piece lands at (623, 556), below the rim: it shows in the skip just above where it landed.
-  loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-101, kSkip - 40}, 1, 38));
-  loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) {
-    scrub(c, {n == 1 ? -120 : -170, kSkip + 14});
-  });
-  loads.add(kWasteTruck, "Wall", [](Canvas& c) {
-    const Points outline{{-210, 0},  {0, 0},      {-14, 116}, {-70, 110},
-                         {-76, 132}, {-130, 124}, {-134, 92}, {-200, 84}};
-    oldWall(c, polygon(outline).moved({0, kSkip}));
-  });
-  loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) {
-    plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor);
-  });
-  loads.add(kWasteTruck, "W%d", 5, [](Canvas& c, int n) {
-    rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick);
-  });
-  loads.add(kWasteTruck, "C B %d", 7, [](Canvas& c, int n) {
-    const Point centre{n <= 3 ? -154 + 56 * (n - 2) : -154 + 52 * (n - 5.5), kSkip + 36 + n % 2 * 8};
-    c.place([](Canvas& c) { chimneyPiece(c, around({}, 62, 44)); }, centre, 1, n * 37 % 60 - 30);
-  });
   loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) {
     rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar);
+  });
+  // Each chimney piece is one slot of its family, and the others draw nothing.
+  loads.add(kWasteTruck, "C B 1", inTheSkip(fallenTop, kFallenTopAt, {617, 654}));
+  for (int n : {2, 3, 5, 6, 7}) loads.addEmpty(kWasteTruck, numbered("C B %d", n));
+  loads.add(kWasteTruck, "C B 4", inTheSkip(fallenFoot, kFallenFootAt, {631, 663}));
+  loads.add(kWasteTruck, "Back Tree1", inTheSkip(scrubPicture, {}, {617, 657}));
+  loads.add(kWasteTruck, "Back Tree2", inTheSkip(scrubPicture, {}, {641, 660}));
+  // The ruin is one slot; its doors and bricks come with it.
+  loads.add(kWasteTruck, "Wall", inTheSkip(ruin, kRuinAt, {596, 671}));
+  for (int n = 1; n <= 4; ++n) loads.addEmpty(kWasteTruck, numbered("Door%d", n));
+  for (int n = 1; n <= 5; ++n) loads.addEmpty(kWasteTruck, numbered("W%d", n));
+  // The dead tree lies on top, in the leaves that it flew with.
+  loads.add(kWasteTruck, "tree", [](Canvas& c) {
+    for (int x : {565, 685}) inTheSkip(leafPile, {}, {x, 652})(c);
+    inTheSkip([](Canvas& c) { c.place([](Canvas& c) { deadTree(c, {}); }, {}, 1, -80); }, {}, {470, 684})(c);
   });
 }
 

@@ -25,6 +25,10 @@ struct ForcedJump {
   const char* reason;
 };
 
+// The town's debris lands below the rim of the skip.
+constexpr const char* kInTheSkip =
+    "it lands at (623, 556), 83 below the rim of the skip, and shows in the skip at its size, just above the rim";
+
 // The town's last pieces fly from the same pictures as the ones that stand in their places.
 constexpr const char* kTurnsAsItFlies =
     "it turns by -30 degrees as it flies, and lands on the place of one drawn upright from the same picture";
@@ -91,7 +95,12 @@ const std::vector<ForcedJump> kForcedJumps{
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
-    {ScreenId::View9, {2}, "", 210, true, false, "all debris lands at (623, 556), below the rim of the skip, and shows as a heap on top, with the tall tree lying on it"},
+    {ScreenId::View9, {2}, "V9_Road2.png", 75, true, false, "the strewn road is the yard's paving, 707 wide, and lands at (623, 556), 83 below the rim of the skip, which is 432 wide: its rubble lies in the skip"},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 110, false, false, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, false, false, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, false, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, false, false, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Tree.png", 220, true, false, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below the point where it lands, (623, 556), which is 83 below the rim of the skip"},
     {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, false, "the whole ladder starts to fade in as its first half lands on its foot"},
     {ScreenId::View9, {21}, "V9_TObj%d.png", 20, true, true, "each fitting is drawn leaning by 30 degrees, so that the -30 turn of its flight sets it down upright: the node turns, what is seen does not"},
     {ScreenId::View9, {22}, "V9_Tree2.png", 20, true, true, kTurnsAsItFlies},
