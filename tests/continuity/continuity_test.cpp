@@ -27,7 +27,7 @@ struct ForcedJump {
 
 // The town's debris lands below the rim of the skip.
 constexpr const char* kInTheSkip =
-    "it lands at (623, 556), 83 below the rim of the skip, and shows in the skip at its size, just above the rim";
+    "it lands at (623, 556), 83 below the rim of the skip, and shows in the skip at its size, just above it";
 
 // The town's last pieces fly from the same pictures as the ones that stand in their places.
 constexpr const char* kTurnsAsItFlies =
