@@ -67,8 +67,9 @@ void addBuilding(Loads& loads) {
   // front.
   constexpr Point kWall{580, 253};
   for (int n = 7; n >= 1; --n) {
-    loads.addOutside(kFlatbed, numbered("PB%d", n),
-                     offTheLoad(nth(roofPiece, n), kWall + Point{0, 14 - 1.5 * (n - 1)}, kBeforeHouse));
+    loads.addOutside(
+        kFlatbed, numbered("PB%d", n),
+        offTheLoad(nth(carriedRoofPiece, n), kWall + Point{0, 14 - 1.5 * (n - 1)}, kBeforeHouse));
   }
   for (int n = 14; n >= 1; --n) {
     loads.addOutside(kFlatbed, numbered("WB%d", n),

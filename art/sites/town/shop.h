@@ -38,7 +38,8 @@ inline constexpr Point kLadderHalf{-128, -62};
 
 // About their own centres.
 void wallBlock(Canvas& c);
-void roofPiece(Canvas& c, int number);  // 1 to 7
+void roofPiece(Canvas& c, int number);         // 1 to 7
+void carriedRoofPiece(Canvas& c, int number);  // as it rides on the truck, leaning
 void brush(Canvas& c);
 
 // Fittings 1 to 5: the awning, two air conditioners, the pavement board and the cakes in the window.

@@ -69,7 +69,7 @@ void addPictures(Pack& pack) {
   pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
   pack.cut("V9_HouseWallU.png", kShopCentre, roof);
   pack.cut("V9_WB1.png", {}, wallBlock);
-  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(roofPiece, n));
+  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(carriedRoofPiece, n));
   pack.cut("V9_PaintBrush.png", {}, brush);
 }
 
@@ -129,6 +129,9 @@ void roofPiece(Canvas& c, int number) {
   const Box box = number <= 3 ? around({}, 112, 16) : around({}, 132 - 12 * number, 18);
   c.solid(rect(box, 5), number <= 3 ? kTrim : Color{0xffd9c4}, 2.5, kTrimLine);
 }
+
+// Each flies turning to 30 degrees, and so lands lying flat on the top of the wall.
+void carriedRoofPiece(Canvas& c, int number) { c.place(nth(roofPiece, number), {}, 1, 30); }
 
 // Upright and the same on both sides, so that it looks alike whichever way the scene turns it about as it
 // strokes the wall: its left half, and that half mirrored.
