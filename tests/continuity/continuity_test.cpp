@@ -1429,5 +1429,46 @@ TEST_F(Continuity, TheRiverFinale) {
   watch({ScreenId::View6, kBridgeWorld, world(kBridgeWorld).count(), kRiverFinale});
 }
 
+// Where a row lets the scene turn or mirror a piece because its picture is drawn to look the same, the
+// picture holds it: shown as the scene shows it and as it stands, each alone at one spot, they look alike.
+TEST_F(Continuity, TheTownsPiecesLookAsTheyStandWhenTheSceneTurnsThem) {
+  struct Case {
+    int step;
+    std::string shown, standing;
+    float turn;
+    bool mirrored;
+  };
+  const std::vector<Case> cases{
+      {14, "V9_PaintBrush.png", "V9_PaintBrush.png", 0, true},
+      {21, "V9_TObj1.png", "V9_Obj1.png", -30, false},
+      {21, "V9_TObj2.png", "V9_Obj2.png", -30, false},
+      {21, "V9_TObj3.png", "V9_Obj3.png", -30, false},
+      {21, "V9_TObj4.png", "V9_Obj4.png", -30, false},
+  };
+  constexpr int kTown = 6;
+  constexpr Vec2 kSpot{512, 500};
+  const Rect around{kSpot - Vec2{150, 150}, {300, 300}};
+  for (const Case& each : cases) {
+    Place{ScreenId::View9, kTown, each.step, each.step}.open(*this);
+    step();
+    std::vector<Sprite*> pieces = findAll<Sprite>();
+    for (Sprite* sprite : pieces) sprite->setVisible(false);
+    const auto shotOf = [&](const std::string& picture, float turn, bool mirrored) {
+      Sprite* sprite = find<Sprite>(picture);
+      sprite->setPosition(kSpot);
+      sprite->setRotation(turn);
+      sprite->setFlippedX(mirrored);
+      sprite->setVisible(true);
+      sprite->setOpacity(255);
+      const sdl::Screenshot shot = camera.shoot(true);
+      sprite->setVisible(false);
+      return shot;
+    };
+    const sdl::Screenshot shown = shotOf(each.shown, each.turn, each.mirrored);
+    const sdl::Screenshot standing = shotOf(each.standing, 0, false);
+    EXPECT_LT(Camera::difference(shown, standing, around), 0.02f) << each.shown << " as " << each.standing;
+  }
+}
+
 }  // namespace
 }  // namespace lf
