@@ -49,6 +49,10 @@ void Loads::addOutside(int vehicle, std::string slot, Drawing drawing) {
   loads_.push_back({vehicle, std::move(slot), std::move(drawing), "", true});
 }
 
+void Loads::addBehind(int vehicle, std::string slot, Drawing drawing) {
+  loads_.push_back({vehicle, std::move(slot), std::move(drawing), "", false, true});
+}
+
 void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size,
                     const Piece& piece) {
   add(vehicle, pattern, count, [=](Canvas& c, int n) {
@@ -64,7 +68,7 @@ Rig loadedRig(const Model& model) {
   for (const auto& [site, add] : sites()) add(loads);
 
   Rig rig = model.rig;
-  size_t depth = model.hold.depth;
+  size_t depth = model.hold.depth, back = 0;
   for (const Loads::Load& load : loads.all()) {
     if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
@@ -74,6 +78,9 @@ Rig loadedRig(const Model& model) {
     if (model.hold.stow) model.hold.stow(rig, slot);
     if (load.outside) {
       rig.slots.push_back(slot);
+    } else if (load.behind) {
+      rig.slots.insert(rig.slots.begin() + back++, slot);
+      ++depth;
     } else {
       rig.slots.insert(rig.slots.begin() + depth++, slot);
     }

@@ -45,6 +45,7 @@ class Loads {
     Drawing drawing;
     std::string bone;
     bool outside = false;  // over the whole vehicle, and not in its bed
+    bool behind = false;   // under the whole vehicle, as a scene draws a piece that waits there
   };
 
   using Piece = std::function<void(Canvas&, Box, int number)>;  // fills the box
@@ -61,6 +62,9 @@ class Loads {
   void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, const Piece& piece);
   // Loads that land against the outside of the bed, and stay there: drawn over the whole vehicle, in order.
   void addOutside(int vehicle, std::string slot, Drawing drawing);
+  // A load that is seen only where the vehicle does not cover it, just as the scene's own piece that takes
+  // its place: drawn behind all of the vehicle, in order.
+  void addBehind(int vehicle, std::string slot, Drawing drawing);
 
   const std::vector<Load>& all() const { return loads_; }
 

@@ -35,6 +35,14 @@ struct ForcedJump {
   bool mirrors = false;
 };
 
+// The town's debris lands below the rim of the skip.
+constexpr const char* kInTheSkip =
+    "it lands at (623, 556), 83 below the skip's rim, and shows in the skip at its size above it";
+
+// The town's last pieces fly from the same pictures as the ones that stand in their places.
+constexpr const char* kTurnsAsItFlies =
+    "it turns by -30 degrees as it flies, and lands on the place of one drawn upright from the same picture";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -74,9 +82,34 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, 0,
      "each roof brick starts at a random x from 613 to 958"},
     // The town.
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, 0, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
-    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
-    {ScreenId::View9, {13}, "V9_Ladder.png", 70, true, 0, "the whole ladder starts to fade in as its first half lands on its foot"},
+    {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
+    {ScreenId::View9, {1}, "V9_FactoryP2.png", 215, true, 45, "the factory falls 0.1 s after the ball strikes, 0.3 s after the tap: the shed at (767, 367) goes as the vehicle's bang, turned 40, shows over the ball 210 away"},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
+    {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 130, true, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 130, true, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 160, true, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves", nullptr, true},
+    {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
+    {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
+    {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
+    {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
+    {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
+    {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
+    {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
+    {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
+    {ScreenId::View9, {17}, "V9_B1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
+    {ScreenId::View9, {17}, "V9_C1.png", 0, false, 0, "each kerb stone is hidden where it lands, on a divider stone that has shown since 1.3 s after the second row", "into nothing"},
+    {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
+    {ScreenId::View9, {21}, "V9_TObj%d.png", 5, true, 30, "each fitting is drawn leaning by 30 degrees, and the -30 turn of its flight sets it down upright where it stands: the node turns, what shows does not"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop"},
+    {ScreenId::View9, {22}, "V9_BTree.png", 5, true, 30, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_BTree.png", 0, false, 0, "the second bush has no flight of its own and shows at (1033, 321) with the first", "from nothing"},
+    {ScreenId::View9, {22}, "V9_Lamp.png", 5, false, 30, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_Pot.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the second, at (871, 265), stands behind the truck's cab", nullptr, true, true},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the first, at (432, 237), stands behind the truck's bed", nullptr, true, true},
 };
 // clang-format on
 
@@ -818,18 +851,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View8, {14}, "V8_Window3.png", 5, true, 0, "leaves the vehicle, at up to 1.8 times the size"},
     {ScreenId::View8, {19}, "Garden Stone %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
-    {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "is replaced, jumping up to 113, at up to 2.3 times the size"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 120, true, 0, "is replaced, jumping up to 115, at up to 2.9 times the size"},
-    {ScreenId::View9, {1}, "V9_FactoryP2.png", 210, true, 45, "lands, jumping up to 209, at up to 1.6 times the size, turned up to 40 degrees"},
-    {ScreenId::View9, {2}, "C B %d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {2}, "Door%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, 0, "lands, jumping up to 107"},
-    {ScreenId::View9, {2}, "V9_Chimni2.png", 120, true, 0, "lands, jumping up to 115, at up to 1.6 times the size"},
-    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, true, 0, "lands, jumping up to 105, at up to 2.8 times the size"},
-    {ScreenId::View9, {2}, "V9_Factory2.png", 110, true, 0, "lands, jumping up to 106, at up to 2.0 times the size"},
-    {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "lands, jumping up to 71, at up to 2.7 times the size"},
-    {ScreenId::View9, {2}, "V9_Tree.png", 245, true, 0, "lands, jumping up to 243, at up to 4.0 times the size, looking different (57% of it)", nullptr, true},
-    {ScreenId::View9, {2}, "W%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View9, {6}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View9, {7}, "HV_HallEXtra1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
@@ -870,43 +891,11 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {12}, "HV_Brick.png", 245, true, 95, "is replaced or leaves the vehicle, jumping up to 240, at up to 16.4 times the size, turned up to 90 degrees, looking different (42% of it), goes behind what is in front of it", nullptr, true, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "V9_HouseWall.png", 295, true, 0, "leaves the vehicle, jumping up to 290, at up to 14.3 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {12}, "V9_PB1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB5.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB6.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {12}, "V9_PB7.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 420, true, 95, "is replaced or leaves the vehicle, jumping up to 419, at up to 19.1 times the size, turned up to 90 degrees, looking different (100% of it), goes behind what is in front of it, shows from behind what covered it", nullptr, true, true},
-    {ScreenId::View9, {12}, "V9_WB1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {13}, "SV_Tool2.png", 805, false, 0, "is replaced, jumping up to 803"},
-    {ScreenId::View9, {13}, "V9_Ladder1.png", 65, true, 0, "is replaced or leaves the vehicle, jumping up to 63, at up to 2.6 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {13}, "V9_Ladder1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {13}, "V9_MWindow1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {13}, "V9_MWindow1.png", 170, false, 0, "is replaced, jumping up to 166"},
-    {ScreenId::View9, {13}, "V9_MWindow2.png", 615, true, 0, "is replaced, jumping up to 611, at up to 2.4 times the size, looking different (46% of it)", nullptr, true},
-    {ScreenId::View9, {13}, "V9_MWindow4.png", 5, true, 0, "is replaced, at up to 1.8 times the size, looking different (69% of it)", nullptr, true},
-    {ScreenId::View9, {13}, "V9_Window_up1.png", 365, true, 30, "is replaced, jumping up to 361, at up to 3.4 times the size, turned up to 29 degrees"},
-    {ScreenId::View9, {13}, "V9_Window_up1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {14}, "V9_PaintBrush.png", 5, false, 0, "leaves the vehicle, mirrored", nullptr, false, false, true},
+    {ScreenId::View9, {13}, "V9_Window_up1.png", 650, true, 30, "is replaced, jumping up to 647, at up to 5.9 times the size, turned up to 29 degrees"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {16}, "HV_GrassP.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 350, true, 95, "is replaced, jumping up to 348, at up to 22.2 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {17}, "V9_A1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {17}, "V9_B1.png", 5, true, 0, "leaves the vehicle, at up to 9.0 times the size, looking different (50% of it), shows from behind what covered it", nullptr, true, true},
-    {ScreenId::View9, {17}, "V9_B1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {17}, "V9_C1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {21}, "V9_Obj5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {21}, "V9_TObj1.png", 5, false, 30, "is replaced, turned up to 29 degrees"},
-    {ScreenId::View9, {21}, "V9_TObj2.png", 5, false, 30, "is replaced, turned up to 29 degrees"},
-    {ScreenId::View9, {21}, "V9_TObj3.png", 5, true, 30, "is replaced or leaves the vehicle, at up to 2.9 times the size, turned up to 29 degrees, looking different (38% of it)", nullptr, true},
-    {ScreenId::View9, {21}, "V9_TObj4.png", 5, false, 30, "is replaced, turned up to 29 degrees"},
-    {ScreenId::View9, {22}, "V9_BTree.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {22}, "V9_BTree.png", 5, true, 30, "is replaced or leaves the vehicle, at up to 2.6 times the size, turned up to 29 degrees"},
-    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "is replaced or leaves the vehicle, jumping up to 42, at up to 5.0 times the size, turned up to 29 degrees, looking different (65% of it)", nullptr, true},
-    {ScreenId::View9, {22}, "V9_Lamp.png", 5, false, 30, "is replaced, turned up to 29 degrees"},
-    {ScreenId::View9, {22}, "V9_Pot.png", 5, true, 30, "is replaced or leaves the vehicle, at up to 2.5 times the size, turned up to 29 degrees, looking different (90% of it), goes behind what is in front of it", nullptr, true, true},
-    {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "is replaced, at up to 1.6 times the size, turned up to 29 degrees"},
 };
 // clang-format on
 
@@ -1438,6 +1427,47 @@ INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1), siteNa
 
 TEST_F(Continuity, TheRiverFinale) {
   watch({ScreenId::View6, kBridgeWorld, world(kBridgeWorld).count(), kRiverFinale});
+}
+
+// Where a row lets the scene turn or mirror a piece because its picture is drawn to look the same, the
+// picture holds it: shown as the scene shows it and as it stands, each alone at one spot, they look alike.
+TEST_F(Continuity, TheTownsPiecesLookAsTheyStandWhenTheSceneTurnsThem) {
+  struct Case {
+    int step;
+    std::string shown, standing;
+    float turn;
+    bool mirrored;
+  };
+  const std::vector<Case> cases{
+      {14, "V9_PaintBrush.png", "V9_PaintBrush.png", 0, true},
+      {21, "V9_TObj1.png", "V9_Obj1.png", -30, false},
+      {21, "V9_TObj2.png", "V9_Obj2.png", -30, false},
+      {21, "V9_TObj3.png", "V9_Obj3.png", -30, false},
+      {21, "V9_TObj4.png", "V9_Obj4.png", -30, false},
+  };
+  constexpr int kTown = 6;
+  constexpr Vec2 kSpot{512, 500};
+  const Rect around{kSpot - Vec2{150, 150}, {300, 300}};
+  for (const Case& each : cases) {
+    Place{ScreenId::View9, kTown, each.step, each.step}.open(*this);
+    step();
+    std::vector<Sprite*> pieces = findAll<Sprite>();
+    for (Sprite* sprite : pieces) sprite->setVisible(false);
+    const auto shotOf = [&](const std::string& picture, float turn, bool mirrored) {
+      Sprite* sprite = find<Sprite>(picture);
+      sprite->setPosition(kSpot);
+      sprite->setRotation(turn);
+      sprite->setFlippedX(mirrored);
+      sprite->setVisible(true);
+      sprite->setOpacity(255);
+      const sdl::Screenshot shot = camera.shoot(true);
+      sprite->setVisible(false);
+      return shot;
+    };
+    const sdl::Screenshot shown = shotOf(each.shown, each.turn, each.mirrored);
+    const sdl::Screenshot standing = shotOf(each.standing, 0, false);
+    EXPECT_LT(Camera::difference(shown, standing, around), 0.02f) << each.shown << " as " << each.standing;
+  }
 }
 
 }  // namespace
