@@ -112,8 +112,15 @@ void addSpray(Model& m, const std::string& bone, Point from, Color color) {
   m.part({kNoPiece}, "Spray", bone, phasesOf(kSprayFrames, draw), false);
 }
 
-void spray(Animation& animation, double from, double until) {
-  animation.show("Spray", flicker("", kSprayFrames, from, until));
+void spray(Animation& animation, double from, double until) { spray(animation, {{from, until}}); }
+
+void spray(Animation& animation, std::initializer_list<std::pair<double, double>> bursts) {
+  Animation::Keys<std::string> keys{{0, ""}};
+  for (const auto& [from, until] : bursts) {
+    const auto burst = flicker("", kSprayFrames, from, until);
+    keys.insert(keys.end(), burst.begin() + 1, burst.end());
+  }
+  animation.show("Spray", keys);
 }
 
 void addScrew(Model& m, int piece, const std::string& bone, const Screw& screw) {
