@@ -42,6 +42,8 @@ void describe(Model& m) {
                 .water = {534, 372},
                 .tyres = {{665, 42}, {271, 34}, {133, 34}},
                 .cap = {472, 126}};
+  // The car wash stands its picture 28 further left of the skeleton than the petrol station: 14 at each.
+  m.skeletonShift = {-14, 0};
   const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
       back{m.tyre(3).x, kAxleHeight};
 

@@ -32,8 +32,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "a placed part springs up from nothing about its target point, from which its middle lies up to 90 off"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 110, true, false,
      "the bulldozer's push arm springs up about its target point, which lies 186 off, over the bonnet"},
-    {ScreenId::View3, {12}, "V2_Truck12.png", 35, false, false,
-     "the wash stands the waste truck's picture 28 further left of its skeleton than the pump, where they register"},
     // The house.
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
