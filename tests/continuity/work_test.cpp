@@ -1,4 +1,5 @@
 #include <iomanip>
+#include <list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -63,18 +64,17 @@ class Work : public GameTest, public testing::WithParamInterface<std::pair<int, 
     for (const auto& [slot, seen] : history.frames.back().slots) history.drawn.insert(slot);
     if (!isShown(skeleton) || history.frames.size() < 2) return;
     const Seen &before = history.frames.end()[-2], &now = history.frames.back();
-    const std::string where = describe(skeleton);
     if (now.animation != before.animation) {
       for (const auto& [slot, seen] : before.slots) {
         if (!now.slots.contains(slot) && now.alphas.at(slot) > 0 && seen.alpha > kFaded &&
             !kFlickers.contains(slot))
-          faults_.push_back(where + before.animation + " -> " + now.animation + ": " + slot + " vanished");
+          report(skeleton, before, now) << slot << " vanished";
       }
     }
     for (const auto& [slot, alpha] : now.alphas) {
       if (alpha == 0 && before.alphas.at(slot) > 0 && history.drawn.contains(slot) &&
           !before.slots.contains(slot))
-        faults_.push_back(where + slot + " was empty before it was hidden");
+        report(skeleton, before, now) << slot << " was empty before it was hidden";
     }
     // A part that goes on in the same picture may move as fast as it did before the change and after it.
     if (history.frames.size() == 4 && history.frames[1].animation != history.frames[2].animation) {
@@ -82,21 +82,22 @@ class Work : public GameTest, public testing::WithParamInterface<std::pair<int, 
       for (const auto& [slot, seen] : last.slots) {
         const float jump = stride(last, first, slot);
         if (jump > kSway + stride(earlier, last, slot) + stride(first, now, slot))
-          faults_.push_back(where + last.animation + " -> " + first.animation + ": " + slot + " moved " +
-                            std::to_string(int(jump)));
+          report(skeleton, last, first) << slot << " moved " << int(jump);
       }
     }
   }
 
-  std::string describe(const Skeleton& skeleton) const {
-    std::ostringstream at;
-    at << fileOf(skeleton) << " at " << std::fixed << std::setprecision(2) << now() - start_ << " s, ";
-    return at.str();
+  // A fault, to be told about the change from one frame to the next.
+  std::ostringstream& report(const Skeleton& skeleton, const Seen& from, const Seen& to) {
+    std::ostringstream& fault = faults_.emplace_back();
+    fault << fileOf(skeleton) << " at " << std::fixed << std::setprecision(2) << now() - start_ << " s, "
+          << from.animation << " -> " << to.animation << ": ";
+    return fault;
   }
 
   double start_ = 0;
   std::map<const Skeleton*, History> histories_;
-  std::vector<std::string> faults_;
+  std::list<std::ostringstream> faults_;
 };
 
 TEST_P(Work, IsCutShortWithNothingSnappingOrLostAndLoadsLastUntilTheyAreHidden) {
@@ -109,7 +110,7 @@ TEST_P(Work, IsCutShortWithNothingSnappingOrLostAndLoadsLastUntilTheyAreHidden) 
     return false;
   });
   std::ostringstream all;
-  for (const std::string& fault : faults_) all << "\n  " << fault;
+  for (const std::ostringstream& fault : faults_) all << "\n  " << fault.str();
   EXPECT_TRUE(faults_.empty()) << "world " << worldNumber << " step " << step << ":" << all.str();
 }
 
