@@ -44,7 +44,7 @@ void drawSpilling(Canvas& c, double share) {
   const Point down = rotated({0, -1}, -kDumpTilt), mouth{-128, -40};
   c.solid(circle({-112, -52}, 40 * (1 - share)) + circle({-70, -14}, 30 * (1 - share)), kEarth);
   for (int i = 0; i < 5; ++i) {
-    const double fall = 40 + (i * 38 + share * 90);
+    const double fall = 30 + i * 24 + share * 60;
     const Point clod = mouth + down * fall + rotated(down, 90) * ((i % 2 ? 14 : -12) * (1 + share));
     c.solid(circle(clod, 22 - i * 2.5), kEarth);
     c.fill(ellipse(clod + Point{-4, 3}, 6, 4), darker(kEarth));
@@ -62,14 +62,14 @@ void addDigging(Model& m, const DiggerArm& arm) {
   for (const double start : {0.0, 1.0}) {
     const auto at = [start](double t) { return start + t; };
     poses.push_back(arm.rest(at(0)));
-    poses.push_back({at(0.13), {655, 250}, 78});
-    poses.push_back({at(0.22), {640, 205}, 30});
-    poses.push_back({at(0.31), {600, 290}, -28});
-    poses.push_back({at(0.41), {625, 300}, kDumpTilt});
-    spoil.push_back({at(0.19), "Spoil"});
-    spoil.push_back({at(0.36), "Spill_1"});
-    spoil.push_back({at(0.40), "Spill_2"});
-    spoil.push_back({at(0.44), ""});
+    poses.push_back({at(0.12), {655, 250}, 78});
+    poses.push_back({at(0.2), {640, 205}, 30});
+    poses.push_back({at(0.28), {630, 300}, -28});
+    poses.push_back({at(0.38), {715, 335}, kDumpTilt});
+    spoil.push_back({at(0.17), "Spoil"});
+    spoil.push_back({at(0.33), "Spill_1"});
+    spoil.push_back({at(0.37), "Spill_2"});
+    spoil.push_back({at(0.42), ""});
     if (start == 0) {
       poses.push_back(arm.rest(0.5));
       poses.push_back({0.65, {492, 305}, 14});
@@ -80,7 +80,7 @@ void addDigging(Model& m, const DiggerArm& arm) {
   poses.push_back(arm.rest(1.5));
   arm.move(a, poses);
   a.show("Spoil", spoil);
-  spray(a, {{0.17, 0.33}, {1.17, 1.33}});
+  spray(a, {{0.15, 0.3}, {1.15, 1.3}});
 }
 
 void describe(Model& m) {
