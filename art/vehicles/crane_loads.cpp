@@ -95,8 +95,13 @@ Drawing carried(const Slung& load, double slack) {
       if (slack == 0) {
         c.tube(Points{left, {}, right}, kBark, width, outline);
       } else {
-        for (Point foot : {left, right})
-          c.tube(Points{foot, lerp(Point{}, foot, slack)}, kBark, width, outline);
+        // Each leg falls away from the other, bowing outwards as it goes slack.
+        for (Point foot : {left, right}) {
+          const Point end = lerp(Point{}, foot, slack);
+          const double side = foot.x < 0 ? -1 : 1, bow = length(end - foot) * 0.25;
+          c.tube(curve({foot, lerp(foot, end, 0.5) + Point{side * bow, 0}, end + Point{side * bow, -bow}}),
+                 kBark, width, outline);
+        }
       }
     }
     load.drawing(c);
