@@ -29,35 +29,35 @@ Drawing asPlaced(const Drawing& picture, Stand truck, Point spot, double scale =
 }
 
 // The waste truck of step 2 stands mirrored at 0.8 of its size. Each piece of debris lands at 0.7 of its
-// size, on its spot, as it flew: its slots draw its picture there. The pieces that the game draws over the
-// truck stay over it; the two under it go behind the side of the skip.
+// size as it flew. The heaps land on top of the skip, at (113, 675): their slots draw them there, the ones
+// that the game draws over the truck over it, the two under it behind the side of the skip. The trees land
+// at (319, 509), against the side, far below the rim: they lie on the rim, over the side, instead. The first
+// two lie in the school's slots, where that truck faces the other way (art/cargo/school.cpp); the log lies
+// straight above where it lands.
 constexpr Stand kWasteTruckStand{{114, 278}, 0.8, true};
 
 struct Landing {
   const char* picture;
   Point spot;
-  double turn;
   std::string slots;  // "%d" for a family of as many slots as the picture has parts
   bool overTheTruck;
 };
 
 void addDebris(Loads& loads) {
-  constexpr Point kTail{319, 509}, kOnTop{113, 675};
+  constexpr Point kOnTheRim{319, 629}, kOnTop{113, 675};
   const Landing landings[]{
-      {"PV_Tree33.png", kTail, -90, "Tree_1", true},
-      {"PV_Tree33.png", kTail, -90, "Tree_2", true},
-      {"PV_BreakTree.png", kTail, 0, "Tree_3", false},
-      {"PV_OWallBreak.png", kOnTop, 0, "Waste_Brick_%d", true},
-      {"PV_ORallingBreak.png", kOnTop, 0, "Waste_Ralling_%d", false},
-      {"PV_OSeasow.png", kOnTop, 0, "Waste_Seasow", true},
-      {"PV_OHouseBreak.png", kOnTop, 0, "Waste_House_%d", true},
+      {"PV_BreakTree.png", kOnTheRim, "Tree_3", true},
+      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", true},
+      {"PV_ORallingBreak.png", kOnTop, "Waste_Ralling_%d", false},
+      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", true},
+      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", true},
   };
   for (const Landing& landing : landings) {
     const std::vector<Drawing> parts = debrisPicture(landing.picture);
     const bool family = landing.slots.find("%d") != std::string::npos;
     for (std::size_t n = 0; n < parts.size(); ++n) {
       std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
-      Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7, landing.turn);
+      Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7);
       if (landing.overTheTruck) {
         loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
       } else {

@@ -18,9 +18,16 @@ struct Stand {
 constexpr Stand kStand16{{880, -10}}, kStand18{{294, 22}};
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "Tree_%d", 2, [](Canvas& c, int n) {
-    c.place(deadTree, {n == 1 ? -250 : 20, kWasteTruckLoad.y + 14}, 0.85, n == 1 ? 48 : -24);
-  });
+  // Both trees lie on the rim of the skip just as they land, at (758, 635) on the site, at 0.7 of their
+  // size and turned a quarter to the left, by a truck that stands at (800, 342) at 0.8: whole, over its side.
+  // The park's first two trees show in these slots too.
+  for (const char* slot : {"Tree_1", "Tree_2"}) {
+    loads.addOutside(kWasteTruck, slot, [](Canvas& c) {
+      constexpr Point kLanding{758, 635}, kTruck{800, 342};
+      constexpr double kFlown = 0.7, kShown = 0.8;
+      c.place(felledTree, (kLanding - kTruck) * (1 / kShown), kFlown / kShown, 90);
+    });
+  }
   loads.add(kWasteTruck, "Break_House_%d", 16, [](Canvas& c, int n) {
     // About where the wreck lands, (758, 635) on the site.
     const Point place = (n <= 7 ? Point{-60 * n + 110, 48} : Point{-55 * (n - 7) + 160, 14}) + Point{51, -26};

@@ -52,13 +52,17 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
      "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
+    {ScreenId::View5, {2}, "PV_Tree33.png", 110, false, true,
+     "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
+     "at 0.8), and lie on it, 105 higher; in the slots that the school's truck shows too, which faces the "
+     "other way, so that they lie mirrored"},
+    {ScreenId::View5, {2}, "PV_BreakTree.png", 100, false, false,
+     "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
+     "0.8), and lies on it, 92 higher"},
     {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
      "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
     {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, false,
      "each play-area brick starts at a random x from 82 to 298"},
-    {ScreenId::View5, {15}, "PV_PopupPnl%d.png", 130, true, false,
-     "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
-     "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
     {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
@@ -70,7 +74,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
-    {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
     {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
