@@ -64,8 +64,9 @@ void addFoundation(Loads& loads) {
 }
 
 void addBuilding(Loads& loads) {
-  // Low on the bed and across it, as the stones are thrown from anywhere along it.
-  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, {61, 35}, {8, 7, 6, 5}, 0, 12}});
+  // The house and the water park throw the stones from anywhere along nearly the same stretch of the bed,
+  // -320 to 121 and -300 to 119: they lie heaped about its middle.
+  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-95, {61, 35}, {7, 6, 5, 4, 4}, 26, 10}});
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
             {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});

@@ -87,13 +87,14 @@ std::function<Point(int)> heapedAt(Point centre, const std::vector<int>& rows, S
 }
 
 void addMaterials(Loads& loads) {
-  // Each step's bricks leave from one point, or from anywhere along one line.
+  // Each step's bricks leave from one point, or from anywhere along one line: those lie in a tight heap
+  // about its middle, above the rim of the bed.
   addBricks(loads, kFlatbed, "Road_Brick_%d", 20, "PV_RoadBrick.png", {{153, 169}},
             heapedAt({106, 407}, {6, 6, 5, 3}, {40, 36}));
   addBricks(loads, kFlatbed, "Wall_Brick_%d", 24, "PV_WallBrick.png", {{153, 169}},
-            heapedAt({66, 402}, {8, 8, 8}, {189, 24}));
+            heapedAt({66, 425}, {7, 6, 6, 5}, {100, 30}));
   addBricks(loads, kOrangeFlatbed, "Plarean_Brick_%d", 14, "Plarean_Brick_1.png", {{251, 72}},
-            heapedAt({190, 318}, {7, 7}, {216, 16}));
+            heapedAt({190, 330}, {5, 5, 4}, {80, 24}));
   constexpr Stand kTurfTruck{{500, 163}};
   const Drawing turf = deliveredPicture("PV_TruckGrass.png");
   loads.add(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));

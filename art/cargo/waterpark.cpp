@@ -17,6 +17,17 @@ Drawing asPiece(const Drawing& drawing, Point at, Point cut = {}) {
   return placed(drawing, (at - cut - kParked) * kLifeSize, kLifeSize);
 }
 
+// The n-th of `count` pieces (from 1) in a heap whose bottom row stands on `floor` about `middle`, in the
+// truck's units: rows from the bottom, of so many pieces each, the pieces of a row `dx` apart and the rows
+// `dy`. The first piece lies on the top row, so that each is taken from the top.
+Box inHeap(double middle, double floor, Size piece, const std::vector<int>& rows, Size apart, int n) {
+  int below = -n, row = 0;
+  for (int pieces : rows) below += pieces;
+  while (below >= rows[row]) below -= rows[row++];
+  const double across = (below - (rows[row] - 1) / 2.0) * apart.w;
+  return {middle + across - piece.w / 2, floor + row * apart.h, piece.w, piece.h};
+}
+
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
@@ -38,12 +49,20 @@ void addHouse(Loads& loads) {
     constexpr Point kOnTruck[] = {{651, 328}, {698, 364}, {745, 378}, {812, 384}};
     asPiece(nth(machinePart, n), kOnTruck[n - 1], machinePlace(n))(c);
   });
-  // The planks jump off from anywhere along the middle of the deck, so they are piled about it.
-  loads.addPile(kTimberTruck, "H_W_%d", 23, kTimberTruckLoad.moved({-40, 0}), {126, 21},
-                [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
-  loads.addPile(kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
-  loads.addPile(kFlatbed, "Roof Brick %d", 18, bed, {82, 42},
-                [](Canvas& c, Box box, int) { roofTile(c, box); });
+  // Each kind jumps off from anywhere along a stretch of the deck, so it lies heaped about its middle, each
+  // piece as large as it flies (the flatbed stands at 0.7): the planks from x -203 to -20 (the timber truck
+  // stands at 1.0), the garden stones from -276 to 133 in step 8 and from -226 to 107 in step 19, the roof
+  // tiles from -339 to 154.
+  loads.add(kTimberTruck, "H_W_%d", 23, [](Canvas& c, int n) {
+    const Box box = inHeap(-111, kTimberTruckLoad.y, {170, 21}, {5, 5, 5, 4, 4}, {20, 21}, n);
+    plank(c, box, lighter(kWood, n % 4 * 0.07));
+  });
+  loads.add(kFlatbed, "Garden Stone %d", 11, [=](Canvas& c, int n) {
+    fieldStone(c, inHeap(-65, bed.y, Size{77, 46}, {4, 4, 3}, {40, 30}, n), n);
+  });
+  loads.add(kFlatbed, "Roof Brick %d", 18, [=](Canvas& c, int n) {
+    roofTile(c, inHeap(-92, bed.y, Size{80, 49}, {6, 6, 6}, {34, 16}, n));
+  });
   loads.add(kCrane, "Roof 2", nth(roof, 4));
   loads.add(kFlatbed, "Window Wall %d", 3, [](Canvas& c, int n) {
     constexpr Point kOnTruck[] = {{651, 355}, {806, 363}, {732, 341}};

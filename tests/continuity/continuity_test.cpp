@@ -38,7 +38,9 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, false, "the boards spin about the upright as they fly"},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, false,
      "the rods spin about the upright as they fly, and leap 200 high in 0.5 s"},
-    {ScreenId::View4, {11}, "House_Stone_%d", 310, false, false, "each stone starts at a random x from 142 to 451"},
+    {ScreenId::View4, {11}, "House_Stone_%d", 215, false, false,
+     "each stone starts at a random x from 142 to 451 at y 624, the heap's stones lie from (245, 607) to (354, "
+     "635): up to 213 apart"},
     {ScreenId::View4, {12}, "House_Pipe", 30, true, true, "the pipe starts turned by -110 degrees"},
     {ScreenId::View4, {17}, "Garden_Part_%d", 80, false, false,
      "the twenty pavers all start at (56, 291), beside the school's stacks 4 to 13"},
@@ -59,10 +61,12 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View5, {2}, "PV_BreakTree.png", 100, false, false,
      "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
      "0.8), and lies on it, 92 higher"},
-    {ScreenId::View5, {9}, "PV_WallBrick.png", 320, false, false,
-     "each wall brick starts at a random x from -28 to 161, and one lands out of sight as the next leaves"},
-    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 240, false, false,
-     "each play-area brick starts at a random x from 82 to 298"},
+    {ScreenId::View5, {9}, "PV_WallBrick.png", 155, false, false,
+     "each wall brick starts at a random x from -28 to 161 at y 402, the heap's bricks lie from (16, 409) to "
+     "(116, 439): up to 150 apart"},
+    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 155, false, false,
+     "each play-area brick starts at a random x from 82 to 298 at y 318, the heap's bricks lie from (150, 317) "
+     "to (230, 341): up to 150 apart"},
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
     {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
@@ -74,19 +78,24 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 80, false, false, "the house's step 12 and this step load the same beam slots, and their beams start 49 truck units apart along the bed and 90 up: (311, 636) by a truck at (366, 364), (822, 209) by one at (843, 0), both at 0.7; the pile lies where the house's start, 48 to 77 from these"},
     {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, false,
      "the old foundation lands at (841, 346), below the bin's rim, and can only show as a heap on top"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 310, false, false,
-     "each stone starts at a random x from 640 to 933, from a load piled as the house's"},
-    {ScreenId::View8, {7}, "H_W_1.png", 245, false, false, "each plank starts at a random x from 692 to 875"},
-    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 290, false, false,
-     "each stone starts at a random place from (657, 337) to (943, 381), or a random x from 692 to 925"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 340, false, false,
-     "each roof brick starts at a random x from 613 to 958"},
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 210, false, false,
+     "each stone starts at a random x from 640 to 933 at y 333, the heap's stones lie from (729, 343) to (838, "
+     "371): up to 204 apart"},
+    {ScreenId::View8, {7}, "H_W_1.png", 170, false, false,
+     "each plank starts at a random x from 692 to 875 at y 344, the heap's planks lie from (744, 247) to (824, "
+     "330): up to 164 apart"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 200, false, false,
+     "each stone starts at a random place from (657, 337) to (943, 381), or at a random x from 692 to 925 at y "
+     "333, the heap's stones lie from (763, 346) to (847, 388): up to 193 apart"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 240, false, false,
+     "each roof brick starts at a random x from 613 to 958 at y 333, the heap's tiles lie from (726, 347) to "
+     "(845, 370): up to 235 apart"},
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
