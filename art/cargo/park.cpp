@@ -68,11 +68,12 @@ void addDebris(Loads& loads) {
 }
 
 // Bricks that take off from where the scene puts them: the first to go lies on top, so the slots are added
-// from the last. `spot` gives the centre of brick n.
+// from the last. `spot` gives the centre of brick n. Every load of the park that the trucks bring rides over
+// the side of the bed, whole, as the game draws the pieces that leave it over the truck.
 void addBricks(Loads& loads, int vehicle, const char* slots, int count, const char* picture, Stand truck,
                const std::function<Point(int)>& spot) {
   for (int n = count; n >= 1; --n)
-    loads.add(vehicle, numbered(slots, n), asPlaced(deliveredPicture(picture), truck, spot(n)));
+    loads.addOutside(vehicle, numbered(slots, n), asPlaced(deliveredPicture(picture), truck, spot(n)));
 }
 
 // Heaped round a point, `rows` from the bottom; the first brick is on the top row.
@@ -97,8 +98,8 @@ void addMaterials(Loads& loads) {
             heapedAt({190, 330}, {5, 5, 4}, {80, 24}));
   constexpr Stand kTurfTruck{{500, 163}};
   const Drawing turf = deliveredPicture("PV_TruckGrass.png");
-  loads.add(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));
-  loads.add(kOrangeFlatbed, "Grass_Role_2", asPlaced(turf, kTurfTruck, {557, 403}));
+  loads.addOutside(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));
+  loads.addOutside(kOrangeFlatbed, "Grass_Role_2", asPlaced(turf, kTurfTruck, {557, 403}));
 }
 
 void addFurnishings(Loads& loads) {
@@ -106,18 +107,20 @@ void addFurnishings(Loads& loads) {
   const Drawing lamp = deliveredPicture("PV_RoadLight.png");
   const Point lampSpots[]{{476, 420}, {512, 423}, {550, 421}, {587, 419}};
   for (int n = 1; n <= 4; ++n)
-    loads.add(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
-  loads.add(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
-  // The trees stand taller than the truck and fly over it, so they ride over its side.
+    loads.addOutside(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
+  loads.addOutside(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
   loads.addOutside(kFlatbed, "Tree_Plant_3",
                    asPlaced(deliveredPicture("Tree_Plant_3.png"), kStep11, {346, 440}));
   loads.addOutside(kFlatbed, "Tree_Plant_4",
                    asPlaced(deliveredPicture("Tree_Plant_4.png"), kStep11, {458, 442}));
-  loads.add(kFlatbed, "Tree_Plant_5", asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
-  loads.add(kFlatbed, "Ride_1", asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
-  loads.add(kFlatbed, "Ride_2", asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));
-  loads.add(kFlatbed, "Seasow", asPlaced(deliveredPicture("PV_SeaSow.png"), kStep16, {853, 489}, 0.7));
-  loads.add(kFlatbed, "Ball", asPlaced(deliveredPicture("PV_Ball.png"), kStep16, {982, 491}));
+  loads.addOutside(kFlatbed, "Tree_Plant_5",
+                   asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
+  loads.addOutside(kFlatbed, "Ride_1",
+                   asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
+  loads.addOutside(kFlatbed, "Ride_2",
+                   asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));
+  loads.addOutside(kFlatbed, "Seasow", asPlaced(deliveredPicture("PV_SeaSow.png"), kStep16, {853, 489}, 0.7));
+  loads.addOutside(kFlatbed, "Ball", asPlaced(deliveredPicture("PV_Ball.png"), kStep16, {982, 491}));
 }
 
 void addLoads(Loads& loads) {
