@@ -11,6 +11,11 @@ constexpr Point kCentre{512, 384};
 // The window frames the wheel; the tray, taller than the window is low, holds each card whole.
 constexpr Box kPanel{322, 236, 380, 330}, kTray{160, 8, 704, 222};
 
+Drawing onPanel(int piece);
+Drawing ghostOf(const Drawing& piece);
+
+// The window shows the wheel's pieces as pale ghosts where they go; each piece covers its own as it lands,
+// so the overlays over them draw nothing until then.
 void panel(Canvas& c) {
   const Box window = kPanel.grown(-22);
   c.solid(rect(kPanel, 44), kLeaf, 5);
@@ -22,6 +27,7 @@ void panel(Canvas& c) {
   cloud(c, {640, 474}, 0.34);
   c.fill(ellipse({420, 290}, 150, 44) + ellipse({620, 290}, 130, 36), 0xc2e8ad);
   lawn(c, rect(window.x, window.y, window.w, 40));
+  for (int n = 1; n <= kWheelPieces; ++n) ghostOf(onPanel(n))(c);
 }
 
 void spanner(Canvas& c) {
@@ -50,7 +56,7 @@ void addPictures(Pack& pack) {
   pack.cut("PV_Popup.png", kCentre, panel);
   pack.cut("PV_MiniPopup.png", {514, 198}, tray);
   for (int n = 1; n <= kWheelPieces; ++n) {
-    pack.cut(numbered("PV_PopupU%d.png", n), kCentre, ghostOf(onPanel(n)));
+    pack.centred(numbered("PV_PopupU%d.png", n), {2, 2}, [](Canvas&) {});
     pack.cut(numbered("PV_PopupU1T%d.png", n), kCentre, onPanel(n));
     pack.cut(numbered("PV_PopupPnl%d.png", n), kCentre, onPanel(n));
   }
