@@ -83,7 +83,9 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, false,
-     "the old foundation lands at (841, 346), below the bin's rim, and can only show as a heap on top"},
+     "the old foundation lies under the old house, both placed at (264, 381), so at 0.7 it lands 97 to 162 "
+     "under (841, 346), far under the skip's rim at 418 (a truck at (888, 88) at 0.8): it lies as a heap of "
+     "its stones on the load, 181 higher"},
     {ScreenId::View8, {3}, "HV_HouseStone.png", 210, false, false,
      "each stone starts at a random x from 640 to 933 at y 333, the heap's stones lie from (729, 343) to (838, "
      "371): up to 204 apart"},
