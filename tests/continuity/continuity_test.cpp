@@ -57,10 +57,10 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 40, true, false,
      "the pots turn a quarter as they fly and stand upright where they land"},
     // The park.
-    {ScreenId::View5, {2}, "PV_Tree33.png", 110, false, true,
+    {ScreenId::View5, {2}, "PV_Tree33.png", 120, false, true,
      "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
-     "at 0.8), and lie on it, 105 higher; in the slots that the school's truck shows too, which faces the "
-     "other way, so that they lie mirrored"},
+     "at 0.8), and lie on it, 115 from there, in the slots that the school's truck shows too: that truck faces "
+     "the other way, so that they lie mirrored"},
     {ScreenId::View5, {2}, "PV_BreakTree.png", 100, false, false,
      "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
      "0.8), and lies on it, 92 higher"},
@@ -82,8 +82,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 80, false, false, "the house's step 12 and this step load the same beam slots, and their beams start 49 truck units apart along the bed and 90 up: (311, 636) by a truck at (366, 364), (822, 209) by one at (843, 0), both at 0.7; the pile lies where the house's start, 48 to 77 from these"},
-    {ScreenId::View7, {13}, "SV_Window1.png", 320, true, false, "the windows fly from one point on the truck, and each kind's slot stays until the last of its kind lands"},
-    {ScreenId::View7, {16}, "SV_Pot%d.png", 320, true, false, "the pots fly from one point by the truck, the odd ones with no tree aboard and the even ones' trees going as they land"},
+    {ScreenId::View7, {13}, "SV_Window1.png", 740, true, false, "each kind's slot stays on the truck until the last of its kind lands, so the windows show at (164, 274) with no slot going, as a brick or a beam goes where it lands, anywhere from (118, 181) to (871, 487): up to 738 apart"},
+    {ScreenId::View7, {16}, "SV_Pot%d.png", 400, true, false, "the odd pots take no tree off the truck and the even ones' trees go as they land, so the pots show at (776, 226) with no slot going, as a tile goes where it lands, anywhere from (450, 5) to (622, 208): up to 394 apart"},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, false,
      "the old foundation lies under the old house, both placed at (264, 381), so at 0.7 it lands 97 to 162 "
@@ -92,15 +92,15 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {3}, "HV_HouseStone.png", 210, false, false,
      "each stone starts at a random x from 640 to 933 at y 333, the heap's stones lie from (729, 343) to (838, "
      "371): up to 204 apart"},
-    {ScreenId::View8, {7}, "H_W_1.png", 170, false, false,
+    {ScreenId::View8, {7}, "H_W_1.png", 170, true, true,
      "each plank starts at a random x from 692 to 875 at y 344, the heap's planks lie from (744, 247) to (824, "
-     "330): up to 164 apart"},
-    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 200, false, false,
+     "330): up to 164 apart; they turn to -30 as they fly, so that their boxes grow, and one lands as the next leaves"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 200, true, true,
      "each stone starts at a random place from (657, 337) to (943, 381), or at a random x from 692 to 925 at y "
-     "333, the heap's stones lie from (763, 346) to (847, 388): up to 193 apart"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 240, false, false,
+     "333, the heap's stones lie from (763, 346) to (847, 388): up to 193 apart; they turn to -30 as they fly, so that their boxes grow, and one lands as the next leaves"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 240, true, true,
      "each roof brick starts at a random x from 613 to 958 at y 333, the heap's tiles lie from (726, 347) to "
-     "(845, 370): up to 235 apart"},
+     "(845, 370): up to 235 apart; they turn to -30 as they fly, so that their boxes grow, and one lands as the next leaves"},
     // The town.
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 30, true, false, "the factory falls in one frame: its side part goes as a chimney piece lands below it"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, false, "the factory falls in one frame: the chimney's top goes as its pieces land on the ground"},
@@ -377,6 +377,7 @@ const std::vector<TakenAway> kTakenAway{
     {2, 4, {{272, 0}, {880, 384}}, "the drilled road bed is paved over in step 6"},
     {2, 5, {{240, 0}, {912, 464}}, "the sand piles are rolled flat in step 7"},
     {2, 7, {{592, 16}, {96, 128}}, "the play area's wall, which step 13 builds at (857, 134), covers the left end of the rolled ground"},
+    {2, 10, {{-80, 432}, {32, 192}}, "the first tree and the roses stand at (-28, 597) and (-79, 447), over the lamp at (-61, 563), and hide all of it but its post"},
     // The bridge and the river.
     {3, 1, {{-96, 128}, {1152, 384}}, "the debris is cleared from bare earth that the grass and the road cover"},
     {3, 2, {{-128, 0}, {1280, 768}}, "the grass is taken up again for the digging and laid whole from step 7 on"},
@@ -390,8 +391,8 @@ const std::vector<TakenAway> kTakenAway{
     {3, 11, {{-128, 160}, {1280, 272}}, "the road sand is rolled into the road"},
     {3, 18, {{160, 0}, {848, 736}}, "the dam stands upstream, out of sight of the finished bridge"},
     // The school.
-    {4, 1, {{-80, 240}, {1136, 464}}, "the debris that the knocking over leaves is loaded and driven away"},
-    {4, 2, {{-80, 240}, {1136, 272}}, "the plot's background gives way to the park's"},
+    {4, 1, {{-128, 240}, {1184, 512}}, "the debris that the knocking over leaves is loaded and driven away"},
+    {4, 2, {{-128, 240}, {1184, 320}}, "the plot's background gives way to the park's"},
     {4, 3, {{368, 0}, {784, 480}}, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
     {4, 4, {{0, 224}, {976, 256}}, "the sand and the levelling cover the pit"},
     {4, 5, {{256, 240}, {528, 192}}, "the levelling covers the sand"},

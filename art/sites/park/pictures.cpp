@@ -26,10 +26,11 @@ void benchShadow(Canvas& c) {
   c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); });
 }
 
-// The game sets the other tree 1084 to the left and 7 lower, mirrored. Each stands 4 inside the middle of
-// its picture, so that the two trees that fly to them leave the truck 104 apart, as their pictures stand
-// 112 apart there; small enough for both to show whole at the edges of the screen.
-const Drawing kTree = at({1052, 432}, placed(cherryTree, {}, 0.8), 45);
+// The game sets the other tree 1084 to the left and 7 lower, mirrored. Each stands 8 outside the middle of
+// its picture, so that the two trees that fly to them leave the truck 128 apart, as their pictures stand
+// 112 apart there; small enough to show whole at the edges of the screen, with their trunks clear of the
+// outer lamps.
+const Drawing kTree = at({1064, 432}, placed(cherryTree, {}, 0.7), 40);
 const Drawing kFirstLamp = lampAt(0);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
 const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});

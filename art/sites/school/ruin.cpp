@@ -86,7 +86,7 @@ void ruinRubble(Canvas& c) {
   plank(c, {-66, -62}, {30, -54}, 16, kOldWood);
 }
 
-// Lying, the middle is 70 higher and 64 further left than the point at 0.7 of its size.
-void felledTree(Canvas& c) { c.place(bareTree, {100, 91}); }
+// Lying, at 0.7 of its size, the middle is 49 higher than the point.
+void felledTree(Canvas& c) { c.place(bareTree, {70, 0}); }
 
 }  // namespace art::school
