@@ -46,8 +46,9 @@ std::vector<int> lastToFirst(int count) {
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
-  // The tree lands upright in the bin, at seven tenths of its size, where the truck parks at 0.8.
-  loads.addOutside(kWasteTruck, "Tree Waste", [](Canvas& c) {
+  // The tree lands upright in the bin, at seven tenths of its size, where the truck parks at 0.8: behind its
+  // side, as the game draws the tree under the truck.
+  loads.add(kWasteTruck, "Tree Waste", [](Canvas& c) {
     constexpr Point kLanding{841, 346}, kParked{888, 88}, kCut{591, 192};
     constexpr double kFlown = 0.7, kShown = 0.8;
     c.place(oldTree, (kLanding - kParked - kCut * kFlown) * (1 / kShown), kFlown / kShown);
