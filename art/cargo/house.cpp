@@ -64,8 +64,13 @@ void addFoundation(Loads& loads) {
 }
 
 void addBuilding(Loads& loads) {
-  // Low on the bed and across it, as the stones are thrown from anywhere along it.
-  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, {61, 35}, {8, 7, 6, 5}, 0, 12}});
+  // The house and the water park throw the stones from anywhere along nearly the same stretch of the bed,
+  // -320 to 121 and -300 to 119: they lie heaped about its middle, each as large as it flies and over the
+  // side, as the stones are drawn over the truck; the first to go is drawn last, on top.
+  const Stack stones{-95, {69, 40}, {7, 6, 5, 4, 4}, 26, 10};
+  for (int n = stones.count(); n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("House_Stone_%d", n),
+                     [box = stones.place(n)](Canvas& c) { stone(c, box, 1); });
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
             {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
