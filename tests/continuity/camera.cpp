@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/button.h"
@@ -120,7 +121,12 @@ sdl::Screenshot Camera::shoot(bool siteOnly) {
 }
 
 sdl::Screenshot Camera::shoot(const DrawList& list) {
-  if (!renderer_) renderer_.emplace();
+  if (!renderer_) {
+    // Where the processor draws, most shots are of small boxes: one thread does them with less work than many
+    // that wait for each other. A setting of the caller's own stands.
+    setenv("LP_NUM_THREADS", "1", 0);
+    renderer_.emplace();
+  }
   return renderer_->draw(list);
 }
 
