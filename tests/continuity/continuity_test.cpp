@@ -62,7 +62,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     {ScreenId::View2, {}, "V2_ExTyreA1.png", 0, false, 0,
      "the flat tyre fades in over 0.5 s from 2.5 s on the still hidden picture, so it shows whole at 3.5 s, as the "
-     "picture takes the skeleton's place; the skeleton, shared with every scene, has no flat tyre",
+     "picture takes the skeleton's place; the skeleton drives with the same animation in every scene, so it "
+     "cannot show the flat tyre here alone",
      "from nothing"},
     {ScreenId::View3, {}, "V3_Dust%d.png", 0, false, 0,
      "the foam step's 255th move sets every dust spot's opacity to 0 in one frame, with no fade; what shows of a "
