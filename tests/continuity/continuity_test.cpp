@@ -61,10 +61,9 @@ const std::vector<ForcedJump> kForcedJumps{
      "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
     {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
-    {ScreenId::View6, {4}, "HV_Road1.png", 120, true, false, "the rods ride upright as the house loads them, fly lying flat, and leave from two points 67 apart on the truck"},
-    {ScreenId::View6, {5, 9}, "HV_Wood1.png", 130, true, false, "a flying plank is longer than the bed, and leaves from two points 67 apart on the truck"},
+    {ScreenId::View6, {4}, "HV_Road%d.png", 80, true, false, "at the second bank the rods start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
+    {ScreenId::View6, {5}, "HV_Wood1.png", 80, true, false, "at the second bank the planks start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
     {ScreenId::View6, {7}, "BV_BridgeD%d.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
-    {ScreenId::View6, {9}, "HV_Wood4.png", 70, true, false, "a flying plank is longer than the bed"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 170, false, false, "each tile starts at a random x from 299 to 553, under the bed's two stacks"},
     {ScreenId::View6, {16}, "BV_Tree.png", 35, false, false, "a thrown tree ends with its middle where the planted one stands by its foot"},
     {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
