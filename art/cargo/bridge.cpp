@@ -26,11 +26,11 @@ void lyingTree(Canvas& c, int n) {
   c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 5 - 12, 14 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
-// Two stacks side by side in the bed's middle, where the tiles are thrown from. The first to go lies on top.
+// One stack in the middle of the stretch of the bed that the tiles are thrown from, x 299 to 553 for the
+// truck at 476, just above the rim. The first to go lies on top.
 void stackedTile(Canvas& c, int n) {
-  constexpr double kApart = 62 / 0.7, kLayer = 5 / 0.7, kBottom = (495 - 254) / 0.7;
-  const int stack = (n - 1) % 2, layer = 6 - (n - 1) / 2;
-  c.place(nth(tile, n), {(426 - 476) / 0.7 + (stack - 0.5) * kApart, kBottom + layer * kLayer}, kLifeSize);
+  constexpr double kAlong = ((299 + 553) / 2.0 - 476) / 0.7, kLayer = 3 / 0.7, kBottom = (495 - 254) / 0.7;
+  c.place(nth(tile, n), {kAlong, kBottom + (14 - n) * kLayer}, kLifeSize);
 }
 
 void steelFrame(Canvas& c) {
