@@ -60,7 +60,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "a card picked up becomes its piece of the picture, put where the finger is: the piece lies as far from "
      "the finger as from the picture's centre, at its size there"},
     // The bridge and the river.
-    {ScreenId::View6, {1}, "BV_Stone2.png", 140, true, false, "the tool holds a stone at half size, wherever it touched the rock, and drops it where it touched the bin"},
+    {ScreenId::View6, {1}, "BV_Stone2.png", 220, true, false, "the tool holds the stone at half size at its 60 x 60 hit box, which takes it where it first touches the rock's 226 x 136 box (up to 143 across and 98 up from its middle) and drops it where it first touches the bin's, up to 117 across and 183 down from the bin's stone at (87, 153) in it"},
     {ScreenId::View6, {4}, "HV_Road%d.png", 80, true, false, "at the second bank the rods start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
     {ScreenId::View6, {5}, "HV_Wood1.png", 80, true, false, "at the second bank the planks start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
     {ScreenId::View6, {7}, "BV_BridgeD%d.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
