@@ -45,13 +45,12 @@ Point puzzleFoot(double x) { return {x, 447 - 37 * std::pow((x - 513) / 262, 2)}
 
 Point puzzlePost(int gap) { return puzzleFoot(207.5 + 87.3 * gap); }
 
-void fittedPanel(Canvas& c, int index) {
-  panel(c, puzzlePost(index) + Point{7, 0}, puzzlePost(index + 1) - Point{7, 0}, kPiece.h);
-}
-
 void loosePanel(Canvas& c) {
   panel(c, {-kPiece.w / 2, -kPiece.h / 2}, {kPiece.w / 2, -kPiece.h / 2}, kPiece.h);
 }
+
+// Level, as the loose piece that flies there, so that it becomes its place unchanged.
+void fittedPanel(Canvas& c, int index) { c.place(loosePanel, kPlaces[index]); }
 
 void emptyRailing(Canvas& c) {
   for (int i = 0; i < kPanels; ++i)
