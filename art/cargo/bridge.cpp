@@ -33,14 +33,13 @@ void stackedTile(Canvas& c, int n) {
   c.place(nth(tile, n), {kAlong, kBottom + (14 - n) * kLayer}, kLifeSize);
 }
 
+// The crane carries the frame and the railings just as the site's pictures show them once they are set down.
 void steelFrame(Canvas& c) {
   farGirder(c);
   nearGirder(c);
 }
 
-// The near railing hangs from the far one.
 void railings(Canvas& c) {
-  for (double x : {kMiddle - 150, kMiddle + 150}) c.tube({onRoad(x, 0.34), onRoad(x, 1.02)}, kBark, 4, 1.8);
   farRailing(c);
   nearRailing(c);
 }

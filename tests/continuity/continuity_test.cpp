@@ -63,12 +63,9 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {1}, "BV_Stone2.png", 220, true, false, "the tool holds the stone at half size at its 60 x 60 hit box, which takes it where it first touches the rock's 226 x 136 box (up to 143 across and 98 up from its middle) and drops it where it first touches the bin's, up to 117 across and 183 down from the bin's stone at (87, 153) in it"},
     {ScreenId::View6, {4}, "HV_Road%d.png", 80, true, false, "at the second bank the rods start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
     {ScreenId::View6, {5}, "HV_Wood1.png", 80, true, false, "at the second bank the planks start 40 further back and 54 lower on the truck than at the first, under the bed's rim, and still turned by 300 about the upright from the first bank, so half as long"},
-    {ScreenId::View6, {7}, "BV_BridgeD%d.png", 50, false, false, "the frame is set down as two pictures that show at once, each only a part of it"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 155, false, false, "each tile starts at a random x from 299 to 553, up to 127 from the middle of the bed's stack, and at y 467, wholly under the bed's rim at 489, so 44 below the lowest tile that shows on it, with the stack of fourteen 39 higher"},
     {ScreenId::View6, {15}, "BV_Light.png", 42, false, false, "a thrown lamp ends with its middle on the point where the planted one stands by its foot, 0.1 up its 104 height: 42 below the planted one's middle"},
     {ScreenId::View6, {16}, "BV_Tree.png", 47, false, false, "a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle"},
-    {ScreenId::View6, {17}, "BV_URalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
-    {ScreenId::View6, {17}, "BV_BRalling.png", 75, true, false, "the railings are set down as two pictures that show at once, each only a part of the load"},
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 120, false, false, "the truck's tree slots are placed for the park's step 2, whose debris lands at (319, 509) by a truck that faces the other way"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 170, false, false, "the truck's beam slots are placed for the house's step 12, whose beams start 50 truck units further back and 90 higher"},
