@@ -46,8 +46,12 @@ void railings(Canvas& c) {
 
 void addLoads(Loads& loads) {
   loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-  loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
-  loads.add(kOrangeFlatbed, "Tree_%d", 6, lyingTree);
+  for (int n = 1; n <= 10; ++n)
+    loads.addTurned(
+        kFlatbed, numbered("Light_Pole_%d", n), [n](Canvas& c) { lyingLamp(c, n); }, kLying);
+  for (int n = 1; n <= 6; ++n)
+    loads.addTurned(
+        kOrangeFlatbed, numbered("Tree_%d", n), [n](Canvas& c) { lyingTree(c, n); }, kLying);
   loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
   loads.add(kCrane, "Bridge_Part", steelFrame);
   loads.add(kCrane, "Bridge_Ralling", railings);
