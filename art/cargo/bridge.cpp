@@ -13,7 +13,9 @@ void grassRoll(Canvas& c, int n) {
 }
 
 // The lamps, the trees and the tiles leave the bed from where the site throws them: the lamps and the trees
-// all from one point, lying on their sides, the tiles from anywhere along the middle of the bed.
+// all from one point, turned as they start, the tiles from anywhere along the middle of the bed. That point
+// lies on the bed's rim and the tiles' below it, so the trees and the tiles ride over the bed's side, where
+// they are seen whole, as when they fly.
 constexpr Point kThrowPoint{(424 - 476) / 0.7, (489 - 254) / 0.7};
 constexpr double kLying = 80;
 
@@ -21,16 +23,15 @@ void lyingLamp(Canvas& c, int n) {
   c.place(lamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
-// The crown lies a little lower than the trunk.
 void lyingTree(Canvas& c, int n) {
-  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 5 - 12, 14 + n % 2 * 5.0}, kLifeSize, kLying);
+  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 3, 0}, kLifeSize, kLying);
 }
 
-// One stack in the middle of the stretch of the bed that the tiles are thrown from, x 299 to 553 for the
-// truck at 476, just above the rim. The first to go lies on top.
+// One stack about the middle of the stretch that the tiles are thrown from, x 299 to 553 at y 467 for the
+// truck at (476, 254). The first to go lies on top.
 void stackedTile(Canvas& c, int n) {
-  constexpr double kAlong = ((299 + 553) / 2.0 - 476) / 0.7, kLayer = 3 / 0.7, kBottom = (495 - 254) / 0.7;
-  c.place(nth(tile, n), {kAlong, kBottom + (14 - n) * kLayer}, kLifeSize);
+  constexpr double kAlong = ((299 + 553) / 2.0 - 476) / 0.7, kLayer = 3 / 0.7, kStart = (467 - 254) / 0.7;
+  c.place(nth(tile, 0), {kAlong, kStart + (7.5 - n) * kLayer}, kLifeSize);
 }
 
 // The crane carries the frame and the railings just as the site's pictures show them once they are set down.
@@ -49,10 +50,11 @@ void addLoads(Loads& loads) {
   for (int n = 1; n <= 10; ++n)
     loads.addTurned(
         kFlatbed, numbered("Light_Pole_%d", n), [n](Canvas& c) { lyingLamp(c, n); }, kLying);
-  for (int n = 1; n <= 6; ++n)
+  for (int n = 6; n >= 1; --n)
     loads.addTurned(
-        kOrangeFlatbed, numbered("Tree_%d", n), [n](Canvas& c) { lyingTree(c, n); }, kLying);
-  loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
+        kOrangeFlatbed, numbered("Tree_%d", n), [n](Canvas& c) { lyingTree(c, n); }, kLying, true);
+  for (int n = 14; n >= 1; --n)
+    loads.addOutside(kOrangeFlatbed, numbered("Tiles_%d", n), [n](Canvas& c) { stackedTile(c, n); });
   loads.add(kCrane, "Bridge_Part", steelFrame);
   loads.add(kCrane, "Bridge_Ralling", railings);
 }

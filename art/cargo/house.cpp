@@ -57,16 +57,19 @@ void addFoundation(Loads& loads) {
   });
   // The rods and the boards lie as the bridge throws them: life size, unturned, each about where its piece
   // leaves (the rods as they are laid, the boards all as the first). The rods that run from front to back
-  // stand in the bed a little apart. The rest are longer than the bed: they rest on its rim and over the cab.
-  // The first to go lies on top.
+  // stand a little apart, reaching down over the bed's side as far as they do when they fly. The rest are
+  // longer than the bed: they rest on its rim and over the cab. The first to go lies on top.
   constexpr double kAcross = -63;
   const auto laid = [](void (*piece)(Canvas&, int), int number, Point at) {
     return placed(nth(piece, number), at, kLifeSize);
   };
-  for (int n : {5, 4, 3})
-    loads.add(kFlatbed, numbered("Rod_%d", n), laid(formworkRod, n, {kAcross + (n - 4) * 14.0, 360}));
-  for (const auto& [n, y] : {std::pair{6, 367.0}, {2, 362.0}, {1, 376.0}})
-    loads.addOutside(kFlatbed, numbered("Rod_%d", n), laid(formworkRod, n, {kAcross, y}));
+  for (const auto& [n, at] : {std::pair{6, Point{kAcross, 367}},
+                              {5, {kAcross + 14, 360}},
+                              {4, {kAcross, 360}},
+                              {3, {kAcross - 14, 360}},
+                              {2, {kAcross, 362}},
+                              {1, {kAcross, 376}}})
+    loads.addOutside(kFlatbed, numbered("Rod_%d", n), laid(formworkRod, n, at));
   for (int n = 4; n >= 1; --n)
     loads.addOutside(kFlatbed, numbered("Wood_%d", n), laid(formworkBoard, 1, {kAcross, 375 - 4.0 * n}));
 }

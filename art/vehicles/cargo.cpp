@@ -40,9 +40,13 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
 
 void Loads::addEmpty(int vehicle, std::string slot) { add(vehicle, std::move(slot), nullptr); }
 
-void Loads::addTurned(int vehicle, std::string slot, Drawing drawing, double degrees) {
+void Loads::addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside) {
   turns_[{vehicle, slot}] = degrees;
-  add(vehicle, std::move(slot), std::move(drawing));
+  if (outside) {
+    addOutside(vehicle, std::move(slot), std::move(drawing));
+  } else {
+    add(vehicle, std::move(slot), std::move(drawing));
+  }
 }
 
 double Loads::turnOf(const Load& load) const {

@@ -58,8 +58,8 @@ class Loads {
   // A slot that draws nothing: for a piece that one site shows on the load but never unloads.
   void addEmpty(int vehicle, std::string slot);
   // A load drawn turned by so many degrees, as the piece that flies off it starts: its attachment carries the
-  // turn.
-  void addTurned(int vehicle, std::string slot, Drawing drawing, double degrees);
+  // turn. It lies in the bed, or over the whole vehicle as addOutside's.
+  void addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside = false);
   double turnOf(const Load& load) const;
   // The slots of a pattern with "%d", from 1 to `count`.
   void add(int vehicle, const std::string& pattern, int count,
