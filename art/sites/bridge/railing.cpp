@@ -91,8 +91,8 @@ void popup(Canvas& c) {
 
 void addPictures(Pack& pack) {
   // The railings are set down as two pictures, one under the crane and one over it: the second is both
-  // railings, as the crane carried them, and covers the first.
-  pack.cut("BV_BRalling.png", {521, 446}, farRailing);
+  // railings, as the crane carried them, and the first is clear.
+  pack.centred("BV_BRalling.png", {2, 2}, [](Canvas&) {});
   pack.cut("BV_URalling.png", {513, 314}, layered({farRailing, nearRailing}));
   pack.cut("BV_Popup.png", kCentre, popup);
   pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
