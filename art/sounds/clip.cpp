@@ -138,10 +138,15 @@ Clip& Clip::trim() {
   return *this;
 }
 
-Clip& Clip::heardWithin(double seconds) {
+Clip& Clip::heardWithin(double seconds, bool loops) {
   const auto heard = std::ranges::find_if(samples_, [](float s) { return std::abs(s) >= kHeard; });
   const auto late = std::distance(samples_.begin(), heard) - std::ptrdiff_t(samplesIn(seconds));
-  if (late > 0) std::rotate(samples_.begin(), samples_.begin() + late, samples_.end());
+  if (late <= 0) return *this;
+  if (loops) {
+    std::rotate(samples_.begin(), samples_.begin() + late, samples_.end());
+  } else {
+    samples_.erase(samples_.begin(), samples_.begin() + late);
+  }
   return *this;
 }
 

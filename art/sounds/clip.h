@@ -64,8 +64,9 @@ class Clip {
   Clip& level(double decibels);
   // Drops the inaudible start and end.
   Clip& trim();
-  // Turns a loop round, if need be, so that it is heard within `seconds` of its start.
-  Clip& heardWithin(double seconds);
+  // Turns a loop round, or drops the start of another sound, if need be, so that it is heard within
+  // `seconds` of its start.
+  Clip& heardWithin(double seconds, bool loops);
 
  private:
   enum class Band { Low, Middle, High };

@@ -11,7 +11,8 @@ namespace {
 constexpr double kEffectDecibels = -19;
 constexpr double kEdgeFade = 0.003;
 constexpr double kRingOut = 0.1;
-constexpr double kCueDelay = 0.01;
+// Leaves room for the fade in and for the decoder of an MP3.
+constexpr double kCueDelay = 0.005;
 
 // The finished sound: levelled, and trimmed or made to loop; either way it is heard as soon as it is played.
 Clip finish(const Effect& effect) {
@@ -25,9 +26,9 @@ Clip finish(const Effect& effect) {
   if (loops) clip.wrap(effect.loopSeconds);
   clip.level(kEffectDecibels + effect.louder);
   if (loops) {
-    clip.heardWithin(kCueDelay);
+    clip.heardWithin(kCueDelay, true);
   } else {
-    clip.trim().swell(kEdgeFade, kEdgeFade);
+    clip.trim().heardWithin(kCueDelay, false).swell(kEdgeFade, kEdgeFade);
   }
   return clip;
 }

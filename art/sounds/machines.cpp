@@ -104,7 +104,7 @@ Clip fuelling(Random& random) {
   Clip clip = noise(2.6, random)
                   .bandPass({{0, 500}, {2.6, 1300}}, 3)
                   .add(tone(2.6, 98, {0.04, 0.05, 0.03}))
-                  .swell(0.15, 0.2);
+                  .swell(0.02, 0.2);
   for (int glug = 0; glug < 15; ++glug)
     clip.add(bubble(random.between(200, 230) + 20 * glug), 0.1 + glug * 0.16);
   return clip.add(chime(pitchOf("E6"), -0.3), 2.55, 0.5);

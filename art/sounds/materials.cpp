@@ -4,16 +4,18 @@
 namespace art::sound {
 namespace {
 
-constexpr double kPourSeconds = 2;
+constexpr double kPourSeconds = 2, kScrapeSeconds = 0.92;
 
-// Noise pushed to and fro through a band, `strokes` times.
-Clip brushing(int strokes, double secondsEach, double lowHertz, double highHertz, double q, Random& random) {
+// Noise pushed to and fro through a band, `strokes` times, up first unless `downFirst`.
+Clip brushing(int strokes, double secondsEach, double lowHertz, double highHertz, double q, Random& random,
+              bool downFirst = false) {
   Clip clip;
   for (int i = 0; i < strokes; ++i) {
-    const bool forth = i % 2 == 0;
+    const bool forth = (i % 2 == 0) != downFirst;
     const Curve sweep = {{0, forth ? lowHertz : highHertz}, {secondsEach, forth ? highHertz : lowHertz}};
     const Clip stroke = noise(secondsEach, random).bandPass(sweep, q).lowPass(highHertz * 2);
-    clip.add(Clip(stroke).tremble(1 / secondsEach, 1), i * secondsEach, forth ? 1 : 0.75);
+    // As strong back as forth, so that the quiet between them is the same wherever a loop runs round.
+    clip.add(Clip(stroke).tremble(1 / secondsEach, 1), i * secondsEach);
   }
   return clip;
 }
@@ -30,7 +32,8 @@ Clip hammering(Random&) {
       .add(woodKnock(440), 0.25)
       .add(metalClang(1250, 0.3), 0.5, 0.4)
       .add(woodKnock(370), 0.5, 0.5)
-      .add(metalClang(1400, 0.22), 0.75, 0.35);
+      .add(metalClang(1400, 0.22), 0.75, 0.35)
+      .add(woodKnock(390), 0.75);  // rings as long as the first two, so that the gap at the seam is no longer
 }
 
 // A hinge creaks, the door shuts and its latch drops.
@@ -95,15 +98,13 @@ Clip bricklaying(Random& random) {
   return clip.room();
 }
 
-// A blade bites into earth and pushes it along.
+// A blade pushes earth along, without a pause.
 Clip earthScraped(Random& random) {
-  return noise(0.9, random)
-      .bandPass({{0, 750}, {0.9, 330}}, 1.3)
+  return endlessNoise(kScrapeSeconds, random)
+      .bandPass(500, 1.3)
       .lowPass(1800)
-      .tremble(13, 0.35)
-      .add(sprinkle(0.8, 22, random, pebble).lowPass(1600), 0, 0.15)
-      .swell(0.08, 0.45)
-      .add(thud(115), 0, 0.2);
+      .tremble(12 / kScrapeSeconds, 0.35, 0.5)  // whole wobbles, the loudest at the seam
+      .add(sprinkle(kScrapeSeconds, 22, random, pebble).lowPass(1600), 0, 0.15);
 }
 
 Clip sandPours(Random& random) {
@@ -123,7 +124,8 @@ Clip concretePours(Random& random) {
       .lowPass(1900);
 }
 
-Clip painting(Random& random) { return brushing(2, 0.45, 1300, 2600, 1.2, random); }
+// The quiet after the upward stroke is the shorter: it falls where the loop runs round.
+Clip painting(Random& random) { return brushing(2, 0.45, 1300, 2600, 1.2, random, true); }
 
 Clip rubbing(Random& random) { return brushing(4, 0.22, 650, 1150, 3, random); }
 
@@ -141,7 +143,7 @@ std::vector<Effect> materialSounds() {
       {"Rock.mp3", rocksTumble, -2},
       {"Rock Brick.mp3", stonesStacked, -4},
       {"Outdoor Brick.wav", bricklaying, -4},
-      {"Floor Flat.wav", earthScraped, -2, 0.92},
+      {"Floor Flat.wav", earthScraped, -2, kScrapeSeconds},
       {"Sand Fall.wav", sandPours, -5, kPourSeconds},
       {"concrete.wav", concretePours, -2, kPourSeconds},
       {"Paint.wav", painting, -4, 0.9},

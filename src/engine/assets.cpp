@@ -60,6 +60,9 @@ bool Assets::attempt(const std::string& name, const std::function<void()>& use) 
   try {
     use();
     return true;
+  } catch (const FaultIn& fault) {
+    report(fault.asset, fault.what());
+    return false;
   } catch (const std::exception& error) {
     report(name, error.what());
     return false;

@@ -4,11 +4,19 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "engine/backends.h"
 
 namespace lf {
+
+// Thrown where an asset cannot be used because of a fault in another, which is reported in its place.
+struct FaultIn : std::runtime_error {
+  FaultIn(std::string asset, const std::string& reason)
+      : std::runtime_error(reason), asset(std::move(asset)) {}
+  std::string asset;
+};
 
 // Finds assets by name and remembers what has been read. One that is missing or malformed is reported once.
 class Assets {
@@ -34,7 +42,7 @@ class Assets {
   // The whole file. Throws if it cannot be read.
   std::string read(const std::string& name) const;
 
-  // Runs `use`; if that throws, reports the asset with the reason and returns false.
+  // Runs `use`; if that throws, reports the asset with the reason, or the asset at fault, and returns false.
   bool attempt(const std::string& name, const std::function<void()>& use);
   // Tells the observer, the first time that a name is reported.
   void report(const std::string& name, const std::string& reason);

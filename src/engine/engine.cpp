@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "engine/settings.h"
 
 namespace lf {
@@ -47,6 +48,7 @@ Platform targetPlatform() { return services->backends.platform; }
 Observer& observer() { return *currentObserver; }
 
 void Observer::problem(const std::string& name, const std::string& reason) {
+  const std::lock_guard lock(standardErrorMutex());
   std::fprintf(stderr, "lanternfold: %s: %s\n", name.c_str(), reason.c_str());
 }
 

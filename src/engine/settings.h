@@ -8,7 +8,8 @@ namespace lf {
 // Values that outlast the process. Absent keys read as false and 0.
 class Settings {
  public:
-  // A file that cannot be read counts as a first start. With no file name nothing is stored.
+  // A file that cannot be read counts as a first start; of one that holds a value that is no int, only that
+  // value is forgotten. Either is reported. With no file name nothing is stored.
   explicit Settings(std::string file);
 
   bool getBool(const std::string& key) const { return getInt(key) != 0; }

@@ -19,8 +19,13 @@ const SkeletonData& load(const std::string& name) {
   const std::string atlasFile = name + ".atlas", jsonFile = name + ".json";
   const auto* atlas = assets().parsed<Atlas>(atlasFile, [&] { return readAtlas(assets().read(atlasFile)); });
   if (!atlas) return kNothing;
-  const auto* data =
-      assets().parsed<SkeletonData>(jsonFile, [&] { return readSkeleton(assets().read(jsonFile), *atlas); });
+  const auto* data = assets().parsed<SkeletonData>(jsonFile, [&] {
+    try {
+      return readSkeleton(assets().read(jsonFile), *atlas);
+    } catch (const MissingRegion& missing) {
+      throw FaultIn(atlasFile, std::string(missing.what()) + ", which " + jsonFile + " draws");
+    }
+  });
   return data ? *data : kNothing;
 }
 

@@ -218,4 +218,60 @@ std::string describe(const Rect& box) {
   return text.str();
 }
 
+std::vector<Blotch> blotchesOf(const Mask& mask, int cells) {
+  const int columns = (mask.width + kCell - 1) / kCell, rows = (mask.height + kCell - 1) / kCell;
+  const auto cellOf = [&](std::size_t pixel) {
+    const int x = static_cast<int>(pixel % static_cast<std::size_t>(mask.width));
+    const int y = static_cast<int>(pixel / static_cast<std::size_t>(mask.width));
+    return (y / kCell) * columns + x / kCell;
+  };
+  std::vector<int> inCell(static_cast<std::size_t>(columns * rows));
+  for (std::size_t i = 0; i < mask.set.size(); ++i) inCell[cellOf(i)] += mask.set[i];
+
+  // Each cell with a quarter set takes the number of its blotch, found by flooding its neighbours.
+  constexpr int kNone = -1;
+  std::vector<int> blotchOfCell(inCell.size(), kNone);
+  std::vector<Blotch> found;
+  std::vector<int> kept;  // the index in `found` of each blotch, or kNone where it is too small
+  for (int start = 0; start < columns * rows; ++start) {
+    if (inCell[start] * 4 < kCell * kCell || blotchOfCell[start] != kNone) continue;
+    const int number = static_cast<int>(kept.size());
+    std::vector<int> todo{start};
+    blotchOfCell[start] = number;
+    int count = 0, left = columns, right = 0, top = rows, bottom = 0;
+    while (!todo.empty()) {
+      const int cell = todo.back();
+      todo.pop_back();
+      ++count;
+      const int column = cell % columns, row = cell / columns;
+      left = std::min(left, column), right = std::max(right, column);
+      top = std::min(top, row), bottom = std::max(bottom, row);
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int x = column + dx, y = row + dy;
+        if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
+        const int next = y * columns + x;
+        if (inCell[next] * 4 >= kCell * kCell && blotchOfCell[next] == kNone) {
+          blotchOfCell[next] = number;
+          todo.push_back(next);
+        }
+      }
+    }
+    if (count < cells) {
+      kept.push_back(kNone);
+      continue;
+    }
+    kept.push_back(static_cast<int>(found.size()));
+    found.push_back(
+        {{{kLeftEdge + static_cast<float>(left * kCell), kTopEdge - static_cast<float>((bottom + 1) * kCell)},
+          {static_cast<float>((right - left + 1) * kCell), static_cast<float>((bottom - top + 1) * kCell)}},
+         Mask{mask.width, mask.height, std::vector<bool>(mask.set.size())}});
+  }
+  for (std::size_t i = 0; i < mask.set.size(); ++i) {
+    if (!mask.set[i]) continue;
+    const int blotch = blotchOfCell[cellOf(i)];
+    if (blotch != kNone && kept[blotch] != kNone) found[kept[blotch]].pixels.set[i] = true;
+  }
+  return found;
+}
+
 }  // namespace lf

@@ -52,4 +52,15 @@ class Camera {
 // A box in the coordinates of the layer, as "(412, 230) to (600, 310)".
 std::string describe(const Rect& box);
 
+// One blotch of a mask, as Mask::blotches finds it: its box, and those of the mask's pixels that lie in its
+// cells.
+struct Blotch {
+  Rect box;
+  Mask pixels;
+};
+
+// The blotches of at least `cells` cells, each with its own pixels, so that one can be followed apart from
+// the others that share its box.
+std::vector<Blotch> blotchesOf(const Mask& mask, int cells = 6);
+
 }  // namespace lf

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -147,6 +150,22 @@ bool isKeptAboard(const Place& place, const std::string& slot) {
   });
 }
 
+// The seed of the game's random numbers, from LANTERNFOLD_CONTINUITY_SEED: each engine starts with it, so
+// that the same seed plays the same way, and seed 1 as every other test plays.
+const unsigned kSeed = [] {
+  const char* text = std::getenv("LANTERNFOLD_CONTINUITY_SEED");
+  engineSeed = text ? static_cast<unsigned>(std::stoul(text)) : 1U;
+  return engineSeed;
+}();
+
+// Says which seed plays, before the first test.
+class SeedSaid : public testing::Environment {
+ public:
+  void SetUp() override { std::printf("Playing with seed %u (LANTERNFOLD_CONTINUITY_SEED)\n", kSeed); }
+};
+
+[[maybe_unused]] testing::Environment* const kSeedSaid = testing::AddGlobalTestEnvironment(new SeedSaid);
+
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {
   const char* folder = std::getenv("LANTERNFOLD_CONTINUITY_SHOTS");
@@ -227,6 +246,8 @@ class Continuity : public GameTest {
     name << place << '_' << std::lround(jump.time * 1000) << '_' << (jump.fault.any() ? "FAULT" : "ok")
          << '_';
     for (const char letter : jump.what) name << (letter == ' ' ? '-' : letter);
+    // Hand-overs of one kind in one frame are numbered from the second on.
+    if (const int earlier = shotsNamed_[name.str()]++; earlier > 0) name << '-' << earlier + 1;
     keep(Camera::crop(camera.shoot(before), both), name.str() + "_1");
     keep(Camera::crop(camera.shoot(after), both), name.str() + "_2");
   }
@@ -245,6 +266,7 @@ class Continuity : public GameTest {
   int frames_ = 0;
   sdl::Screenshot opened_;
   Mask shimmer_;
+  std::map<std::string, int> shotsNamed_;
 };
 
 class VehicleScenes : public Continuity, public testing::WithParamInterface<Place> {};
@@ -306,94 +328,139 @@ bool isExpected(int world, int step, const Rect& change) {
   });
 }
 
-// Work that a later step takes away or covers on purpose: the site, the step that did it, and why.
+// Work that a later step takes away or covers on purpose: the site, the step that did it, where it stood,
+// and why. What that step built elsewhere, even the rest of a thing that reaches out of the box, must stay.
 struct TakenAway {
   int world, step;
+  Rect where;
   const char* reason;
 };
 
 // clang-format off
 const std::vector<TakenAway> kTakenAway{
     // The house.
-    {1, 1, "the cleared plot is built over"},
-    {1, 2, "the rubble is cleared away in step 3"},
-    {1, 3, "the grass is under the plot from step 4 on"},
-    {1, 4, "the pit is filled with sand"},
-    {1, 5, "the sand is levelled"},
-    {1, 6, "the levelled sand is drilled and poured over"},
-    {1, 7, "the holes take the pillars"},
-    {1, 8, "the pillars are poured into the slab"},
-    {1, 9, "the formwork folds away after the pour"},
-    {1, 10, "the slab is under the house"},
-    {1, 11, "the house stands 65 further left in the end"},
-    {1, 12, "the frame is walled in, and stands 65 further left in the end"},
-    {1, 14, "the base is walled in, and stands 65 further left in the end"},
-    {1, 15, "the walls are painted over"},
+    {1, 1, {{432, 208}, {640, 496}}, "the cleared plot is built over"},
+    {1, 2, {{464, 128}, {288, 112}}, "the rubble is cleared away in step 3"},
+    {1, 3, {{368, 0}, {784, 480}}, "the grass is under the plot from step 4 on"},
+    {1, 4, {{528, 160}, {624, 336}}, "the pit is filled with sand"},
+    {1, 5, {{560, 64}, {560, 400}}, "the sand is levelled"},
+    {1, 6, {{560, 64}, {576, 400}}, "the levelled sand is drilled and poured over"},
+    {1, 7, {{576, 192}, {544, 224}}, "the holes take the pillars"},
+    {1, 8, {{592, 208}, {368, 224}}, "the pillars are poured into the slab"},
+    {1, 9, {{544, 176}, {608, 304}}, "the formwork folds away after the pour"},
+    {1, 10, {{544, 128}, {608, 304}}, "the slab is under the house"},
+    {1, 11, {{512, 128}, {640, 304}}, "the house stands 65 further left in the end"},
+    {1, 12, {{480, 144}, {672, 496}}, "the frame is walled in, and stands 65 further left in the end"},
+    {1, 14, {{528, 192}, {624, 448}}, "the base is walled in, and stands 65 further left in the end"},
+    {1, 15, {{544, 192}, {608, 448}}, "the walls are painted over"},
     // The park.
-    {2, 1, "the old park that step 1 knocks down is loaded away in step 2"},
-    {2, 2, "the plot that step 2 clears is built over and grassed by the later steps"},
-    {2, 3, "the grass strip gives way to the turf of step 8"},
-    {2, 4, "the drilled road bed is paved over in step 6"},
-    {2, 5, "the sand piles are rolled flat in step 7"},
+    {2, 1, {{-32, 32}, {1056, 688}}, "the old park that step 1 knocks down is loaded away in step 2"},
+    {2, 2, {{-32, 0}, {1136, 560}}, "the plot that step 2 clears is built over and grassed by the later steps"},
+    {2, 3, {{400, 0}, {752, 480}}, "the grass strip gives way to the turf of step 8"},
+    {2, 4, {{272, 0}, {880, 384}}, "the drilled road bed is paved over in step 6"},
+    {2, 5, {{240, 0}, {912, 464}}, "the sand piles are rolled flat in step 7"},
+    {2, 7, {{592, 16}, {96, 128}}, "the play area's wall, which step 13 builds at (857, 134), covers the left end of the rolled ground"},
     // The bridge and the river.
-    {3, 1, "the debris is cleared from bare earth that the grass and the road cover"},
-    {3, 2, "the grass is taken up again for the digging and laid whole from step 7 on"},
-    {3, 3, "the holes are filled by the rods, the formwork and the concrete"},
-    {3, 4, "the rods are covered by the formwork and the concrete"},
-    {3, 5, "the formwork is filled with concrete"},
-    {3, 6, "step 6 starts looking at the left bank and ends with the site seen from its middle"},
-    {3, 8, "the steel rods are covered by the bridge wood"},
-    {3, 9, "the bridge wood is covered by the deck cement"},
-    {3, 10, "the deck cement is covered by the road sand"},
-    {3, 11, "the road sand is rolled into the road"},
-    {3, 18, "the dam stands upstream, out of sight of the finished bridge"},
+    {3, 1, {{-96, 128}, {1152, 384}}, "the debris is cleared from bare earth that the grass and the road cover"},
+    {3, 2, {{-128, 0}, {1280, 768}}, "the grass is taken up again for the digging and laid whole from step 7 on"},
+    {3, 3, {{-128, 0}, {1280, 768}}, "the holes are filled by the rods, the formwork and the concrete"},
+    {3, 4, {{-128, 0}, {1280, 768}}, "the rods are covered by the formwork and the concrete"},
+    {3, 5, {{-128, 0}, {1280, 768}}, "the formwork is filled with concrete"},
+    {3, 6, {{-128, 0}, {1280, 768}}, "step 6 starts looking at the left bank and ends with the site seen from its middle"},
+    {3, 8, {{128, 176}, {768, 224}}, "the steel rods are covered by the bridge wood"},
+    {3, 9, {{128, 176}, {768, 224}}, "the bridge wood is covered by the deck cement"},
+    {3, 10, {{96, 160}, {832, 272}}, "the deck cement is covered by the road sand"},
+    {3, 11, {{-128, 160}, {1280, 272}}, "the road sand is rolled into the road"},
+    {3, 18, {{160, 0}, {848, 736}}, "the dam stands upstream, out of sight of the finished bridge"},
     // The school.
-    {4, 1, "the debris that the knocking over leaves is loaded and driven away"},
-    {4, 2, "the plot's background gives way to the park's"},
-    {4, 3, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
-    {4, 4, "the sand and the levelling cover the pit"},
-    {4, 5, "the levelling covers the sand"},
-    {4, 6, "the slab covers the levelled pit, which is no longer drawn from the back wall on"},
-    {4, 7, "the piles fill the holes"},
-    {4, 8, "the slab covers the piles"},
-    {4, 9, "the slab covers the formwork"},
-    {4, 10, "the whole site drops 100 to make room for the roof"},
-    {4, 11, "the site drops 100, and the walls cover the frame"},
+    {4, 1, {{-80, 240}, {1136, 464}}, "the debris that the knocking over leaves is loaded and driven away"},
+    {4, 2, {{-80, 240}, {1136, 272}}, "the plot's background gives way to the park's"},
+    {4, 3, {{368, 0}, {784, 480}}, "the whole site drops 100 to make room for the roof, and the lawn is not drawn from the path on"},
+    {4, 4, {{0, 224}, {976, 256}}, "the sand and the levelling cover the pit"},
+    {4, 5, {{256, 240}, {528, 192}}, "the levelling covers the sand"},
+    {4, 6, {{32, 224}, {928, 224}}, "the slab covers the levelled pit, which is no longer drawn from the back wall on"},
+    {4, 7, {{64, 256}, {848, 176}}, "the piles fill the holes"},
+    {4, 8, {{64, 256}, {704, 192}}, "the slab covers the piles"},
+    {4, 9, {{32, 224}, {928, 208}}, "the slab covers the formwork"},
+    {4, 10, {{32, 224}, {928, 224}}, "the whole site drops 100 to make room for the roof"},
+    {4, 11, {{80, 304}, {832, 464}}, "the site drops 100, and the walls cover the frame"},
     // The water park.
-    {5, 1, "the old house is lifted away; the plot it leaves is cleared in step 2"},
-    {5, 2, "the old foundation and tree are cleared; step 3 lays new ground there"},
-    {5, 4, "the waterfall's rock is cleared; the river bank and the slide stand there later"},
-    {5, 6, "the fan stands inside the house, whose planks and walls are built around it"},
-    {5, 7, "the planks are the house's frame, which the walls of step 8 cover"},
-    {5, 15, "the fresh concrete of the road is rolled in step 16"},
+    {5, 1, {{48, 192}, {432, 368}}, "the old house is lifted away; the plot it leaves is cleared in step 2"},
+    {5, 2, {{32, 128}, {592, 304}}, "the old foundation and tree are cleared; step 3 lays new ground there"},
+    {5, 4, {{-128, 0}, {240, 368}}, "the waterfall's rock is cleared; the river bank and the slide stand there later"},
+    {5, 6, {{112, 176}, {336, 336}}, "the fan stands inside the house, whose planks and walls are built around it"},
+    {5, 7, {{-32, 176}, {624, 384}}, "the planks are the house's frame, which the walls of step 8 cover"},
+    {5, 15, {{496, 64}, {656, 192}}, "the fresh concrete of the road is rolled in step 16"},
+    {5, 18, {{464, 0}, {688, 160}}, "step 19 fades its own grass and stones in over this grass, and then hides it"},
     // The town.
-    {6, 1, "the waste truck carries the fallen factory away"},
-    {6, 2, "turf is laid over the cleared yard"},
-    {6, 3, "the turf fades away as the garden is laid"},
-    {6, 4, "the hole is filled with sand"},
-    {6, 5, "the sand is flattened"},
-    {6, 6, "the flattened ground fades away as the garden is laid, and the road covers it"},
-    {6, 7, "pillars and then the slab cover the holes"},
-    {6, 8, "the slab covers the pillars"},
-    {6, 9, "the slab is poured over the rods, and the formwork is taken away"},
-    {6, 10, "the house and the pavement stand on the slab"},
-    {6, 11, "the walls cover the frame"},
-    {6, 12, "the walls are plastered and painted"},
-    {6, 16, "the road covers the ground that the turf leaves bare; the two garden beds stay"},
-    {6, 18, "concrete covers the sand"},
-    {6, 19, "the rolled road covers the concrete"},
+    {6, 1, {{176, 192}, {720, 544}}, "the waste truck carries the fallen factory away"},
+    {6, 2, {{-128, 0}, {1152, 464}}, "turf is laid over the cleared yard"},
+    {6, 3, {{368, 0}, {784, 448}}, "the turf fades away as the garden is laid"},
+    {6, 4, {{-48, 192}, {1120, 272}}, "the hole is filled with sand"},
+    {6, 5, {{48, 80}, {928, 368}}, "the sand is flattened"},
+    {6, 6, {{-48, 80}, {1120, 384}}, "the flattened ground fades away as the garden is laid, and the road covers it"},
+    {6, 7, {{48, 224}, {880, 176}}, "pillars and then the slab cover the holes"},
+    {6, 8, {{64, 240}, {656, 176}}, "the slab covers the pillars"},
+    {6, 9, {{16, 208}, {992, 208}}, "the slab is poured over the rods, and the formwork is taken away"},
+    {6, 10, {{16, 208}, {992, 208}}, "the house and the pavement stand on the slab"},
+    {6, 11, {{48, 256}, {928, 416}}, "the walls cover the frame"},
+    {6, 12, {{32, 256}, {960, 512}}, "the walls are plastered and painted"},
+    {6, 16, {{-128, 270}, {1280, 178}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{186, 0}, {966, 270}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{62, 0}, {124, 130}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{-128, 132}, {176, 138}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 16, {{-128, 0}, {52, 132}}, "the road covers the ground that the turf leaves bare; the garden beds at (117, 200) and (-7, 62) stay"},
+    {6, 18, {{-128, 32}, {1280, 192}}, "concrete covers the sand"},
+    {6, 19, {{-128, 32}, {1280, 192}}, "the rolled road covers the concrete"},
 };
 // clang-format on
 
-bool isTakenAway(int world, int step) {
-  return std::ranges::any_of(kTakenAway,
-                             [&](const TakenAway& row) { return row.world == world && row.step == step; });
+// Those pixels of a thing that step `step` built that lie outside what the rows take away.
+Mask leftOf(const Mask& thing, int world, int step) {
+  constexpr float kCell = 16, kLeftEdge = -128, kTopEdge = 768;
+  Mask left = thing;
+  for (const TakenAway& row : kTakenAway) {
+    if (row.world != world || row.step != step) continue;
+    const int right = static_cast<int>(row.where.right() + kCell - kLeftEdge);
+    const int bottom = static_cast<int>(kTopEdge - row.where.bottom() + kCell);
+    for (int y = std::max(0, static_cast<int>(kTopEdge - row.where.top() - kCell));
+         y < std::min(bottom, thing.height); ++y) {
+      for (int x = std::max(0, static_cast<int>(row.where.left() - kCell - kLeftEdge));
+           x < std::min(right, thing.width); ++x)
+        left.set[static_cast<std::size_t>(y) * static_cast<std::size_t>(thing.width) +
+                 static_cast<std::size_t>(x)] = false;
+    }
+  }
+  return left;
 }
+
+// The box around the pixels of a mask, in layer coordinates.
+Rect boxAround(const Mask& mask) {
+  constexpr float kLeftEdge = -128, kTopEdge = 768;
+  int left = mask.width, right = 0, top = mask.height, bottom = 0;
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      if (!mask.set[static_cast<std::size_t>(y) * static_cast<std::size_t>(mask.width) +
+                    static_cast<std::size_t>(x)])
+        continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {{kLeftEdge + static_cast<float>(left), kTopEdge - static_cast<float>(bottom)},
+          {static_cast<float>(right - left), static_cast<float>(bottom - top)}};
+}
+
+// A thing that a step built is a blotch of at least six 16 x 16 cells of the pixels that it changed. Unless a
+// row takes it away, more than 30 % of it must still show in the finished site, so that what later work
+// covers in part still counts.
+constexpr int kThingCells = 6;
+constexpr float kStillShown = 0.3f;
 
 class Sites : public Continuity, public testing::WithParamInterface<int> {};
 
-// Each step is watched; between one step and the next the site must look the same, and each step's work must
-// still show in the finished site.
+// Each step is watched; between one step and the next the site must look the same, and each thing that a step
+// built must still show in the finished site.
 TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
   const int number = GetParam();
   std::vector<sdl::Screenshot> ends;  // of each step
@@ -429,19 +496,40 @@ TEST_P(Sites, NothingJumpsAndWhatIsBuiltStays) {
   }
   const sdl::Screenshot& finished = ends.back();
   keep(finished, "finished_" + std::to_string(number));
+  int gone = 0;
   for (std::size_t step = 0; step + 1 < ends.size() && step < built.size(); ++step) {
-    const Mask& work = built[step];
-    if (work.count() == 0 || isTakenAway(number, static_cast<int>(step) + 1)) continue;
     const Mask changedSince = Camera::difference(ends[step], finished);
-    const float stillShown =
-        1 - static_cast<float>(work.countIn(changedSince)) / static_cast<float>(work.count());
-    EXPECT_GT(stillShown, 0.3f) << "what step " << step + 1 << " built, "
-                                << testing::PrintToString(work.blotches())
-                                << ", is mostly gone from the finished site";
+    for (const Blotch& thing : blotchesOf(built[step], kThingCells)) {
+      // A thing of which a row takes away all but a sliver is judged no further.
+      const Mask left = leftOf(thing.pixels, number, static_cast<int>(step) + 1);
+      if (left.count() < kThingCells * 16 * 16 / 4) continue;
+      const float stillShown =
+          1 - static_cast<float>(left.countIn(changedSince)) / static_cast<float>(left.count());
+      if (stillShown > kStillShown) continue;
+      const Rect where = boxAround(left);
+      ADD_FAILURE() << "what step " << step + 1 << " built at " << describe(where)
+                    << " is gone from the finished site: " << std::lround(stillShown * 100)
+                    << " % of it shows";
+      constexpr float kMargin = 80;
+      const Rect around{where.origin - Vec2{kMargin, kMargin},
+                        {where.size.width + 2 * kMargin, where.size.height + 2 * kMargin}};
+      const std::string name =
+          testing::PrintToString(Place{world(number).site, number, 0, static_cast<int>(step) + 1}) +
+          "_0_gone-" + std::to_string(++gone);
+      keep(Camera::crop(ends[step], around), name + "_1");
+      keep(Camera::crop(finished, around), name + "_2");
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1));
+// The sites by name: "House" for the first.
+std::string siteName(const testing::TestParamInfo<int>& info) {
+  static const std::array<const char*, kWorldCount> kNames{"House",  "Park",      "Bridge",
+                                                           "School", "WaterPark", "Town"};
+  return kNames.at(static_cast<std::size_t>(info.param - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Sites, testing::Range(1, kWorldCount + 1), siteName);
 
 TEST_F(Continuity, TheRiverFinale) {
   watch({ScreenId::View6, kBridgeWorld, world(kBridgeWorld).count(), kRiverFinale});

@@ -155,6 +155,10 @@ TEST_F(ParticleSystemTest, ABadFileIsReportedOnceAndShowsAStandIn) {
       {plist({{"gravityx", "1e99"}}), "gravityx"},
       {plist({{"angle", "12 degrees"}}), "angle"},
       {plist({{"textureFileName", ""}}), "textureFileName"},
+      {R"(<plist><dict><key>duration</key><true/></dict></plist>)",
+       R"("duration" has the wrong type: <true/> where a number belongs)"},
+      {R"(<plist><dict><key>textureFileName</key><integer>7</integer></dict></plist>)",
+       R"("textureFileName" has the wrong type: <integer> where a file name belongs)"},
   };
   for (const auto& [text, reason] : cases) {
     SCOPED_TRACE(text);

@@ -21,7 +21,7 @@ const std::pair<std::string, Names> kBeneath[]{
     {"platform/sdl/", {"engine/", "<SDL"}},
     {"platform/jni/load_hook.cpp", {"engine/", "game/", "<jni"}},
     {"platform/jni/", {"engine/", "<jni"}},
-    {"platform/headless/", {"engine/"}},
+    {"platform/headless/", {"engine/", "platform/sdl/sound_file.h"}},
     {"app/", {"engine/"}},
     {"menus/", {"engine/", "app/"}},
     {"scenes/shared/", {"engine/", "app/"}},

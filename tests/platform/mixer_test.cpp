@@ -1,9 +1,10 @@
 #include "platform/sdl/mixer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/eventually.h"
 #include "platform/recording.h"
@@ -130,6 +131,21 @@ TEST_F(MixerTest, AFileThatIsNoSoundThrowsAndTheTunePlaysOn) {
   for (const char* name : {"noise.wav", "empty.mp3", "gone.wav"}) {
     EXPECT_THROW(mixer->playEffect(1, files.path(name), false), std::runtime_error) << name;
     EXPECT_THROW(mixer->playMusic(files.path(name), true), std::runtime_error) << name;
+  }
+  // Cut short, it decodes, but to less than its header says.
+  level(kShot);
+  const std::string wav = files.read(std::to_string(kShot) + ".level");
+  std::ifstream stream(builtAssetFolder() + "/Roll Wash.mp3", std::ios::binary);
+  const std::string mp3{std::istreambuf_iterator<char>(stream), {}};
+  files.write("half.wav", wav.substr(0, wav.size() / 2));
+  files.write("half.mp3", mp3.substr(0, mp3.size() / 2));
+  for (const char* name : {"half.wav", "half.mp3"}) {
+    try {
+      mixer->playEffect(1, files.path(name), false);
+      ADD_FAILURE() << name << " plays";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::MatchesRegex("decodes to .* s, but its header says .* s")) << name;
+    }
   }
   EXPECT_TRUE(settlesAt(kTune));
 }

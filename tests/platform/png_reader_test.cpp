@@ -43,5 +43,21 @@ TEST(PngReader, DamagedPixelsAreRefused) {
   EXPECT_THROW(readPng(files.path("damaged.png"), room), std::runtime_error);
 }
 
+// A note of text whose checksum is wrong is left out, with a warning that names the file.
+TEST(PngReader, TheDecodersWarningsNameTheFile) {
+  using namespace std::string_literals;
+  constexpr std::size_t kAfterHeader = 8 + 25;  // the signature, and the header chunk with its checksum
+  const TempFolder files;
+  files.writePicture("noted.png", {4, 4});
+  std::string bytes = files.read("noted.png");
+  bytes.insert(kAfterHeader, "\0\0\0\x05tEXtA\0abc\0\0\0\0"s);
+  files.write("noted.png", bytes);
+  std::vector<Uint8> room;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(readPng(files.path("noted.png"), room)->w, 4);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("lanternfold: " + files.path("noted.png") + ": tEXt: CRC error\n"));
+}
+
 }  // namespace
 }  // namespace lf::sdl

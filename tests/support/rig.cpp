@@ -22,7 +22,7 @@ void Rig::startEngine(const std::string& assetFolder) {
   engine_.reset();
   log.clear();
   speakers = {};
-  seedRandom(1);
+  seedRandom(engineSeed);
   engine_.emplace(
       Backends{fakeDisplay, *pictureStore, *audioDevice, fakeHost, assetFolder, settingsFile, platform},
       &log);

@@ -16,6 +16,10 @@
 
 namespace lf {
 
+// What each engine seeds the random engine with as it starts. A test program may change it before its first
+// test, to play every place another way.
+inline unsigned engineSeed = 1;
+
 // A headless engine on a clock that is turned by hand, and a finger to touch it with.
 class Rig {
  public:
@@ -24,7 +28,8 @@ class Rig {
   Rig& operator=(const Rig&) = delete;
   virtual ~Rig() = default;
 
-  // Starts a new engine in place of any earlier one: time 0, no events, no scene, the random engine seeded.
+  // Starts a new engine in place of any earlier one: time 0, no events, no scene, the random engine seeded
+  // with `engineSeed`.
   void startEngine(const std::string& assetFolder);
 
   // Seconds of game time since the engine started.

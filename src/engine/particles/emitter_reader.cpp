@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <map>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -22,19 +24,16 @@ class Dictionary {
     const pugi::xml_node dict = document.child("plist").child("dict");
     if (!dict) throw std::runtime_error("not a property list with a dictionary");
     for (const pugi::xml_node key : dict.children("key")) {
-      values_[key.child_value()] = key.next_sibling().child_value();
+      const pugi::xml_node value = key.next_sibling();
+      values_[key.child_value()] = {value.name(), value.child_value()};
     }
   }
 
-  std::string text(const std::string& key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end() || found->second.empty()) throw std::runtime_error("no \"" + key + '"');
-    return found->second;
-  }
+  std::string text(const std::string& key) const { return ofType(key, {"string"}, "a file name"); }
 
   float number(const std::string& key, float fallback = 0) const {
     if (!values_.contains(key)) return fallback;
-    const std::string digits = text(key);
+    const std::string digits = ofType(key, {"real", "integer", "string"}, "a number");
     const char* end = digits.data() + digits.size();
     float value = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
@@ -59,7 +58,24 @@ class Dictionary {
     return {number(key + "Red"), number(key + "Green"), number(key + "Blue"), number(key + "Alpha")};
   }
 
-  std::map<std::string, std::string> values_;
+  // What stands under a key, if it is one of the types; throws if it is missing, empty or of another type.
+  std::string ofType(const std::string& key, std::initializer_list<std::string_view> types,
+                     const char* belongs) const {
+    const auto found = values_.find(key);
+    if (found == values_.end() || found->second.type.empty()) throw std::runtime_error("no \"" + key + '"');
+    const auto& [type, content] = found->second;
+    if (std::ranges::find(types, type) == types.end()) {
+      throw std::runtime_error('"' + key + "\" has the wrong type: <" + type +
+                               (content.empty() ? "/>" : ">") + " where " + belongs + " belongs");
+    }
+    if (content.empty()) throw std::runtime_error('"' + key + "\" is empty");
+    return content;
+  }
+
+  struct Value {
+    std::string type, content;
+  };
+  std::map<std::string, Value> values_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,11 @@ struct SkeletonData {
   std::vector<Slot> slots;  // in drawing order
   std::unordered_map<std::string, std::size_t> slotByName;
   std::map<std::string, Animation> animations;
+};
+
+// Where the atlas lacks a region that the skeleton draws.
+struct MissingRegion : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // Throws std::runtime_error, with the reason, if the JSON is not a skeleton that the atlas can dress.

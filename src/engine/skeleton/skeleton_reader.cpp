@@ -74,9 +74,15 @@ class Reader {
     const std::string region = json.contains("path") ? fields::text(json, "path") : name;
     const Size size{fields::number(json, "width"), fields::number(json, "height")};
     data_.attachments.push_back({name,
-                                 lookUp(atlas_.regions, "region", region),
+                                 regionOf(region),
                                  fields::placement(json).transform(),
                                  {{-size.width / 2, -size.height / 2}, size}});
+  }
+
+  const Atlas::Region& regionOf(const std::string& name) const {
+    const auto found = atlas_.regions.find(name);
+    if (found == atlas_.regions.end()) throw MissingRegion("no region \"" + name + '"');
+    return found->second;
   }
 
   void addAnimation(const std::string& name, const Json& json) {

@@ -8,7 +8,8 @@
 
 namespace lf {
 
-// A sound device that checks each file, stays silent and records what it was asked to play.
+// A sound device that decodes each file as the game's mixer would, stays silent and records what it was asked
+// to play.
 class HeadlessAudio : public AudioDevice {
  public:
   struct Playback {
@@ -28,7 +29,7 @@ class HeadlessAudio : public AudioDevice {
   float musicVolume = 1, effectsVolume = 1;
 
  private:
-  void check(const std::string& path);
+  void check(const std::string& path, bool music);
 
   std::set<std::string> checked_;
 };

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/sdl/sound_file.h"
+
 namespace lf::sdl {
 namespace {
 
-constexpr int kSampleRate = 44100, kStereo = 2, kBufferFrames = 1024;
 constexpr std::size_t kChannels = 32;
 constexpr int kAllChannels = -1, kForever = -1;
 
@@ -15,17 +16,11 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-// No change of format is allowed, so SDL converts the finished mix: resampling each sound by itself would
-// put a click where it loops.
-bool openDevice() {
-  return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
-}
-
 }  // namespace
 
 Mixer::Mixer(const std::string& assetFolder) {
   Mix_Init(MIX_INIT_MP3);
-  if (!openDevice()) {
+  if (!openMixer()) {
     std::fprintf(stderr, "lanternfold: no sound device, playing silently: %s\n", SDL_GetError());
     return;
   }
@@ -45,7 +40,7 @@ Mixer::~Mixer() {
 
 void Mixer::playMusic(const std::string& path, bool loop) {
   if (!hasDevice()) return;
-  music_ = own(Mix_LoadMUS(path.c_str()));
+  music_ = openTune(path);
   if (Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) fail();
 }
 

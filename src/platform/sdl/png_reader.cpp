@@ -3,6 +3,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "engine/log.h"
 
 namespace lf::sdl {
 namespace {
@@ -11,14 +14,27 @@ constexpr int kLongestSide = 16384;  // of a texture
 
 [[noreturn]] void refuse(png_structp, const char* reason) { throw std::runtime_error(reason); }
 
+// The decoder's warnings name the file that they are about.
+void warn(png_structp png, const char* warning) {
+  const auto& path = *static_cast<const std::string*>(png_get_error_ptr(png));
+  const std::lock_guard lock(standardErrorMutex());
+  std::fprintf(stderr, "lanternfold: %s: %s\n", path.c_str(), warning);
+}
+
 void readBytes(png_structp png, png_bytep bytes, std::size_t count) {
   if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), bytes, 1, count) != count)
     png_error(png, "the file is cut short");
 }
 
 struct Decoder {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, refuse, nullptr);
-  png_infop info = png_create_info_struct(png);
+  explicit Decoder(const std::string& path)
+      : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<std::string*>(&path), refuse, warn)),
+        info(png_create_info_struct(png)) {}
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  png_structp png;
+  png_infop info;
 
   ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 };
@@ -34,7 +50,7 @@ void convertToRgba(png_structp png) {
 
 Owned<SDL_Surface> readPng(const std::string& path, std::vector<Uint8>& room) {
   const auto file = own(SDL_RWFromFile(path.c_str(), "rb"));
-  const Decoder decoder;
+  const Decoder decoder(path);
   const auto& [png, info] = decoder;
   if (!info) throw std::bad_alloc();
   png_set_read_fn(png, file.get(), readBytes);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/sdl/sound_file.h"
+
 namespace lf::sdl {
 namespace {
 
@@ -32,9 +34,11 @@ const SoundBank::Entry& SoundBank::decode(const std::string& path) {
   Entry& entry = entries_[path];
   lock.unlock();
   std::call_once(entry.decoded, [&] {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file) entry.chunk.reset(Mix_LoadWAV_RW(file, SDL_TRUE));
-    if (!entry.chunk) entry.problem = SDL_GetError();
+    try {
+      entry.chunk = decodeEffect(path);
+    } catch (const std::exception& error) {
+      entry.problem = error.what();
+    }
   });
   return entry;
 }
