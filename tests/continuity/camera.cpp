@@ -1,6 +1,7 @@
 #include "continuity/camera.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -209,6 +210,132 @@ float Camera::difference(const sdl::Screenshot& a, const sdl::Screenshot& b, con
     }
   }
   return all ? static_cast<float>(differing) / static_cast<float>(all) : 0;
+}
+
+namespace {
+
+constexpr Color kWhite{255, 255, 255};
+
+// The same picture, drawn the same way, at the end of another list.
+void copy(DrawList& list, const Quad& quad) {
+  const Transform unit{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  const auto add = [&] {
+    list.add(quad.picture, unit, {{0, 0}, {1, 1}}, quad.color, quad.source, quad.blend);
+  };
+  if (quad.clip) {
+    list.clipped(*quad.clip, add);
+  } else {
+    add();
+  }
+}
+
+}  // namespace
+
+std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Vec2, 4>& corners,
+                                       const Transform& toDesign, const sdl::Screenshot& whole,
+                                       bool withLook) {
+  const Transform toLayer = toDesign.inverse();
+  const std::vector<Quad>& quads = list.quads();
+  constexpr float kSame = 0.5f;
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    bool same = true;
+    for (std::size_t c = 0; c < 4 && same; ++c) same = (quads[i].corners[c] - corners[c]).length() < kSame;
+    if (same) found = i;
+  }
+  if (!found) return std::nullopt;
+  const auto boundsOf = [&](const Quad& quad) {
+    Rect box{quad.corners[0], {}};
+    for (const Vec2& corner : quad.corners) box = box.including(corner);
+    if (quad.clip) box = box.overlap(*quad.clip);
+    return toLayer.bounds(box);
+  };
+  const Quad& mine = quads[*found];
+  const Rect area = boundsOf(mine);
+  // Only what overlaps it can cover it.
+  // Drawn black in place, it shows wherever it is not covered, whatever lies behind.
+  DrawList without, silhouette;
+  without.reset(list.designSize());
+  silhouette.reset(list.designSize());
+  Quad black = mine;
+  black.color = {0, 0, 0, mine.color.a};
+  const Rect screen{{kLeftEdge, 0}, {1280, kTopEdge}};
+  const Rect back = area.overlap(screen);
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    if (i != *found && !boundsOf(quads[i]).intersects(area)) continue;
+    if (i != *found) copy(without, quads[i]);
+    copy(silhouette, i == *found ? black : quads[i]);
+  }
+  const sdl::Screenshot a = shoot(without), b = shoot(silhouette);
+  const PixelBox pixels(a, back);
+  Showing shows;
+  Rect seen;
+  bool anySeen = false;
+  const auto grow = [](Rect& box, bool& any, Vec2 point) {
+    box = any ? box.including(point).including(point + Vec2{1, 1}) : Rect{point, {1, 1}};
+    any = true;
+  };
+  for (int y = pixels.top; y < pixels.bottom; ++y) {
+    for (int x = pixels.left; x < pixels.right; ++x) {
+      const Vec2 at{kLeftEdge + static_cast<float>(x), kTopEdge - static_cast<float>(y + 1)};
+      const bool isSeen = differ(a.at(x, y), b.at(x, y));
+      if (isSeen) {
+        grow(seen, anySeen, at);
+        ++shows.seenPixels;
+        shows.seenAt.push_back(y * a.width + x);
+      }
+    }
+  }
+  shows.seen = seen;
+  // What shows of it, on white.
+  if (withLook) {
+    sdl::Screenshot look = whole;
+    for (std::size_t i = 0; i < look.pixels.size(); ++i) look.pixels[i] = kWhite;
+    for (const int pixel : shows.seenAt)
+      look.pixels[static_cast<std::size_t>(pixel)] = whole.pixels[static_cast<std::size_t>(pixel)];
+    shows.alone = crop(look, seen);
+  }
+  return shows;
+}
+
+float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {
+  constexpr int kGrid = 12;
+  constexpr Color kWhite{255, 255, 255};
+  if (a.width == 0 || a.height == 0 || b.width == 0 || b.height == 0) return 0;
+  struct Cell {
+    float r = 0, g = 0, b = 0, ink = 0;
+  };
+  const auto cells = [](const sdl::Screenshot& shot) {
+    std::vector<Cell> grid(kGrid * kGrid);
+    std::vector<int> counts(grid.size());
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        const std::size_t cell =
+            static_cast<std::size_t>(y * kGrid / shot.height * kGrid + x * kGrid / shot.width);
+        const Color pixel = shot.at(x, y);
+        ++counts[cell];
+        if (!differ(pixel, kWhite)) continue;
+        grid[cell].r += pixel.r, grid[cell].g += pixel.g, grid[cell].b += pixel.b, grid[cell].ink += 1;
+      }
+    }
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+      Cell& cell = grid[i];
+      if (cell.ink > 0) cell.r /= cell.ink, cell.g /= cell.ink, cell.b /= cell.ink;
+      cell.ink /= static_cast<float>(std::max(counts[i], 1));
+    }
+    return grid;
+  };
+  const std::vector<Cell> first = cells(a), second = cells(b);
+  // Where both show ink: what covers part of a thing is told apart by what shows of it, not here.
+  int inked = 0, different = 0;
+  constexpr float kColourApart = 120, kSomeInk = 0.3f;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const Cell &p = first[i], &q = second[i];
+    if (p.ink < kSomeInk || q.ink < kSomeInk) continue;
+    ++inked;
+    different += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > kColourApart;
+  }
+  return inked ? static_cast<float>(different) / static_cast<float>(inked) : 0;
 }
 
 std::string describe(const Rect& box) {

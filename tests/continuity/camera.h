@@ -27,6 +27,15 @@ struct Mask {
   std::vector<Rect> blotches(int cells = 6) const;
 };
 
+// How one picture of a frame shows: where it would draw alone, the part of that which is not covered, and
+// what it looks like on its own. Boxes in layer coordinates.
+struct Showing {
+  Rect seen;  // empty where nothing of it shows
+  std::size_t seenPixels = 0;
+  std::vector<int> seenAt;  // the pixels that show it, by index in a shot
+  sdl::Screenshot alone;    // with its look: what shows of it, on white, cut to `seen`
+};
+
 class Camera {
  public:
   // The frame as it would be drawn now; without the vehicles, the hand and the controls if `siteOnly`.
@@ -44,6 +53,15 @@ class Camera {
   // With `sceneryStays`, so is one that has its like where it was: the scenery behind a thing that moved.
   static float difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach = 0,
                           Vec2 moved = {}, bool sceneryStays = false);
+
+  // How the picture of `list`, shot as `whole`, with these corners shows; nothing if no picture has them.
+  // The list is in the design's coordinates, to which `toDesign` takes those of the layer. What it looks like
+  // only `withLook`.
+  std::optional<Showing> showing(const DrawList& list, const std::array<Vec2, 4>& corners,
+                                 const Transform& toDesign, const sdl::Screenshot& whole, bool withLook);
+  // The share of two pictures, each stretched over a grid of cells, that is of another colour where both
+  // have ink.
+  static float unlike(const sdl::Screenshot& a, const sdl::Screenshot& b);
 
  private:
   std::optional<sdl::Offscreen> renderer_;

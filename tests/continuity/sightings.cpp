@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/button.h"
+#include "engine/director.h"
 #include "engine/picture.h"
+#include "engine/scene.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "support/find_nodes.h"
@@ -25,13 +27,18 @@ float turnOf(const Transform& toScreen) {
   return std::atan2(toScreen.yAxis.x, toScreen.yAxis.y) * kDegrees;
 }
 
-Sighting seen(const Transform& toScreen, const Rect& box) {
+// `drawn` is the box that the renderer is handed; `box` the part of it with ink.
+Sighting seen(const Transform& toScreen, const Rect& box, const Rect& drawn) {
   Sighting sighting;
   sighting.centre = toScreen(box.centre());
   const Rect around = toScreen.bounds(box);
-  sighting.size = around.size;
+  // Before it is turned: each side stretched by its axis.
+  sighting.size = {box.size.width * toScreen.xAxis.length(), box.size.height * toScreen.yAxis.length()};
   sighting.turn = turnOf(toScreen);
+  sighting.mirrored = toScreen.xAxis.x * toScreen.yAxis.y - toScreen.xAxis.y * toScreen.yAxis.x < 0;
   sighting.inSight = around.intersects(kInSight);
+  sighting.corners = {toScreen(drawn.origin), toScreen({drawn.right(), drawn.bottom()}),
+                      toScreen({drawn.right(), drawn.top()}), toScreen({drawn.left(), drawn.top()})};
   return sighting;
 }
 
@@ -96,11 +103,18 @@ std::string Sighting::describe() const {
   text << " at (" << std::lround(centre.x) << ", " << std::lround(centre.y) << "), "
        << std::lround(size.width) << " x " << std::lround(size.height);
   if (std::abs(turn) >= 1) text << " turned " << std::lround(turn);
+  if (mirrored) text << " mirrored";
   return text.str();
 }
 
 Frame lookAround() {
   Frame frame;
+  // The frame's list of pictures is in the design's coordinates.
+  const Scene* scene = director().runningScene();
+  const Transform toDesign = scene ? scene->toParentTransform() : Transform{};
+  const auto inDesign = [&](Sighting& sighting) {
+    for (Vec2& corner : sighting.corners) corner = toDesign(corner);
+  };
   for (const Node* node : allNodes()) {
     if (!isShown(*node) || isPartOfTheControls(*node)) continue;
     if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
@@ -113,8 +127,11 @@ Frame lookAround() {
         ink = *inked;
         if (sprite->flippedX()) ink.origin.x = width - ink.right();
       }
-      Sighting sighting = seen(toScene(*sprite), ink);
+      Sighting sighting = seen(toScene(*sprite), ink, sprite->localBounds());
       if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
+      sighting.mirrored = sighting.mirrored != sprite->flippedX();
+      sighting.alpha = static_cast<float>(sprite->opacity()) / 255;
+      inDesign(sighting);
       sighting.node = sprite;
       sighting.look = sprite->file();
       sighting.order = static_cast<int>(frame.size());
@@ -123,8 +140,10 @@ Frame lookAround() {
       const Transform toScreen = toScene(*skeleton);
       bool drawsSomething = false;
       for (const Skeleton::DrawnSlot& slot : skeleton->drawnSlots()) {
-        Sighting sighting = seen(toScreen * slot.toSkeleton, slot.box);
+        Sighting sighting = seen(toScreen * slot.toSkeleton, slot.box, slot.box);
         if (sighting.size.width <= 0 || sighting.size.height <= 0) continue;
+        sighting.alpha = slot.alpha * static_cast<float>(skeleton->opacity()) / 255;
+        inDesign(sighting);
         sighting.node = skeleton;
         sighting.slot = slot.name;
         sighting.look = slot.attachment;
@@ -144,7 +163,8 @@ Frame lookAround() {
 }
 
 Sighting wholeSkeleton(const Node& skeleton) {
-  Sighting sighting = seen(toScene(skeleton), skeleton.localBounds());
+  Sighting sighting = seen(toScene(skeleton), skeleton.localBounds(), skeleton.localBounds());
+  sighting.alpha = static_cast<float>(skeleton.opacity()) / 255;
   sighting.node = &skeleton;
   sighting.look = fileOf(skeleton);
   sighting.whole = true;

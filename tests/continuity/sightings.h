@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,14 +12,17 @@ namespace lf {
 
 struct Sighting {
   const Node* node = nullptr;
-  std::string slot;   // empty for a sprite
-  std::string look;   // the sprite's picture or the slot's attachment
-  std::string owner;  // the skeleton's name, for a slot
-  Vec2 centre;        // in the coordinates of the screen
-  Size size;          // before it is turned
-  float turn = 0;     // clockwise, in degrees
-  Vec2 heading;       // how far it moved in the last frame before it went: where it was bound
-  Vec2 setOff;        // how far it moved in the first frame after it came: where it came from
+  std::string slot;             // empty for a sprite
+  std::string look;             // the sprite's picture or the slot's attachment
+  std::string owner;            // the skeleton's name, for a slot
+  Vec2 centre;                  // in the coordinates of the screen
+  Size size;                    // before it is turned
+  float turn = 0;               // clockwise, in degrees, of its up axis
+  bool mirrored = false;        // drawn as in a mirror, left for right
+  float alpha = 1;              // how opaque it draws, from 0 to 1
+  std::array<Vec2, 4> corners;  // of what it draws, as the frame's list of pictures has them
+  Vec2 heading;                 // how far it moved in the last frame before it went: where it was bound
+  Vec2 setOff;                  // how far it moved in the first frame after it came: where it came from
   bool inSight = false;
   bool whole = false;  // a skeleton seen as one thing
   int order = 0;  // in drawing order, in its frame: the same from run to run, unlike the nodes' addresses

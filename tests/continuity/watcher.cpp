@@ -15,21 +15,37 @@ namespace {
 constexpr float kNearEnough = 30;
 constexpr float kLargestGrowth = 1.5f;  // within a third of the larger
 constexpr float kLargestTurn = 15;
-// Things further apart than this, or far more different in size, are not taken for one another.
-constexpr float kRelated = 320;
-constexpr float kUnrelatedGrowth = 3;
-// A slot that has come this often on its own blinks by the vehicle's own animation.
+// Two pictures of one thing differ in fewer of their cells than this.
+constexpr float kMostUnlike = 0.35f;
+// A thing jumps, rather than moves, where it goes this much further in one frame than in the one before.
+constexpr float kLeap = 100;
+// A slot that has come or gone this often on its own blinks by the vehicle's own animation.
 constexpr int kBlinks = 2;
 // A finger moves a carried thing by just as much as itself.
 constexpr float kInStep = 0.5f;
+// Drawn at least this opaque, a thing is there at once.
+constexpr float kFull = 0.95f;
+// Of what shows, fewer pixels than this are not seen.
+constexpr std::size_t kSomePixels = 60;
+constexpr Rect kScreen{{-128, 0}, {1280, 768}};
 
 float growth(float a, float b) { return std::max(a, b) / std::max(std::min(a, b), 1e-3f); }
 float largestGrowth(Size a, Size b) { return std::max(growth(a.width, b.width), growth(a.height, b.height)); }
-// A picture may be stored on its side and turned upright, so a quarter turn is told by the box around it.
-float turnBetween(float a, float b) { return std::abs(std::remainder(b - a, 90.0f)); }
+// From -180 to 180.
+float turnBetween(float a, float b) {
+  const float turn = std::remainder(b - a, 360.0f);
+  return turn < -179.9f ? turn + 360 : turn;
+}
+float area(const Sighting& seen) { return seen.size.width * seen.size.height; }
 
 std::string familyOf(const std::string& slot) {
   return slot.substr(0, slot.find_last_not_of("0123456789*") + 1);
+}
+
+// "HV_Tree" of "HV_Tree2.png": pictures in one family are frames of one thing.
+std::string lookFamily(const std::string& look) {
+  std::string name = look.substr(0, look.rfind('.'));
+  return name.substr(0, name.find_last_not_of("0123456789_ ") + 1);
 }
 
 std::string kindOf(const Sighting& from, const Sighting& to) {
@@ -44,68 +60,31 @@ std::string kindOf(const Sighting& from, const Sighting& to) {
 // frame short of the place where it lands.
 Vec2 boundFor(const Sighting& from) { return from.centre + from.heading; }
 
-// What is wrong with one thing standing for another, by their places and boxes. A piece that sets off as it
-// shows is first seen a frame along its way.
-Fault faultOf(const Sighting& from, const Sighting& to) {
-  Fault fault;
-  const float distance =
-      std::min((to.centre - boundFor(from)).length(), (to.centre - to.setOff - from.centre).length());
-  if (distance > kNearEnough) fault.moved = distance;
-  fault.resized = largestGrowth(from.size, to.size) > kLargestGrowth;
-  fault.turned = turnBetween(from.turn, to.turn) > kLargestTurn;
-  return fault;
+// How far apart two things are, as one taking the other's place: a piece that sets off as it shows is first
+// seen a frame along its way.
+float distance(const Sighting& from, const Sighting& to) {
+  return std::min((to.centre - boundFor(from)).length(), (to.centre - to.setOff - from.centre).length());
 }
 
-// A skeleton's own animation may hand a picture from one slot to another; that is drawn as it is meant.
-bool related(const Sighting& from, const Sighting& to) {
-  if (from.node == to.node) return false;
-  return (to.centre - from.centre).length() < kRelated &&
-         largestGrowth(from.size, to.size) < kUnrelatedGrowth;
+// The upright box around a thing.
+Rect boxOf(const Sighting& seen) {
+  const float across = std::abs(std::cos(radians(seen.turn))), up = std::abs(std::sin(radians(seen.turn)));
+  const Size size{seen.size.width * across + seen.size.height * up,
+                  seen.size.width * up + seen.size.height * across};
+  return {seen.centre - Vec2{size.width / 2, size.height / 2}, size};
 }
 
-// Slots of one family on one vehicle that start or stop drawing together show one piece between them, as a
-// load of debris shown as its parts: they are also seen as one, around them all.
-void addGroups(std::vector<Sighting>& sightings) {
-  std::map<std::pair<const Node*, std::string>, std::vector<const Sighting*>> families;
-  for (const Sighting& sighting : sightings) {
-    if (sighting.isSlot()) families[{sighting.node, familyOf(sighting.slot)}].push_back(&sighting);
-  }
-  std::vector<Sighting> groups;
-  for (const auto& [family, members] : families) {
-    if (members.size() < 2) continue;
-    const auto boxOf = [](const Sighting& s) {
-      return Rect{s.centre - Vec2{s.size.width / 2, s.size.height / 2}, s.size};
-    };
-    Rect around = boxOf(*members.front());
-    for (const Sighting* member : members) {
-      const Rect box = boxOf(*member);
-      around = around.including(box.origin).including({box.right(), box.top()});
-    }
-    Sighting group = *members.front();
-    group.slot = family.second + "*";
-    group.look = family.second + "*";
-    group.centre = around.centre();
-    group.size = around.size;
-    group.heading = {};
-    groups.push_back(std::move(group));
-  }
-  std::ranges::move(groups, std::back_inserter(sightings));
-}
-
-bool isGroup(const Sighting& sighting) { return sighting.slot.ends_with('*'); }
-
-bool inGroup(const Sighting& member, const Sighting& group) {
-  return member.node == group.node && member.isSlot() && !isGroup(member) &&
-         familyOf(member.slot) + "*" == group.slot;
-}
+bool isInside(const Sighting& seen) { return kScreen.contains(seen.centre); }
 
 }  // namespace
 
 std::string Fault::describe() const {
   std::ostringstream text;
+  text.precision(2);
   if (moved > 0) text << "moved " << std::lround(moved) << ", ";
-  if (resized) text << "changed size, ";
-  if (turned) text << "turned, ";
+  if (resized()) text << std::fixed << grew << " times the size, " << std::defaultfloat;
+  if (turned != 0) text << "turned " << std::lround(turned) << ", ";
+  if (mirrored) text << "mirrored, ";
   if (changed > 0) text << std::lround(changed * 100) << "% of it looks different, ";
   if (!other.empty()) text << other << ", ";
   std::string all = text.str();
@@ -114,120 +93,366 @@ std::string Fault::describe() const {
 
 std::string Jump::describe() const {
   std::ostringstream text;
-  text << "at " << std::round(time * 100) / 100 << " s, " << what << ": " << from.describe() << " -> "
-       << to.describe() << ": " << fault.describe();
+  text << "at " << std::round(time * 100) / 100 << " s, " << what << ": " << from.describe();
+  if (to.node) text << " -> " << to.describe();
+  text << ": " << fault.describe();
   return text.str();
 }
 
-Watcher::Change Watcher::compare(const Frame& before, const Frame& after) const {
-  Change change;
-  // A skeleton that starts or stops drawing altogether is seen as one thing, not as its slots. Scenery that a
-  // skeleton animates, such as ripples, hands nothing over.
-  const auto note = [&](const Sighting& sighting, const Frame& other, std::vector<Sighting>& list) {
-    const std::pair key{sighting.node, sighting.slot};
-    const bool counts = !sighting.isSlot() || (sighting.owner.starts_with("Vehicle_") &&
-                                               other.contains({sighting.node, std::string()}) &&
-                                               !(comeAlone_.contains(key) && comeAlone_.at(key) >= kBlinks));
-    if (sighting.inSight && counts) list.push_back(sighting);
-  };
-  for (const auto& [key, sighting] : before) {
-    const auto now = after.find(key);
-    if (now == after.end()) {
-      Sighting last = sighting;
-      // A slot only bobs with its vehicle's idling.
-      if (const auto earlier = older_.find(key);
-          !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
-        last.heading = sighting.centre - earlier->second.centre;
-      note(last, after, change.gone);
-    } else if ((now->second.centre - sighting.centre).length() > kRelated) {
-      // Parked far away, or fetched from there: as good as gone, or new.
-      note(sighting, after, change.gone);
-      note(now->second, before, change.come);
-    }
-  }
-  for (const auto& [key, sighting] : after) {
-    if (!before.contains(key)) note(sighting, before, change.come);
-  }
-  // Ties are then broken the same way in every run.
-  std::ranges::sort(change.gone, {}, &Sighting::order);
-  std::ranges::sort(change.come, {}, &Sighting::order);
-  return change;
+void Watcher::addLoose(std::vector<Loose>& to, const Sighting& seen, double time, const Drawing& drawing) {
+  Loose loose{seen, time, drawing, drawing == drawing_ ? previousDrawing_ : drawing_};
+  // What shows under the finger just as it presses is what it picks up.
+  const Rect box = boxOf(seen);
+  constexpr float kMargin = 5;
+  loose.pickedUp = &to == &come_ && fingerDown_ && time - pressedTime_ <= kWindow &&
+                   std::abs(finger_.x - box.centre().x) <= box.size.width / 2 + kMargin &&
+                   std::abs(finger_.y - box.centre().y) <= box.size.height / 2 + kMargin;
+  to.push_back(std::move(loose));
 }
 
-void Watcher::pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come) {
-  addGroups(gone);
-  addGroups(come);
+// Slots of one family on one vehicle that start or stop drawing together show one piece between them, as a
+// load of debris shown as its parts: they are also seen as one, around them all.
+void Watcher::addGroups(std::vector<Loose>& list, std::size_t from) {
+  std::map<Key, std::vector<std::size_t>> families;
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const Sighting& seen = list[i].seen;
+    if (seen.isSlot()) families[{seen.node, familyOf(seen.slot)}].push_back(i);
+  }
+  for (const auto& [family, members] : families) {
+    if (members.size() < 2) continue;
+    Rect around = boxOf(list[members.front()].seen);
+    for (const std::size_t member : members) {
+      const Rect box = boxOf(list[member].seen);
+      around = around.including(box.origin).including({box.right(), box.top()});
+      list[member].group = groups_;
+    }
+    Loose group = list[members.front()];
+    group.seen.slot = family.second + "*";
+    group.seen.look = family.second + "*";
+    group.seen.centre = around.centre();
+    group.seen.size = around.size;
+    group.seen.turn = 0;
+    group.seen.heading = {};
+    group.isGroup = true;
+    group.group = groups_++;
+    list.push_back(std::move(group));
+  }
+}
+
+void Watcher::compare(double time) {
+  const std::size_t goneFrom = gone_.size(), comeFrom = come_.size();
+  // A skeleton that starts or stops drawing altogether is seen as one thing, not as its slots. Scenery that a
+  // skeleton animates, such as ripples, hands nothing over.
+  const auto counts = [&](const Sighting& sighting, const Frame& other) {
+    if (!sighting.inSight) return false;
+    if (!sighting.isSlot()) return true;
+    const auto blinks = alone_.find({sighting.node, sighting.slot});
+    return sighting.owner.starts_with("Vehicle_") && other.contains({sighting.node, std::string()}) &&
+           !(blinks != alone_.end() && std::max(blinks->second.first, blinks->second.second) >= kBlinks - 1);
+  };
+  // Where a thing was bound as it was last seen. A slot only bobs with its vehicle's idling.
+  const auto lastOf = [&](const Key& key, const Sighting& sighting) {
+    Sighting last = sighting;
+    if (const auto earlier = older_.find(key);
+        !sighting.isSlot() && earlier != older_.end() && earlier->second.inSight)
+      last.heading = sighting.centre - earlier->second.centre;
+    return last;
+  };
+  for (const auto& [key, sighting] : previous_) {
+    const auto now = current_.find(key);
+    if (now == current_.end()) {
+      if (!counts(sighting, current_)) {
+        if (sighting.isSlot()) ++alone_[key].second;
+        continue;
+      }
+      if (sighting.isSlot()) {
+        ++alone_[key].second;
+        wentAway_.insert(key);
+      }
+      addLoose(gone_, lastOf(key, sighting), time, previousDrawing_);
+      for (const auto& [other, drawn] : previous_) {
+        if (sighting.isSlot() && other.first == key.first && other.second != key.second &&
+            familyOf(other.second) == familyOf(key.second))
+          gone_.back().aboard.push_back(other.second);
+      }
+      continue;
+    }
+    if (sighting.isSlot() || sighting.whole) continue;
+    const Sighting last = lastOf(key, sighting);
+    // Parked far away, or fetched from there, or given another picture: as good as gone, and new.
+    const bool leaps = (now->second.centre - sighting.centre - last.heading).length() > kLeap;
+    const bool becomesAnother =
+        now->second.look != sighting.look && lookFamily(now->second.look) != lookFamily(sighting.look);
+    if (leaps || becomesAnother) {
+      if (counts(sighting, current_)) addLoose(gone_, last, time, previousDrawing_);
+      if (counts(now->second, previous_)) addLoose(come_, now->second, time, drawing_);
+    }
+  }
+  for (const auto& [key, sighting] : current_) {
+    if (previous_.contains(key)) continue;
+    const bool counted = counts(sighting, previous_);
+    if (sighting.isSlot() && sighting.inSight) ++alone_[key].first;
+    if (counted) addLoose(come_, sighting, time, drawing_);
+  }
+  // Ties are then broken the same way in every run.
+  std::sort(gone_.begin() + static_cast<std::ptrdiff_t>(goneFrom), gone_.end(),
+            [](const Loose& a, const Loose& b) { return a.seen.order < b.seen.order; });
+  std::sort(come_.begin() + static_cast<std::ptrdiff_t>(comeFrom), come_.end(),
+            [](const Loose& a, const Loose& b) { return a.seen.order < b.seen.order; });
+  addGroups(gone_, goneFrom);
+  addGroups(come_, comeFrom);
+}
+
+void Watcher::pairUp(double time, bool all) {
   struct Candidate {
-    bool fails;
-    float distance, growth;
+    bool fails, otherKind;
+    float cost;
     std::size_t from, to;
   };
   std::vector<Candidate> candidates;
-  for (std::size_t i = 0; i < gone.size(); ++i) {
-    for (std::size_t j = 0; j < come.size(); ++j) {
-      // A group stands for one piece, so it goes with a single thing.
-      if (isGroup(gone[i]) && (isGroup(come[j]) || come[j].isSlot())) continue;
-      if (isGroup(come[j]) && gone[i].isSlot()) continue;
-      if (related(gone[i], come[j])) {
-        candidates.push_back({faultOf(gone[i], come[j]).any(), (come[j].centre - boundFor(gone[i])).length(),
-                              largestGrowth(gone[i].size, come[j].size), i, j});
-      }
+  for (std::size_t i = 0; i < gone_.size(); ++i) {
+    for (std::size_t j = 0; j < come_.size(); ++j) {
+      const Loose &from = gone_[i], &to = come_[j];
+      const Sighting &a = from.seen, &b = to.seen;
+      if (std::abs(from.time - to.time) > kWindow + 1e-6) continue;
+      // A group stands for one piece, so it goes with a single thing; a vehicle becomes a picture.
+      if (from.isGroup && (to.isGroup || b.isSlot())) continue;
+      if (to.isGroup && a.isSlot()) continue;
+      if ((a.whole && (b.isSlot() || b.whole)) || (b.whole && a.isSlot())) continue;
+      // A skeleton's own animation may hand a picture from one slot to another; that is drawn as it is meant.
+      if (a.node == b.node && a.isSlot() && b.isSlot()) continue;
+      // A thing that showed and then went did not take its own place.
+      if (a.node == b.node && a.slot == b.slot && to.time < from.time) continue;
+      // The dearer, the worse the fit: no pair is too far apart to be one thing that jumped.
+      const float cost = distance(a, b) + 60 * std::log(largestGrowth(a.size, b.size)) +
+                         200 * static_cast<float>(std::abs(from.time - to.time));
+      Loose first{a, from.time}, second{b, to.time};
+      const Fault quick = faultOf(first, second);
+      candidates.push_back({quick.any(), lookFamily(a.look) != lookFamily(b.look), cost, i, j});
     }
   }
-  // What takes a thing's place as it should is taken for it before what is merely nearest; of two things just
-  // as near, such as two pieces that start from one point, the one of its size.
+  // What takes a thing's place as it should is taken for it before what merely fits best; of two that fit
+  // alike, the one of its kind.
   std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.fails, a.distance, a.growth) < std::tie(b.fails, b.distance, b.growth);
+    return std::tie(a.fails, a.otherKind, a.cost) < std::tie(b.fails, b.otherKind, b.cost);
   });
-  std::vector<bool> goneUsed(gone.size()), comeUsed(come.size());
+  // Only pairs with something that can wait no longer for a partner are settled now.
+  const auto due = [&](const Loose& loose) { return all || time - loose.time > kWindow + 1e-6; };
+  std::vector<bool> goneUsed(gone_.size()), comeUsed(come_.size());
   // A group and its members are used up together.
-  const auto use = [](const std::vector<Sighting>& list, std::vector<bool>& used, std::size_t k) {
+  const auto use = [](const std::vector<Loose>& list, std::vector<bool>& used, std::size_t k) {
     used[k] = true;
     for (std::size_t n = 0; n < list.size(); ++n) {
-      if (isGroup(list[k]) ? inGroup(list[n], list[k]) : isGroup(list[n]) && inGroup(list[k], list[n]))
+      if (list[k].group >= 0 && list[n].group == list[k].group && (list[k].isGroup || list[n].isGroup))
         used[n] = true;
     }
   };
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
   for (const Candidate& candidate : candidates) {
     if (goneUsed[candidate.from] || comeUsed[candidate.to]) continue;
-    use(gone, goneUsed, candidate.from);
-    use(come, comeUsed, candidate.to);
-    const Sighting &from = gone[candidate.from], &to = come[candidate.to];
-    if (from.isSlot() && !to.isSlot()) {
-      const std::pair key{from.node, familyOf(from.slot)};
-      owners_[from.node] = from.owner;
-      if (unloaded_.insert(key).second) {
-        for (const auto& [drawn, sighting] : previous_) {
-          if (drawn.first == from.node && familyOf(drawn.second) == key.second && drawn.second != from.slot) {
-            stayedOn_[key].insert(drawn.second);
-          }
+    use(gone_, goneUsed, candidate.from);
+    use(come_, comeUsed, candidate.to);
+    if (due(gone_[candidate.from]) || due(come_[candidate.to]))
+      pairs.emplace_back(candidate.from, candidate.to);
+  }
+  std::vector<bool> goneDone(gone_.size()), comeDone(come_.size());
+  for (const auto& [from, to] : pairs) {
+    handOver(gone_[from], come_[to], unchanged(gone_[from]) && unchanged(come_[to]));
+    use(gone_, goneDone, from);
+    use(come_, comeDone, to);
+  }
+  // What is left and can wait no longer came from nothing, or went into it.
+  for (std::size_t i = 0; i < gone_.size(); ++i) {
+    if (!goneDone[i] && due(gone_[i]) && !gone_[i].isGroup) {
+      alone(gone_[i], false);
+      goneDone[i] = true;
+    }
+  }
+  for (std::size_t j = 0; j < come_.size(); ++j) {
+    if (!comeDone[j] && due(come_[j]) && !come_[j].isGroup) {
+      alone(come_[j], true);
+      comeDone[j] = true;
+    }
+  }
+  // A group whose members are all settled is done too.
+  const auto prune = [&](std::vector<Loose>& list, std::vector<bool>& done) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (!list[k].isGroup || done[k]) continue;
+      bool open = false;
+      for (std::size_t n = 0; n < list.size(); ++n)
+        open |= !list[n].isGroup && list[n].group == list[k].group && !done[n];
+      done[k] = !open;
+    }
+    std::erase_if(list, [&, i = std::size_t{0}](const Loose&) mutable { return done[i++]; });
+  };
+  prune(gone_, goneDone);
+  prune(come_, comeDone);
+}
+
+void Watcher::handOver(Loose& fromLoose, Loose& toLoose, bool unseen) {
+  const Sighting &from = fromLoose.seen, &to = toLoose.seen;
+  if (from.isSlot() && !to.isSlot()) {
+    const Key key{from.node, familyOf(from.slot)};
+    owners_[from.node] = from.owner;
+    if (unloaded_.insert(key).second) {
+      // Of a group, what the members left aboard, but the members.
+      std::set<std::string> aboard, leaving{from.slot};
+      for (const Loose& member : gone_) {
+        if (fromLoose.isGroup && member.group == fromLoose.group && !member.isGroup) {
+          leaving.insert(member.seen.slot);
+          aboard.insert(member.aboard.begin(), member.aboard.end());
+        }
+      }
+      aboard.insert(fromLoose.aboard.begin(), fromLoose.aboard.end());
+      // By now the vehicle may have gone, with what stayed aboard.
+      const bool vehicleGone =
+          std::ranges::none_of(current_, [&](const auto& seen) { return seen.first.first == from.node; });
+      for (const std::string& slot : aboard) {
+        if (leaving.contains(slot) || wentAway_.contains({from.node, slot})) continue;
+        if (vehicleGone) {
+          ridingAway_.push_back(from.owner + " " + slot);
+        } else if (current_.contains({from.node, slot})) {
+          stayedOn_[key].insert(slot);
         }
       }
     }
-    Jump jump{time, kindOf(from, to), from, to,
-              from.whole || to.whole ? lookChange(from, to) : faultOf(from, to)};
-    if (jump.fault.moved > 0 && !to.whole && !to.isSlot()) {
-      // A flying piece may be setting off: the next frame tells.
-      settling_.push_back({std::move(jump), previousDrawing_, drawing_});
-      continue;
-    }
-    if (onHandOver) onHandOver(jump, previousDrawing_, drawing_);
-    if (jump.fault.any()) jumps_.push_back(std::move(jump));
   }
-  std::erase_if(gone, [&, i = std::size_t{0}](const Sighting&) mutable { return goneUsed[i++]; });
-  std::erase_if(come, [&, i = std::size_t{0}](const Sighting&) mutable { return comeUsed[i++]; });
-  std::erase_if(gone, isGroup);
-  std::erase_if(come, isGroup);
+  Jump jump{toLoose.time, kindOf(from, to), from, to, {}};
+  if (!unseen)
+    jump.fault = from.whole || to.whole ? lookChange(fromLoose, toLoose) : faultOf(fromLoose, toLoose);
+  static const DrawList kNothing;
+  if (onHandOver) {
+    onHandOver(jump, fromLoose.drawing ? *fromLoose.drawing : kNothing,
+               toLoose.drawing ? *toLoose.drawing : kNothing);
+  }
+  if (jump.fault.any()) jumps_.push_back(std::move(jump));
 }
 
-Fault Watcher::lookChange(const Sighting& from, const Sighting& to) const {
-  if (!camera_) return faultOf(from, to);
-  const auto boxOf = [](const Sighting& sighting) {
+void Watcher::alone(Loose& loose, bool came) {
+  const Sighting& seen = loose.seen;
+  const Key key{seen.node, seen.slot};
+  if (seen.isSlot()) {
+    // Whether it blinks is told at the end.
+    slotsAlone_.emplace_back(loose, came);
+    return;
+  }
+  judgeAlone(loose, came);
+}
+
+void Watcher::judgeAlone(Loose& loose, bool came) {
+  const Sighting& seen = loose.seen;
+  const Key key{seen.node, seen.slot};
+  if (loose.pickedUp || !isInside(seen) || seen.alpha < kFull) return;
+  // What shrinks away, fades away, or grows or fades in from nothing, is seen to.
+  if (came) {
+    if (const auto now = current_.find(key);
+        now != current_.end() &&
+        (area(now->second) > 2 * area(seen) || now->second.alpha > seen.alpha + 0.05f))
+      return;
+  } else if (const auto fullest = fullest_.find(key);
+             fullest != fullest_.end() &&
+             (area(seen) < fullest->second.first / 2 || seen.alpha < fullest->second.second - 0.05f)) {
+    return;
+  }
+  if (unchanged(loose)) return;
+  Jump jump{loose.time, came ? "from nothing" : "into nothing", seen, {}, {}};
+  jump.fault.other = came ? "shows with nothing in its place before" : "goes with nothing in its place after";
+  jumps_.push_back(std::move(jump));
+}
+
+std::shared_ptr<const sdl::Screenshot> Watcher::shot(const Drawing& drawing) {
+  for (const auto& [drawn, picture] : shots_) {
+    if (drawn == drawing) return picture;
+  }
+  constexpr std::size_t kKept = 16;
+  if (shots_.size() >= kKept) shots_.erase(shots_.begin());
+  return shots_.emplace_back(drawing, std::make_shared<const sdl::Screenshot>(camera_->shoot(*drawing)))
+      .second;
+}
+
+bool Watcher::unchanged(Loose& loose) {
+  if (loose.unchanged) return *loose.unchanged;
+  if (!camera_ || !loose.drawing || !loose.across || loose.isGroup) return *(loose.unchanged = false);
+  const std::optional<Showing>& shows = showing(loose, false);
+  if (!shows || shows->seenPixels < kSomePixels) return *(loose.unchanged = shows.has_value());
+  const std::shared_ptr<const sdl::Screenshot> shotHere = shot(loose.drawing), shotThere = shot(loose.across);
+  const sdl::Screenshot &here = *shotHere, &there = *shotThere;
+  std::size_t differing = 0;
+  for (const int pixel : shows->seenAt) {
+    const Color a = here.pixels[static_cast<std::size_t>(pixel)],
+                b = there.pixels[static_cast<std::size_t>(pixel)];
+    differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+  }
+  constexpr float kMostChanged = 0.3f;
+  return *(loose.unchanged =
+               static_cast<float>(differing) < kMostChanged * static_cast<float>(shows->seenAt.size()));
+}
+
+const std::optional<Showing>& Watcher::showing(Loose& loose, bool withLook) {
+  if (!loose.shows || (withLook && !loose.withLook)) {
+    loose.withLook = withLook;
+    loose.shows = std::make_shared<const std::optional<Showing>>(
+        camera_ && loose.drawing && !loose.isGroup
+            ? camera_->showing(*loose.drawing, loose.seen.corners,
+                               director().runningScene()->toParentTransform(), *shot(loose.drawing), withLook)
+            : std::nullopt);
+  }
+  return *loose.shows;
+}
+
+Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
+  Sighting from = fromLoose.seen, to = toLoose.seen;
+  Fault fault;
+  static const std::optional<Showing> kUnknown;
+  const bool measured =
+      camera_ && !fromLoose.isGroup && !toLoose.isGroup && fromLoose.drawing && toLoose.drawing;
+  const std::optional<Showing>& before = measured ? showing(fromLoose, true) : kUnknown;
+  const std::optional<Showing>& after = measured ? showing(toLoose, true) : kUnknown;
+  if (before && after) {
+    // What the child sees of each: what covers part of a thing takes that part away.
+    const bool seenBefore = before->seenPixels >= kSomePixels, seenAfter = after->seenPixels >= kSomePixels;
+    if (seenBefore != seenAfter) {
+      fault.other = seenBefore ? "goes behind what is in front of it" : "shows from behind what covered it";
+    } else if (seenBefore) {
+      // Its box, cut to what shows; colours like those behind it may trim an edge.
+      constexpr float kTrimmed = 0.8f;
+      for (auto [seen, shows] : {std::pair{&from, &*before}, std::pair{&to, &*after}}) {
+        const Rect drawn = boxOf(*seen).overlap(kScreen), shown = shows->seen.overlap(drawn);
+        if (drawn.size.width <= 0 || drawn.size.height <= 0) continue;
+        float across = shown.size.width / drawn.size.width, up = shown.size.height / drawn.size.height;
+        if (across > kTrimmed) across = 1;
+        if (up > kTrimmed) up = 1;
+        seen->centre += Vec2{across < 1 ? shown.centre().x - drawn.centre().x : 0,
+                             up < 1 ? shown.centre().y - drawn.centre().y : 0};
+        if (std::abs(std::sin(radians(seen->turn))) > std::sqrt(0.5f)) std::swap(across, up);
+        seen->size = {seen->size.width * across, seen->size.height * up};
+      }
+    }
+  }
+  if (const float apart = distance(from, to); apart > kNearEnough) fault.moved = apart;
+  if (const float grew = largestGrowth(from.size, to.size); grew > kLargestGrowth) fault.grew = grew;
+  const float turned = turnBetween(from.turn, to.turn);
+  if (std::abs(turned) > kLargestTurn) fault.turned = turned;
+  fault.mirrored = from.mirrored != to.mirrored;
+  // Its picture, by itself: a different picture of the same thing is a change.
+  if (before && after && fault.turned == 0 && !fault.mirrored) {
+    if (const float unlike = Camera::unlike(before->alone, after->alone); unlike > kMostUnlike)
+      fault.changed = unlike;
+  }
+  return fault;
+}
+
+Fault Watcher::lookChange(Loose& fromLoose, Loose& toLoose) {
+  if (!camera_ || !fromLoose.drawing || !toLoose.drawing) return faultOf(fromLoose, toLoose);
+  const Sighting &from = fromLoose.seen, &to = toLoose.seen;
+  const auto box = [](const Sighting& sighting) {
     return Rect{sighting.centre - Vec2{sighting.size.width / 2, sighting.size.height / 2}, sighting.size};
   };
-  const Rect a = boxOf(from), b = boxOf(to);
+  const Rect a = box(from), b = box(to);
   const Rect both = a.including(b.origin).including({b.right(), b.top()});
-  const sdl::Screenshot before = camera_->shoot(previousDrawing_), after = camera_->shoot(drawing_);
+  const std::shared_ptr<const sdl::Screenshot> shotBefore = shot(fromLoose.drawing),
+                                               shotAfter = shot(toLoose.drawing);
+  const sdl::Screenshot &before = *shotBefore, &after = *shotAfter;
   // Looked for a little further than it may go, to tell how far it went.
   constexpr int kSearch = 48;
   const Vec2 moved = Camera::shift(before, after, both, kSearch);
@@ -248,11 +473,19 @@ void Watcher::followFinger(double time, const EventLog& log) {
     if (event.kind != Event::Touch) continue;
     if (event.name == "began") {
       fingerDown_ = true;
+      pressedTime_ = time;
       atPress_ = previous_;
       carried_.clear();
+      // What it touched: the topmost thing under it.
+      touched_.reset();
+      for (const auto& [key, seen] : previous_) {
+        const Rect box = boxOf(seen);
+        if (seen.whole || !seen.inSight || !box.contains(event.point)) continue;
+        if (!touched_ || seen.order > touched_->order) touched_ = seen;
+      }
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
-      const auto inStep = [&](const std::pair<const Node*, std::string>& key, const Sighting& now) {
+      const auto inStep = [&](const Key& key, const Sighting& now) {
         const auto before = previous_.find(key);
         // A carried thing keeps its size; one that shrinks on its way into a bin flies by itself.
         return !now.isSlot() && !now.whole && before != previous_.end() && fingerMoved.length() >= 1 &&
@@ -273,20 +506,33 @@ void Watcher::followFinger(double time, const EventLog& log) {
       };
       for (const auto& [key, now] : current_) {
         if (!inStep(key, now) || ridesIn(now.node)) continue;
-        // It moves with the finger: it should sit under it, as it sat when it was picked up.
+        // It moves with the finger: it should show under it, as what was picked up sat when it was.
+        const Rect box = boxOf(now);
+        constexpr float kMargin = 5;
         const Vec2 offset = now.centre - event.point;
         Fault fault;
-        if (std::abs(offset.x) > now.size.width / 2 + kNearEnough ||
-            std::abs(offset.y) > now.size.height / 2 + kNearEnough) {
-          fault.other = "carried " + std::to_string(std::lround(offset.length())) + " from the finger";
-        } else if (const auto picked = atPress_.find(key);
-                   picked != atPress_.end() && picked->second.inSight) {
+        const auto picked = atPress_.find(key);
+        if (std::abs(offset.x) > box.size.width / 2 + kMargin ||
+            std::abs(offset.y) > box.size.height / 2 + kMargin) {
+          fault.moved = offset.length();
+          fault.other = "off the finger";
+        } else if (picked != atPress_.end() && picked->second.inSight) {
           const Vec2 pickedAt = picked->second.centre - pressedAt_;
           const float slipped = (offset - pickedAt).length();
           if (slipped > kNearEnough) fault.moved = slipped;
         }
+        // Made as the finger pressed, it takes the place of what the finger touched, at its size: where that
+        // lay under the finger, or with its middle there.
+        if ((picked == atPress_.end() || !picked->second.inSight) && touched_ && touched_->node != now.node) {
+          if (const float grew = largestGrowth(touched_->size, now.size); grew > kLargestGrowth)
+            fault.grew = grew;
+          const float slipped =
+              std::min((offset - (touched_->centre - pressedAt_)).length(), offset.length());
+          if (fault.other.empty() && slipped > kNearEnough) fault.moved = slipped;
+        }
         if (fault.any() && carried_.insert(key).second) {
-          jumps_.push_back({time, "carrying", atPress_.contains(key) ? atPress_.at(key) : now, now, fault});
+          jumps_.push_back({time, "carrying",
+                            picked != atPress_.end() ? picked->second : touched_.value_or(now), now, fault});
         }
       }
     } else {
@@ -297,28 +543,14 @@ void Watcher::followFinger(double time, const EventLog& log) {
   }
 }
 
-void Watcher::settle() {
-  for (Settling& each : settling_) {
-    Jump& jump = each.jump;
-    if (const auto now = current_.find({jump.to.node, jump.to.slot}); now != current_.end()) {
-      if (const Vec2 setOff = now->second.centre - jump.to.centre; setOff.length() < kRelated)
-        jump.to.setOff = setOff;
-    }
-    jump.fault = faultOf(jump.from, jump.to);
-    if (onHandOver) onHandOver(jump, each.before, each.after);
-    if (jump.fault.any()) jumps_.push_back(std::move(jump));
-  }
-  settling_.clear();
-}
-
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
-  settle();
   if (camera_) {
     previousDrawing_ = std::move(drawing_);
-    drawing_ = DrawList{};
-    drawing_.reset(director().visibleSize());
-    director().runningScene()->drawTree(drawing_, {});
+    auto drawing = std::make_shared<DrawList>();
+    drawing->reset(director().visibleSize());
+    director().runningScene()->drawTree(*drawing, {});
+    drawing_ = std::move(drawing);
   }
   if (!started_) {
     started_ = true;
@@ -327,17 +559,18 @@ void Watcher::look(double time, const EventLog& log) {
     return;
   }
   followFinger(time, log);
-
-  Change change = compare(previous_, current_);
-  // Things that take each other's place in one frame, then those a frame apart.
-  pairUp(time, change.gone, change.come);
-  pairUp(time, pending_.gone, change.come);
-  pairUp(pendingTime_, change.gone, pending_.come);
-  for (const Sighting& alone : pending_.come) {
-    if (alone.isSlot()) ++comeAlone_[{alone.node, alone.slot}];
+  // What came a frame ago tells now where it set off to.
+  for (Loose& come : come_) {
+    if (come.settled || come.time >= time) continue;
+    come.settled = true;
+    if (come.isGroup) continue;
+    if (const auto now = current_.find({come.seen.node, come.seen.slot}); now != current_.end()) {
+      if (const Vec2 setOff = now->second.centre - come.seen.centre; setOff.length() < kLeap)
+        come.seen.setOff = setOff;
+    }
   }
-  pending_ = std::move(change);
-  pendingTime_ = time;
+  compare(time);
+  pairUp(time, false);
 
   for (auto each = stayedOn_.begin(); each != stayedOn_.end();) {
     const Node* vehicle = each->first.first;
@@ -353,12 +586,24 @@ void Watcher::look(double time, const EventLog& log) {
     std::erase_if(each->second, [&](const std::string& slot) { return !current_.contains({vehicle, slot}); });
     ++each;
   }
+  for (const auto& [key, seen] : current_) {
+    auto& [fullestArea, fullestAlpha] = fullest_[key];
+    fullestArea = std::max(fullestArea, area(seen));
+    fullestAlpha = std::max(fullestAlpha, seen.alpha);
+  }
   older_ = std::move(previous_);
   previous_ = current_;
 }
 
 void Watcher::finish() {
-  settle();
+  pairUp(1e9, true);
+  // A slot that came or went alone only once or so is a thing that appeared or vanished; one that does so
+  // again and again blinks as the vehicle's own.
+  for (auto& [loose, came] : slotsAlone_) {
+    const auto& [comes, goes] = alone_[{loose.seen.node, loose.seen.slot}];
+    if (std::max(comes, goes) < kBlinks) judgeAlone(loose, came);
+  }
+  slotsAlone_.clear();
   for (const auto& [key, slots] : stayedOn_) {
     for (const std::string& slot : slots) ridingAway_.push_back(owners_[key.first] + " " + slot);
   }

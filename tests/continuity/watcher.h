@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,21 +17,26 @@ namespace lf {
 
 // What is wrong where one thing takes another's place.
 struct Fault {
-  float moved = 0;  // layer units, if further than a child forgives
-  bool resized = false;
-  bool turned = false;
-  float changed = 0;  // of the pixels, once it is moved back
-  std::string other;  // anything else, in words
+  float moved = 0;        // layer units, if further than a child forgives
+  float grew = 0;         // times as large or as small, if by more than a third
+  float turned = 0;       // degrees clockwise, if by more than a child forgives
+  bool mirrored = false;  // left has become right
+  float changed = 0;      // the share of it that looks different
+  std::string other;      // anything else, in words
 
-  bool any() const { return moved > 0 || resized || turned || changed > 0 || !other.empty(); }
-  // "moved 152, turned"
+  bool resized() const { return grew > 0; }
+  bool any() const {
+    return moved > 0 || resized() || turned != 0 || mirrored || changed > 0 || !other.empty();
+  }
+  // "moved 152, 2.1 times the size"
   std::string describe() const;
 };
 
-// One thing drawn in place of another, or a finger that lost what it carries.
+// One thing drawn in place of another, something that shows from nothing or goes into nothing, or a finger
+// that lost what it carries.
 struct Jump {
   double time = 0;
-  std::string what;  // what happened, in words: "landing", "carrying", ...
+  std::string what;  // what happened, in words: "landing", "carrying", "from nothing", ...
   Sighting from, to;
   Fault fault;  // none where all is well
 
@@ -38,7 +45,8 @@ struct Jump {
 
 class Watcher {
  public:
-  // With a camera, a vehicle's picture and its skeleton are compared pixel by pixel.
+  // With a camera, each thing is compared by what of it shows through the real renderer: the part that is not
+  // covered, and its picture.
   explicit Watcher(Camera* camera = nullptr) : camera_(camera) {}
 
   // Call after every frame of one screen, with its log, until it asks for the next.
@@ -54,51 +62,81 @@ class Watcher {
   void finish();
   const Frame& lastFrame() const { return current_; }
 
+  // Things that stop and start drawing are paired when they do so within this long of each other.
+  static constexpr double kWindow = 0.1;
+
  private:
-  struct Change {
-    std::vector<Sighting> gone, come;
+  using Key = std::pair<const Node*, std::string>;
+  using Drawing = std::shared_ptr<const DrawList>;
+
+  // Something that stopped or started drawing, not yet paired.
+  struct Loose {
+    Sighting seen;  // as last or first seen
+    double time = 0;
+    Drawing drawing;  // of that frame
+    Drawing across;   // of the frame on the other side of the change: after what went, before what came
+    std::optional<bool> unchanged;  // whether the child sees nothing change where it was, once known
+    std::shared_ptr<const std::optional<Showing>> shows;  // once measured
+    bool withLook = false;
+    bool settled = false;  // for what came: whether the next frame has told where it set off to
+    int group = -1;        // slots of one family that change in one frame, and their group, share a number
+    bool isGroup = false;
+    bool pickedUp = false;            // came under the finger as it pressed
+    std::vector<std::string> aboard;  // for a slot that went, the others of its family that still drew
   };
 
-  Change compare(const Frame& before, const Frame& after) const;
-  // Holds the hand-overs that moved against where what came has gone by now.
-  void settle();
-  void pairUp(double time, std::vector<Sighting>& gone, std::vector<Sighting>& come);
+  void compare(double time);
+  void addLoose(std::vector<Loose>& to, const Sighting& seen, double time, const Drawing& drawing);
+  void addGroups(std::vector<Loose>& list, std::size_t from);
+  // Pairs what stopped drawing with what started, and settles what can no longer find a partner.
+  void pairUp(double time, bool all);
+  // `unseen` where the child sees nothing change at either.
+  void handOver(Loose& from, Loose& to, bool unseen);
+  void alone(Loose& loose, bool came);
+  void judgeAlone(Loose& loose, bool came);
   void followFinger(double time, const EventLog& log);
-  void noteUnloading(const Change& change);
 
+  // What is wrong with `to` standing for `from`: by their places and boxes, and with a camera by what of
+  // them shows.
+  Fault faultOf(Loose& from, Loose& to);
   // How much of a vehicle looks different after it has become a picture, or the reverse.
-  Fault lookChange(const Sighting& from, const Sighting& to) const;
+  Fault lookChange(Loose& from, Loose& to);
+  const std::optional<Showing>& showing(Loose& loose, bool withLook);
+  // Whether, where it showed, the frame across the change looks the same: it is drawn on by other means, as
+  // parts that become one picture, or it was not seen at all.
+  bool unchanged(Loose& loose);
+  std::shared_ptr<const sdl::Screenshot> shot(const Drawing& drawing);
 
   Camera* camera_;
   Frame older_, previous_, current_;  // the frame before the last, the last, this one
-  DrawList previousDrawing_, drawing_;
-  Change pending_;  // of the frame before, not yet paired
-  double pendingTime_ = 0;
+  Drawing previousDrawing_, drawing_;
+  std::vector<std::pair<Drawing, std::shared_ptr<const sdl::Screenshot>>> shots_;  // of the last few frames
+  std::vector<Loose> gone_, come_;
+  int groups_ = 0;
   std::size_t eventsSeen_ = 0;
   bool started_ = false;
+  // The most that each thing has shown, to tell what shrinks or fades away from what vanishes.
+  std::map<Key, std::pair<float, float>> fullest_;  // area, alpha
 
   // The finger, while it is down.
   bool fingerDown_ = false;
   Vec2 finger_, pressedAt_;
+  double pressedTime_ = -1;
   Frame atPress_;
-  std::set<std::pair<const Node*, std::string>> carried_;
+  std::optional<Sighting> touched_;  // the topmost thing under the finger as it pressed
+  std::set<Key> carried_;
 
   // Cargo by skeleton and the family of its slots ("Garden_Part_"): what has left, and what has stayed on
   // since.
-  std::map<std::pair<const Node*, std::string>, std::set<std::string>> stayedOn_;
-  std::set<std::pair<const Node*, std::string>> unloaded_;
+  std::map<Key, std::set<std::string>> stayedOn_;
+  std::set<Key> unloaded_;
+  std::set<Key> wentAway_;  // slots that stopped drawing on their own
   std::map<const Node*, std::string> owners_;
 
-  // Hand-overs that moved, until the next frame tells whether what came was setting off.
-  struct Settling {
-    Jump jump;
-    DrawList before, after;
-  };
-  std::vector<Settling> settling_;
-
-  // How often each slot has come with nothing to take the place of: one that keeps doing so, as a beacon
-  // that blinks, is the vehicle's own.
-  std::map<std::pair<const Node*, std::string>, int> comeAlone_;
+  // How often each slot has come, or gone: one that keeps doing so, as a beacon that blinks, is the vehicle's
+  // own. Until the screen is done, what a slot did alone waits here.
+  std::map<Key, std::pair<int, int>> alone_;
+  std::vector<std::pair<Loose, bool>> slotsAlone_;  // and whether it came
 
   std::vector<Jump> jumps_;
   std::vector<std::string> ridingAway_;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/skeleton.h"
+#include "engine/sprite.h"
 #include "support/engine_test.h"
 
 namespace lf {
@@ -33,7 +34,9 @@ class WatcherTest : public EngineTest {
     afterFrame = [this] { watcher.look(now(), log); };
   }
 
-  std::vector<std::string> faults() const {
+  // Once the screen is done: what waits for a partner is settled.
+  std::vector<std::string> faults() {
+    watcher.finish();
     std::vector<std::string> found;
     for (const Jump& jump : watcher.jumps()) found.push_back(jump.what + ": " + jump.fault.describe());
     return found;
@@ -42,38 +45,117 @@ class WatcherTest : public EngineTest {
   Watcher watcher;
 };
 
-// One picture takes another's place: how far off, how large and how turned the second may be.
+// One picture takes another's place: how far off, how large, how turned and which way round the second may
+// be. However far it lands, it is the same thing jumping, and the further the louder; a gap of a few frames
+// hands it over as well.
 TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   struct Case {
     Vec2 offset;
     float scale, rotation;
     int framesLater;
     std::vector<std::string> expected;
+    bool mirrored = false;
   };
   const std::vector<Case> cases{
       {{20, -10}, 1, 0, 0, {}},
       {{20, -10}, 1.2f, 5, 1, {}},
+      {{0, 0}, 1, 0, 4, {}},
       {{0, 100}, 1, 0, 0, {"picture to picture: moved 100"}},
-      {{0, 0}, 2, 0, 0, {"picture to picture: changed size"}},
-      {{0, 0}, 1, 40, 0, {"picture to picture: changed size, turned"}},
+      {{200, 0}, 1, 0, 0, {"picture to picture: moved 200"}},
+      {{400, 0}, 1, 0, 0, {"picture to picture: moved 400"}},
+      {{700, -250}, 1, 0, 0, {"picture to picture: moved 743"}},
+      {{0, 0}, 2, 0, 0, {"picture to picture: 2.00 times the size"}},
+      {{0, 0}, 0.2f, 0, 0, {"picture to picture: 5.00 times the size"}},
+      {{0, 0}, 1, 40, 0, {"picture to picture: turned 40"}},  // its size is measured before it turns
+      {{0, 0}, 1, 90, 0, {"picture to picture: turned 90"}},
+      {{0, 0}, 1, 180, 0, {"picture to picture: turned 180"}},
+      {{0, 0}, 1, -90, 0, {"picture to picture: turned -90"}},
+      {{0, 0}, 1, 0, 0, {"picture to picture: mirrored"}, true},
       {{40, 0}, 1, 0, 1, {"picture to picture: moved 40"}},
-      {{600, 0}, 1, 0, 0, {}},  // too far to be taken for the same thing
-      {{0, 0}, 1, 0, 2, {}},    // gone for a frame: no hand-over
+      {{0, 100}, 1, 0, 2, {"picture to picture: moved 100"}},
+      {{0, 100}, 1, 0, 5, {"picture to picture: moved 100"}},
   };
   for (const Case& each : cases) {
     restart();
     watcher = Watcher();
     Sprite* before = addSprite("box.png", {400, 300});
     Sprite* after = addSprite("dot.png", Vec2{400, 300} + each.offset);
-    after->setScale({10 * each.scale, 5 * each.scale});
+    after->setScale({(each.mirrored ? -10 : 10) * each.scale, 5 * each.scale});
     after->setRotation(each.rotation);
     after->setVisible(false);
     step(3);
     before->setVisible(false);
     step(each.framesLater);
     after->setVisible(true);
+    step(10);
+    EXPECT_EQ(faults(), each.expected)
+        << each.offset << " x" << each.scale << " turned " << each.rotation << " after " << each.framesLater;
+  }
+}
+
+// A thing that shows or goes at full opacity, inside the screen, with nothing in its place, is seen to pop;
+// one that fades or grows in, or shrinks or fades away, or does so out of sight, is not.
+TEST_F(WatcherTest, SeesWhatShowsFromNothingOrGoesIntoNothing) {
+  struct Case {
+    bool comes;
+    Vec2 at;
+    int opacity;
+    float scale;  // at first, or at last; it is 1 in between
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {true, {400, 300}, 255, 1, {"from nothing: shows with nothing in its place before"}},
+      {false, {400, 300}, 255, 1, {"into nothing: goes with nothing in its place after"}},
+      {true, {400, 300}, 60, 1, {}},
+      {false, {400, 300}, 60, 1, {}},
+      {true, {400, 300}, 255, 0.1f, {}},
+      {false, {400, 300}, 255, 0.1f, {}},
+      {true, {3000, 300}, 255, 1, {}},
+      {false, {-900, 300}, 255, 1, {}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* thing = addSprite("box.png", each.at);
+    thing->setVisible(!each.comes);
     step(3);
-    EXPECT_EQ(faults(), each.expected) << each.offset << " x" << each.scale << " turned " << each.rotation;
+    if (each.comes) {
+      thing->setVisible(true);
+      thing->setOpacity(each.opacity);
+      thing->setScale(each.scale);
+      step();
+      thing->setOpacity(255);
+      thing->setScale(1);
+      step(10);
+    } else {
+      thing->setOpacity(each.opacity);
+      thing->setScale(each.scale);
+      step();
+      thing->setVisible(false);
+      step(10);
+    }
+    EXPECT_EQ(faults(), each.expected)
+        << each.comes << " at " << each.at << " opacity " << each.opacity << " scale " << each.scale;
+  }
+}
+
+// A piece parked off screen and fetched back is seen to jump, by where it was heading in its last frame in
+// sight: it lands where it was bound, or somewhere else.
+TEST_F(WatcherTest, HoldsAParkedPieceToItsHeadingInSight) {
+  for (const float miss : {0.0f, 120.0f}) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {100, 300});
+    step(2);
+    for (int x = 140; x <= 300; x += 40) {
+      piece->setPosition({static_cast<float>(x), 300});
+      step();
+    }
+    piece->setPosition(kOffScreen);
+    step(2);
+    piece->setPosition({340, 300 + miss});
+    step(10);
+    EXPECT_EQ(faults(), miss == 0 ? Names{} : Names{"picture to picture: moved 120"}) << miss;
   }
 }
 
@@ -176,7 +258,7 @@ TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
   const std::vector<Case> cases{
       {true, 0, {}},
       {false, 0.05f, {}},
-      {false, 0, {"carrying: carried 150 from the finger"}},
+      {false, 0, {"carrying: moved 150, off the finger"}},
   };
   for (const Case& each : cases) {
     restart();
@@ -214,9 +296,9 @@ TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNon
   };
   const std::vector<Case> cases{
       {{"Crate_1", "Crate_2"}, 0, {}},
-      {{"Crate_1"}, 0, {"landing: changed size"}},
+      {{"Crate_1"}, 0, {"landing: 2.50 times the size"}},
       {{"Cab"}, 0, {"landing: moved 120"}},
-      {{"Cab"}, 2, {}},
+      {{"Cab"}, 2, {"into nothing: goes with nothing in its place after"}},  // the light is not taken for it
   };
   for (const Case& each : cases) {
     restart();
@@ -235,11 +317,15 @@ TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNon
       truck->setSlotAlpha("Cab", 0);
       step(3);
     }
+    // It fades in, out of nothing, as it comes down.
     load->setVisible(true);
+    load->setOpacity(100);
     if (each.shown == Names{"Cab"}) {  // as large as the cab, beside it
       load->setPosition({260, 230});
       load->setScale({4, 6});
     }
+    step();
+    load->setOpacity(255);
     step(2);
     load->setVisible(false);
     for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 1);
@@ -270,11 +356,107 @@ TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
       crates[i]->setVisible(true);
       step(2);
     }
+    // It fades away.
+    truck->setOpacity(100);
+    step();
     truck->removeFromParent();
     step(2);
-    watcher.finish();
     EXPECT_EQ(faults(), std::vector<std::string>{});
     EXPECT_EQ(watcher.ridingAway(), unloaded == 2 ? Names{} : Names{"Vehicle_7 Crate_2"});
+  }
+}
+
+// A piece made as the finger presses a card takes the card's place under the finger, at its size: one that
+// shows beside the finger, or larger, does not.
+TEST_F(WatcherTest, HoldsAPieceMadeAtThePressToWhatWasTouched) {
+  struct Case {
+    Vec2 offset;  // of the piece from the finger
+    float scale;  // against the card
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {{0, 0}, 1, {}},
+      {{20, 10}, 1.2f, {}},
+      {{50, 20}, 1, {"carrying: moved 54"}},  // on the piece, but not where the card lay
+      {{60, 0},
+       0.5f,
+       {"carrying: moved 60, 2.00 times the size, off the finger",
+        "from nothing: shows with nothing in its place before"}},
+      {{0, 0}, 2, {"carrying: 2.00 times the size"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    addSprite("box.png", {400, 300});  // the card, which stays in its tray
+    Vec2 finger{410, 305};
+    step();
+    press(finger);
+    Sprite* piece = addSprite("dot.png", finger + each.offset);
+    piece->setScale({10 * each.scale, 5 * each.scale});
+    for (int i = 0; i < 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(finger + each.offset);
+      move(finger);
+    }
+    release();
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << each.offset << " x" << each.scale;
+  }
+}
+
+// A kind of cargo with a single slot is watched like any: its piece may fly only as the slot stops drawing.
+TEST_F(WatcherTest, SeesAPieceFlyWhileItsOnlySlotStillDraws) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  for (const bool slotGoes : {true, false}) {
+    restart();
+    watcher = Watcher();
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    Sprite* piece = addSprite("dot.png", {380, 230});  // where the cab's slot draws, as large
+    piece->setScale({4, 6});
+    piece->setVisible(false);
+    step(3);
+    if (slotGoes) truck->setSlotAlpha("Cab", 0);
+    piece->setVisible(true);
+    for (int i = 1; i <= 10; ++i) {
+      step();
+      piece->setPosition({380 + 10.0f * i, 230 + 10.0f * i});
+    }
+    EXPECT_EQ(faults(), slotGoes ? Names{} : Names{"from nothing: shows with nothing in its place before"})
+        << slotGoes;
+  }
+}
+
+// Through the renderer: a piece seen in part, or not at all, behind the ground in front of it, that goes as
+// the same piece shows whole in front, pops; one seen whole before does not.
+TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("ground.png", {400, 100}, {120, 80, 40, 255});
+  struct Case {
+    float hiddenBy;  // how far the ground rises over the piece's foot, of its 50 height
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {0, {}},
+      {30, {"picture to picture: 2.50 times the size"}},
+      {60, {"picture to picture: shows from behind what covered it"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    addSprite("sky.png", {512, 384});
+    Sprite* behind = addSprite("box.png", {400, 300});
+    addSprite("ground.png", {400, 225 + each.hiddenBy});
+    Sprite* inFront = addSprite("box.png", {400, 300});
+    inFront->setVisible(false);
+    step(3);
+    behind->setVisible(false);
+    inFront->setVisible(true);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << each.hiddenBy;
   }
 }
 
