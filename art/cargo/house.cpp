@@ -48,8 +48,6 @@ void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piec
   }
 }
 
-void board(Canvas& c, Box box, int) { plank(c, box); }
-
 void addFoundation(Loads& loads) {
   // Each tree lies where the loader lets it go.
   loads.add(kTipper, "Tree_%d", 3, [](Canvas& c, int n) {
@@ -57,10 +55,23 @@ void addFoundation(Loads& loads) {
     const Point at = kDropped[n - 1];
     c.place([=](Canvas& c) { wildTree(c, n, {}, 1.3); }, {at.x, kTipperLoad.y - 50 + at.y}, 1, 14 * n - 12);
   });
-  loads.add(kFlatbed, "Rod_%d", 6, [](Canvas& c, int n) {
-    rod(c, {-110 + 26 * n, kBed - 10}, {30 + 26 * n, 490}, 11, kRust);
-  });
-  addStacks(loads, kFlatbed, "Wood_%d", board, {{-165, {320, 30}, {1, 1, 1, 1}}});
+  // The rods and the boards lie as the bridge throws them: life size, unturned, each about where its piece
+  // leaves (the rods as they are laid, the boards all as the first). The rods that run from front to back
+  // stand a little apart, reaching down over the bed's side as far as they do when they fly. The rest are
+  // longer than the bed: they rest on its rim and over the cab. The first to go lies on top.
+  constexpr double kAcross = -63;
+  const auto laid = [](void (*piece)(Canvas&, int), int number, Point at) {
+    return placed(nth(piece, number), at, kLifeSize);
+  };
+  for (const auto& [n, at] : {std::pair{6, Point{kAcross, 367}},
+                              {5, {kAcross + 14, 360}},
+                              {4, {kAcross, 360}},
+                              {3, {kAcross - 14, 360}},
+                              {2, {kAcross, 362}},
+                              {1, {kAcross, 376}}})
+    loads.addOutside(kFlatbed, numbered("Rod_%d", n), laid(formworkRod, n, at));
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Wood_%d", n), laid(formworkBoard, 1, {kAcross, 375 - 4.0 * n}));
 }
 
 void addBuilding(Loads& loads) {

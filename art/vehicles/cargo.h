@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "kit/rig.h"
 #include "vehicles/numbers.h"
 
@@ -55,6 +58,10 @@ class Loads {
   void add(int vehicle, std::string slot, Drawing drawing, std::string bone = "");
   // A slot that draws nothing: for a piece that one site shows on the load but never unloads.
   void addEmpty(int vehicle, std::string slot);
+  // A load drawn turned by so many degrees, as the piece that flies off it starts: its attachment carries the
+  // turn. It lies in the bed, or over the whole vehicle as addOutside's.
+  void addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside = false);
+  double turnOf(const Load& load) const;
   // The slots of a pattern with "%d", from 1 to `count`.
   void add(int vehicle, const std::string& pattern, int count,
            const std::function<void(Canvas&, int)>& drawing);
@@ -70,6 +77,7 @@ class Loads {
 
  private:
   std::vector<Load> loads_;
+  std::map<std::pair<int, std::string>, double> turns_;
 };
 
 // Enlists the loads of site 1 to 6. Where several sites use one slot, the earliest site's drawing serves all.
