@@ -13,7 +13,9 @@ void grassRoll(Canvas& c, int n) {
 }
 
 // The lamps, the trees and the tiles leave the bed from where the site throws them: the lamps and the trees
-// all from one point, lying on their sides, the tiles from anywhere along the middle of the bed.
+// all from one point, turned as they start, the tiles from anywhere along the middle of the bed. That point
+// lies on the bed's rim and the tiles' below it, so the trees and the tiles ride over the bed's side, where
+// they are seen whole, as when they fly.
 constexpr Point kThrowPoint{(424 - 476) / 0.7, (489 - 254) / 0.7};
 constexpr double kLying = 80;
 
@@ -21,35 +23,38 @@ void lyingLamp(Canvas& c, int n) {
   c.place(lamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
-// The crown lies a little lower than the trunk.
 void lyingTree(Canvas& c, int n) {
-  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 5 - 12, 14 + n % 2 * 5.0}, kLifeSize, kLying);
+  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 3, 0}, kLifeSize, kLying);
 }
 
-// Two stacks side by side in the bed's middle, where the tiles are thrown from. The first to go lies on top.
+// One stack about the middle of the stretch that the tiles are thrown from, x 299 to 553 at y 467 for the
+// truck at (476, 254). The first to go lies on top.
 void stackedTile(Canvas& c, int n) {
-  constexpr double kApart = 62 / 0.7, kLayer = 5 / 0.7, kBottom = (495 - 254) / 0.7;
-  const int stack = (n - 1) % 2, layer = 6 - (n - 1) / 2;
-  c.place(nth(tile, n), {(426 - 476) / 0.7 + (stack - 0.5) * kApart, kBottom + layer * kLayer}, kLifeSize);
+  constexpr double kAlong = ((299 + 553) / 2.0 - 476) / 0.7, kLayer = 3 / 0.7, kStart = (467 - 254) / 0.7;
+  c.place(nth(tile, 0), {kAlong, kStart + (7.5 - n) * kLayer}, kLifeSize);
 }
 
+// The crane carries the frame and the railings just as the site's pictures show them once they are set down.
 void steelFrame(Canvas& c) {
   farGirder(c);
   nearGirder(c);
 }
 
-// The near railing hangs from the far one.
 void railings(Canvas& c) {
-  for (double x : {kMiddle - 150, kMiddle + 150}) c.tube({onRoad(x, 0.34), onRoad(x, 1.02)}, kBark, 4, 1.8);
   farRailing(c);
   nearRailing(c);
 }
 
 void addLoads(Loads& loads) {
   loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-  loads.add(kFlatbed, "Light_Pole_%d", 10, lyingLamp);
-  loads.add(kOrangeFlatbed, "Tree_%d", 6, lyingTree);
-  loads.add(kOrangeFlatbed, "Tiles_%d", 14, stackedTile);
+  for (int n = 1; n <= 10; ++n)
+    loads.addTurned(
+        kFlatbed, numbered("Light_Pole_%d", n), [n](Canvas& c) { lyingLamp(c, n); }, kLying);
+  for (int n = 6; n >= 1; --n)
+    loads.addTurned(
+        kOrangeFlatbed, numbered("Tree_%d", n), [n](Canvas& c) { lyingTree(c, n); }, kLying, true);
+  for (int n = 14; n >= 1; --n)
+    loads.addOutside(kOrangeFlatbed, numbered("Tiles_%d", n), [n](Canvas& c) { stackedTile(c, n); });
   loads.add(kCrane, "Bridge_Part", steelFrame);
   loads.add(kCrane, "Bridge_Ralling", railings);
 }

@@ -66,8 +66,6 @@ void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piec
     loads.add(vehicle, numbered(pattern, at->first), at->second);
 }
 
-void board(Canvas& c, Box box, int) { plank(c, box); }
-
 // Where the truck stands while a step unloads it, at 0.7 of its size.
 constexpr Point kStep12{366, 364}, kStep14{294, 22}, kStep18{294, 22}, kStep19{374, 2}, kStep20{374, 2};
 
@@ -86,15 +84,33 @@ void addFoundation(Loads& loads) {
     const Point at = kDropped[n - 1];
     c.place([=](Canvas& c) { wildTree(c, n, {}, 1.344); }, {at.x, kTipperLoad.y - 50 + at.y});
   });
-  loads.add(kFlatbed, "Rod_%d", 6, [](Canvas& c, int n) {
-    rod(c, {-110 + 26 * n, kBed - 10}, {30 + 26 * n, 490}, 11, kRust);
-  });
-  addStacks(loads, kFlatbed, "Wood_%d", board, {{-165, {320, 30}, {1, 1, 1, 1}}});
+  // The rods and the boards lie as the bridge throws them: life size, unturned, each about where its piece
+  // leaves (the rods as they are laid, the boards all as the first). The rods that run from front to back
+  // stand a little apart, reaching down over the bed's side as far as they do when they fly. The rest are
+  // longer than the bed: they rest on its rim and over the cab. The first to go lies on top.
+  constexpr double kAcross = -63;
+  const auto laid = [](void (*piece)(Canvas&, int), int number, Point at) {
+    return placed(nth(piece, number), at, kLifeSize);
+  };
+  for (const auto& [n, at] : {std::pair{6, Point{kAcross, 367}},
+                              {5, {kAcross + 14, 360}},
+                              {4, {kAcross, 360}},
+                              {3, {kAcross - 14, 360}},
+                              {2, {kAcross, 362}},
+                              {1, {kAcross, 376}}})
+    loads.addOutside(kFlatbed, numbered("Rod_%d", n), laid(formworkRod, n, at));
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Wood_%d", n), laid(formworkBoard, 1, {kAcross, 375 - 4.0 * n}));
 }
 
 void addBuilding(Loads& loads) {
-  // Low on the bed and across it, as the stones are thrown from anywhere along it.
-  addStacks(loads, kFlatbed, "House_Stone_%d", stone, {{-99, life(48, 28), {8, 7, 6, 5}, 40, 12}});
+  // The house and the water park throw the stones from anywhere along nearly the same stretch of the bed,
+  // -320 to 121 and -300 to 119: they lie heaped about its middle, each as large as it flies and over the
+  // side, as the stones are drawn over the truck; the first to go is drawn last, on top.
+  const Stack stones{-95, {69, 40}, {7, 6, 5, 4, 4}, 26, 10};
+  for (int n = stones.count(); n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("House_Stone_%d", n),
+                     [box = stones.place(n)](Canvas& c) { stone(c, box, 1); });
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
             {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});

@@ -29,35 +29,35 @@ Drawing asPlaced(const Drawing& picture, Stand truck, Point spot, double scale =
 }
 
 // The waste truck of step 2 stands mirrored at 0.8 of its size. Each piece of debris lands at 0.7 of its
-// size, on its spot, as it flew: its slots draw its picture there. The pieces that the game draws over the
-// truck stay over it; the two under it go behind the side of the skip.
+// size as it flew. The heaps land on top of the skip, at (113, 675): their slots draw them there, the ones
+// that the game draws over the truck over it, the two under it behind the side of the skip. The trees land
+// at (319, 509), against the side, far below the rim: they lie on the rim, over the side, instead. The first
+// two lie in the school's slots, where that truck faces the other way (art/cargo/school.cpp); the log lies
+// straight above where it lands.
 constexpr Stand kWasteTruckStand{{114, 278}, 0.8, true};
 
 struct Landing {
   const char* picture;
   Point spot;
-  double turn;
   std::string slots;  // "%d" for a family of as many slots as the picture has parts
   bool overTheTruck;
 };
 
 void addDebris(Loads& loads) {
-  constexpr Point kTail{319, 509}, kOnTop{113, 675};
+  constexpr Point kOnTheRim{319, 629}, kOnTop{113, 675};
   const Landing landings[]{
-      {"PV_Tree33.png", kTail, -90, "Tree_1", true},
-      {"PV_Tree33.png", kTail, -90, "Tree_2", true},
-      {"PV_BreakTree.png", kTail, 0, "Tree_3", false},
-      {"PV_OWallBreak.png", kOnTop, 0, "Waste_Brick_%d", true},
-      {"PV_ORallingBreak.png", kOnTop, 0, "Waste_Ralling_%d", false},
-      {"PV_OSeasow.png", kOnTop, 0, "Waste_Seasow", true},
-      {"PV_OHouseBreak.png", kOnTop, 0, "Waste_House_%d", true},
+      {"PV_BreakTree.png", kOnTheRim, "Tree_3", true},
+      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", true},
+      {"PV_ORallingBreak.png", kOnTop, "Waste_Ralling_%d", false},
+      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", true},
+      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", true},
   };
   for (const Landing& landing : landings) {
     const std::vector<Drawing> parts = debrisPicture(landing.picture);
     const bool family = landing.slots.find("%d") != std::string::npos;
     for (std::size_t n = 0; n < parts.size(); ++n) {
       std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
-      Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7, landing.turn);
+      Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7);
       if (landing.overTheTruck) {
         loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
       } else {
@@ -68,11 +68,12 @@ void addDebris(Loads& loads) {
 }
 
 // Bricks that take off from where the scene puts them: the first to go lies on top, so the slots are added
-// from the last. `spot` gives the centre of brick n.
+// from the last. `spot` gives the centre of brick n. Every load of the park that the trucks bring rides over
+// the side of the bed, whole, as the game draws the pieces that leave it over the truck.
 void addBricks(Loads& loads, int vehicle, const char* slots, int count, const char* picture, Stand truck,
                const std::function<Point(int)>& spot) {
   for (int n = count; n >= 1; --n)
-    loads.add(vehicle, numbered(slots, n), asPlaced(deliveredPicture(picture), truck, spot(n)));
+    loads.addOutside(vehicle, numbered(slots, n), asPlaced(deliveredPicture(picture), truck, spot(n)));
 }
 
 // Heaped round a point, `rows` from the bottom; the first brick is on the top row.
@@ -87,17 +88,18 @@ std::function<Point(int)> heapedAt(Point centre, const std::vector<int>& rows, S
 }
 
 void addMaterials(Loads& loads) {
-  // Each step's bricks leave from one point, or from anywhere along one line.
+  // Each step's bricks leave from one point, or from anywhere along one line: those lie in a tight heap
+  // about its middle, above the rim of the bed.
   addBricks(loads, kFlatbed, "Road_Brick_%d", 20, "PV_RoadBrick.png", {{153, 169}},
             heapedAt({106, 407}, {6, 6, 5, 3}, {40, 36}));
   addBricks(loads, kFlatbed, "Wall_Brick_%d", 24, "PV_WallBrick.png", {{153, 169}},
-            heapedAt({66, 402}, {8, 8, 8}, {189, 24}));
+            heapedAt({66, 425}, {7, 6, 6, 5}, {100, 30}));
   addBricks(loads, kOrangeFlatbed, "Plarean_Brick_%d", 14, "Plarean_Brick_1.png", {{251, 72}},
-            heapedAt({190, 318}, {7, 7}, {216, 16}));
+            heapedAt({190, 330}, {5, 5, 4}, {80, 24}));
   constexpr Stand kTurfTruck{{500, 163}};
   const Drawing turf = deliveredPicture("PV_TruckGrass.png");
-  loads.add(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));
-  loads.add(kOrangeFlatbed, "Grass_Role_2", asPlaced(turf, kTurfTruck, {557, 403}));
+  loads.addOutside(kOrangeFlatbed, "Grass_Role_1", asPlaced(turf, kTurfTruck, {402, 405}));
+  loads.addOutside(kOrangeFlatbed, "Grass_Role_2", asPlaced(turf, kTurfTruck, {557, 403}));
 }
 
 void addFurnishings(Loads& loads) {
@@ -105,18 +107,20 @@ void addFurnishings(Loads& loads) {
   const Drawing lamp = deliveredPicture("PV_RoadLight.png");
   const Point lampSpots[]{{476, 420}, {512, 423}, {550, 421}, {587, 419}};
   for (int n = 1; n <= 4; ++n)
-    loads.add(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
-  loads.add(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
-  // The trees stand taller than the truck and fly over it, so they ride over its side.
+    loads.addOutside(kOrangeFlatbed, numbered("Light_%d", n), asPlaced(lamp, kStep10, lampSpots[n - 1]));
+  loads.addOutside(kOrangeFlatbed, "Bench", asPlaced(deliveredPicture("PV_Bench.png"), kStep10, {378, 413}));
   loads.addOutside(kFlatbed, "Tree_Plant_3",
                    asPlaced(deliveredPicture("Tree_Plant_3.png"), kStep11, {346, 440}));
   loads.addOutside(kFlatbed, "Tree_Plant_4",
                    asPlaced(deliveredPicture("Tree_Plant_4.png"), kStep11, {458, 442}));
-  loads.add(kFlatbed, "Tree_Plant_5", asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
-  loads.add(kFlatbed, "Ride_1", asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
-  loads.add(kFlatbed, "Ride_2", asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));
-  loads.add(kFlatbed, "Seasow", asPlaced(deliveredPicture("PV_SeaSow.png"), kStep16, {853, 489}, 0.7));
-  loads.add(kFlatbed, "Ball", asPlaced(deliveredPicture("PV_Ball.png"), kStep16, {982, 491}));
+  loads.addOutside(kFlatbed, "Tree_Plant_5",
+                   asPlaced(deliveredPicture("Tree_Plant_5.png"), kStep11, {540, 401}));
+  loads.addOutside(kFlatbed, "Ride_1",
+                   asPlaced(deliveredPicture("PV_Ride.png"), kRideTruck, {232, 293}, 0.4));
+  loads.addOutside(kFlatbed, "Ride_2",
+                   asPlaced(deliveredPicture("PV_Ride2.png"), kRideTruck, {232, 293}, 0.4));
+  loads.addOutside(kFlatbed, "Seasow", asPlaced(deliveredPicture("PV_SeaSow.png"), kStep16, {853, 489}, 0.7));
+  loads.addOutside(kFlatbed, "Ball", asPlaced(deliveredPicture("PV_Ball.png"), kStep16, {982, 491}));
 }
 
 void addLoads(Loads& loads) {

@@ -15,12 +15,19 @@ struct Stand {
   // A point of the layer, in the truck's own units.
   Point at(Point layer) const { return (layer - truck) * (1 / 0.7); }
 };
-constexpr Stand kStand16{{880, -10}}, kStand18{{294, 22}};
+constexpr Stand kStand13{{294, 22}}, kStand16{{880, -10}}, kStand18{{294, 22}};
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "Tree_%d", 2, [](Canvas& c, int n) {
-    c.place(deadTree, {n == 1 ? -250 : 20, kWasteTruckLoad.y + 14}, 0.85, n == 1 ? 48 : -24);
-  });
+  // Both trees lie on the rim of the skip just as they land, at (758, 635) on the site, at 0.7 of their
+  // size and turned a quarter to the left, by a truck that stands at (800, 342) at 0.8: whole, over its side.
+  // The park's first two trees show in these slots too.
+  for (const char* slot : {"Tree_1", "Tree_2"}) {
+    loads.addOutside(kWasteTruck, slot, [](Canvas& c) {
+      constexpr Point kLanding{758, 635}, kTruck{800, 342};
+      constexpr double kFlown = 0.7, kShown = 0.8;
+      c.place(felledTree, (kLanding - kTruck) * (1 / kShown), kFlown / kShown, 90);
+    });
+  }
   loads.add(kWasteTruck, "Break_House_%d", 16, [](Canvas& c, int n) {
     // About where the wreck lands, (758, 635) on the site.
     const Point place = (n <= 7 ? Point{-60 * n + 110, 48} : Point{-55 * (n - 7) + 160, 14}) + Point{51, -26};
@@ -30,39 +37,60 @@ void addDebris(Loads& loads) {
 
 void addBuilding(Loads& loads) {
   loads.add(kCrane, "School_Roof", roof);
-  // Long pencils lie across the tailgate, where each flies from as large as it lands; the first on top.
-  loads.add(kFlatbed, "School_Wood_%d", 5, [](Canvas& c, int n) {
-    const double y = kBed + 58 + 13 * (3 - n), half = 75 * kLifeSize;
-    pencil(c, {-333 - half, y}, {-333 + half, y}, 20 * kLifeSize);
-  });
-  loads.add(kFlatbed, "School_Door", stood(nth(opening, 4), -150, {140, 160}));
-  loads.add(kFlatbed, "School_Window_3", stood(nth(opening, 3), -76, {84, 112}));
-  loads.add(kFlatbed, "School_Window_2", stood(nth(opening, 2), -128, {116, 92}));
-  loads.add(kFlatbed, "School_Window_1", stood(nth(opening, 1), -196, {66, 82}));
+  // Every load that the flatbed brings to the school rides over the side of the bed, whole, as the game draws
+  // the pieces that leave it over the truck; the first to go is drawn last, on top.
+  // Long pencils lie across the tailgate, where each flies from as large as it lands.
+  for (int n = 5; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("School_Wood_%d", n), [=](Canvas& c) {
+      const double y = kBed + 58 + 13 * (3 - n), half = 75 * kLifeSize;
+      pencil(c, {-333 - half, y}, {-333 + half, y}, 20 * kLifeSize);
+    });
+  }
+  // All fifteen windows and the door fly from (164, 274), by a truck at (294, 22): one of each kind lies
+  // there, as large as it flies, the door at the bottom and the first windows on top.
+  const auto asFlown = [](int kind) {
+    return placed(nth(opening, kind), kStand13.at({164, 274}), kLifeSize);
+  };
+  loads.addOutside(kFlatbed, "School_Door", asFlown(4));
+  for (int kind = 3; kind >= 1; --kind)
+    loads.addOutside(kFlatbed, numbered("School_Window_%d", kind), asFlown(kind));
 }
 
 void addYard(Loads& loads) {
-  loads.add(kFlatbed, "Tree", stood(nth(pottedPlant, 5), -90, {160, 240}));
-  loads.add(kFlatbed, "Tree_Plant_1", stood(nth(pottedPlant, 3), 8, {70, 130}));
-  loads.add(kFlatbed, "Tree_Plant_2", stood(nth(pottedPlant, 4), 140, {84, 110}));
-  loads.add(kFlatbed, "Tree_Plant_6", stood(nth(pottedPlant, 1), -84, {126, 100}));
+  // The pots all fly from (776, 226): the plants that go with them stand there, each as its pot flies, the
+  // one that goes first on top. ("Tree_Plant_5", which goes first, is drawn where the park's roses leave.)
+  const auto asFlown = [](int kind) {
+    return placed(nth(potOnItsShadow, kind), kStand16.at({776, 226}), kLifeSize);
+  };
+  loads.addOutside(kFlatbed, "Tree_Plant_1", asFlown(3));
+  loads.addOutside(kFlatbed, "Tree_Plant_2", asFlown(4));
+  loads.addOutside(kFlatbed, "Tree", asFlown(5));
+  loads.addOutside(kFlatbed, "Tree_Plant_6", asFlown(1));
   // The tiles lie in one tight heap about the point from which each flies, as large as it flies.
-  loads.add(kFlatbed, "Stile_%d", 12, [](Canvas& c, int n) {
-    const Point heap = kStand16.at({776, 226});
-    c.place(nth(pathTile, n), heap + Point{n % 3 * 7.0 - 7, 34 - 3.5 * n}, kLifeSize, n % 2 * 3 - 1);
-  });
-  loads.add(kFlatbed, "Bench_%d", 6, [](Canvas& c, int n) {
-    c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
-  });
+  for (int n = 12; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Stile_%d", n), [=](Canvas& c) {
+      const Point heap = kStand16.at({776, 226});
+      c.place(nth(pathTile, n), heap + Point{n % 3 * 7.0 - 7, 34 - 3.5 * n}, kLifeSize, n % 2 * 3 - 1);
+    });
+  }
+  for (int n = 6; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Bench_%d", n), [=](Canvas& c) {
+      c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
+    });
+  }
   // Step 18's blocks lie in a heap, and its crayons stand close together, just where each flies from.
-  loads.add(kOrangeFlatbed, "Gate_Wall_%d", 6, [](Canvas& c, int n) {
-    constexpr Point kInHeap[]{{0, 36}, {-30, 12}, {30, 12}, {-14, -14}, {16, -16}, {0, -36}};
-    c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize, 8 - 3 * n);
-  });
-  loads.add(kOrangeFlatbed, "Gate_%d", 6, [](Canvas& c, int n) {
-    c.place([=](Canvas& c) { crayon(c, n, 110); }, kStand18.at({327, 267}) + Point{13 * n - 45.5, 0},
-            kLifeSize, 3.5 - n);
-  });
+  for (int n = 6; n >= 1; --n) {
+    loads.addOutside(kOrangeFlatbed, numbered("Gate_Wall_%d", n), [=](Canvas& c) {
+      constexpr Point kInHeap[]{{0, 36}, {-30, 12}, {30, 12}, {-14, -14}, {16, -16}, {0, -36}};
+      c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize, 8 - 3 * n);
+    });
+  }
+  for (int n = 6; n >= 1; --n) {
+    loads.addOutside(kOrangeFlatbed, numbered("Gate_%d", n), [=](Canvas& c) {
+      c.place([=](Canvas& c) { crayon(c, n, 110); }, kStand18.at({327, 267}) + Point{13 * n - 45.5, 0},
+              kLifeSize, 3.5 - n);
+    });
+  }
 }
 
 void addLoads(Loads& loads) {

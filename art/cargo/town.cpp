@@ -17,123 +17,122 @@ constexpr double kBed = kFlatbedLoad.y + 4, kSkip = kWasteTruckLoad.y;
 constexpr Point kBeforeHouse{701, 6}, kOnTheKerb{636, -10}, kStreetTruck{636, 78};
 
 // A piece drawn in the layer about the point where the game starts its flight sits on the load just as the
-// flying piece starts.
-Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck) {
-  return placed(piece, (start - truck) * kLifeSize, kLifeSize);
+// flying piece starts. `anchor` is the point of the drawing at which its picture is placed.
+Drawing offTheLoad(const Drawing& piece, Point start, Point truck = kStreetTruck, Point anchor = {}) {
+  return placed(piece, (start - truck - anchor) * kLifeSize, kLifeSize);
 }
 
-// The same for a piece drawn anywhere: its middle where its flight starts, moved by `shift` on the load, at
-// `scale` of the flying piece's size.
-Drawing middleAt(const Drawing& piece, Point start, Point truck, Point shift = {}, double scale = 1) {
-  const Point middle = inkBounds(piece).centre();
-  return placed(piece, (start - truck) * kLifeSize + shift - middle * kLifeSize * scale, kLifeSize * scale);
+// Pieces of a kind that all start to fly from one point, and fly whole over the truck: a stack in front of
+// the bed's side, the first to go in front at that point and each later one a little further back, by `back`.
+void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece, Point start, Point truck,
+              Point back) {
+  for (int n = count; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered(pattern, n), offTheLoad(piece, start + back * (n - 1), truck));
 }
 
-// Pieces of a kind packed about the point where each starts to fly: `columns` x `rows` in front, the rest in
-// layers behind them, each a little up and to the right. The first to be thrown is in front, at the top.
-struct Pallet {
-  int columns, rows;
-  double scale;   // of the flying piece's size
-  Point back;     // from one layer to the next
-  Point shift{};  // of the whole, from that point
-};
-void addPallet(Loads& loads, const char* pattern, int count, const Drawing& piece, Point start, Point truck,
-               Pallet pallet) {
-  const Box ink = inkBounds(piece);
-  const Size cell{ink.w * kLifeSize * pallet.scale, ink.h * kLifeSize * pallet.scale};
-  const int face = pallet.columns * pallet.rows, layers = (count + face - 1) / face;
-  for (int n = count; n >= 1; --n) {  // from the back
-    const int layer = (n - 1) / face, row = pallet.rows - 1 - (n - 1) % face / pallet.columns;
-    const int column = (n - 1) % pallet.columns;
-    const double depth = layer - (layers - 1) / 2.0;
-    const Point shift{pallet.shift.x + (column - (pallet.columns - 1) / 2.0) * cell.w + depth * pallet.back.x,
-                      pallet.shift.y + (row - (pallet.rows - 1) / 2.0) * cell.h + depth * pallet.back.y};
-    loads.add(kFlatbed, numbered(pattern, n), middleAt(piece, start, truck, shift, pallet.scale));
-  }
+// The waste truck stands at (736, 309), at 0.8. Every piece of the old yard lands at (623, 556), 83 below the
+// rim of the skip, in front of its side, and shows in the skip just above: the same picture, at its size,
+// with the point at which the game places it at `at`. Each lies over the ones before it.
+Drawing inTheSkip(const Drawing& piece, Point anchor, Point at) {
+  constexpr Point kStop{736, 309};
+  constexpr double kLife = 1 / 0.8;
+  return placed(piece, (at - kStop - anchor) * kLife, kLife);
 }
 
 void addDebris(Loads& loads) {
-  loads.add(kWasteTruck, "tree", placed([](Canvas& c) { deadTree(c, {}); }, {-230, kSkip - 40}, 1, 38));
-  loads.add(kWasteTruck, "Back Tree%d", 2, [](Canvas& c, int n) {
-    scrub(c, {n == 1 ? -120 : -170, kSkip + 14});
-  });
-  loads.add(kWasteTruck, "Wall", [](Canvas& c) {
-    const Points outline{{-210, 0},  {0, 0},      {-14, 116}, {-70, 110},
-                         {-76, 132}, {-130, 124}, {-134, 92}, {-200, 84}};
-    oldWall(c, polygon(outline).moved({0, kSkip}));
-  });
-  loads.add(kWasteTruck, "Door%d", 4, [](Canvas& c, int n) {
-    plank(c, {-40 + 22 * n, kSkip}, {-22 + 24 * n, kSkip + 124 - 6 * n}, 22, kOldDoor);
-  });
-  loads.add(kWasteTruck, "W%d", 5, [](Canvas& c, int n) {
-    rock(c, {-290 + 48 * n, kSkip + 26}, 62, 48, n, kOldBrick);
-  });
-  loads.add(kWasteTruck, "C B %d", 7, [](Canvas& c, int n) {
-    const Point centre{n <= 3 ? -372 + 62 * n : -310 + 58 * n, kSkip + 36 + n % 2 * 8};
-    c.place([](Canvas& c) { chimneyPiece(c, around({}, 62, 44)); }, centre, 1, n * 37 % 60 - 30);
-  });
   loads.add(kWasteTruck, "RB%d", 5, [](Canvas& c, int n) {
     rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar);
+  });
+  // Each chimney piece is one slot of its family, and the others draw nothing.
+  loads.add(kWasteTruck, "C B 1", inTheSkip(fallenTop, kFallenTopAt, {617, 654}));
+  for (int n : {2, 3, 5, 6, 7}) loads.addEmpty(kWasteTruck, numbered("C B %d", n));
+  loads.add(kWasteTruck, "C B 4", inTheSkip(fallenFoot, kFallenFootAt, {631, 663}));
+  loads.add(kWasteTruck, "Back Tree1", inTheSkip(scrubPicture, {}, {617, 657}));
+  loads.add(kWasteTruck, "Back Tree2", inTheSkip(scrubPicture, {}, {641, 660}));
+  // The ruin is one slot; its doors and bricks come with it.
+  loads.add(kWasteTruck, "Wall", inTheSkip(ruin, kRuinAt, {596, 671}));
+  for (int n = 1; n <= 4; ++n) loads.addEmpty(kWasteTruck, numbered("Door%d", n));
+  for (int n = 1; n <= 5; ++n) loads.addEmpty(kWasteTruck, numbered("W%d", n));
+  // The dead tree lies on top, in the leaves that it flew with.
+  loads.add(kWasteTruck, "tree", [](Canvas& c) {
+    for (int x : {565, 685}) inTheSkip(leafPile, {}, {x, 652})(c);
+    inTheSkip([](Canvas& c) { c.place([](Canvas& c) { deadTree(c, {}); }, {}, 1, -80); }, {}, {470, 684})(c);
   });
 }
 
 void addBuilding(Loads& loads) {
-  // The wall bricks stand behind the boards that crown the wall; both start to fly from one point.
+  // The wall blocks and the boards that crown the wall all start to fly from one point, on the rim, and fly
+  // whole over the truck. So they lie on the rim at their size, in front of the bed's side: the blocks in a
+  // row a little below that point and the boards in a pile a little above it, the first of each to go in
+  // front.
   constexpr Point kWall{580, 253};
-  addPallet(loads, "WB%d", 14, wallBlock, kWall, kBeforeHouse, {2, 2, 0.75, {2, 2}});
   for (int n = 7; n >= 1; --n) {
-    const Drawing piece = nth(roofPiece, n);
-    loads.add(kFlatbed, numbered("PB%d", n),
-              middleAt(piece, kWall, kBeforeHouse, {2.0 * n - 8, n - 6.0}, 0.8));
+    loads.addOutside(
+        kFlatbed, numbered("PB%d", n),
+        offTheLoad(nth(carriedRoofPiece, n), kWall + Point{0, 14 - 1.5 * (n - 1)}, kBeforeHouse));
+  }
+  for (int n = 14; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("WB%d", n),
+                     offTheLoad(wallBlock, kWall + Point{-6 + 1.0 * (n - 1), -14}, kBeforeHouse));
   }
 
-  // Each window is set in the load just where it starts to fly, the first in front.
-  for (int n = 4; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("M Window%d", n),
-              middleAt(nth(windowFrame, n), {757, 253}, kBeforeHouse, {3.0 * n, 3.0 * n}));
-    loads.add(
-        kFlatbed, numbered("Window_up%d", n),
-        middleAt([](Canvas& c) { fanlight(c, {}, 42); }, {468, 234}, kBeforeHouse, {8.0 + n, 28.0 + n}));
-  }
-  // A ladder half is drawn 128 right of and 62 above the point where it starts to fly.
+  // The windows and the ladder fly whole, over the truck: they ride in front of the bed's side, each just
+  // where it starts to fly, the first to go in front and each later one a little further back.
+  const auto further = [](int n) { return Point{2.0 * (n - 1), 2.0 * (n - 1)}; };
   for (int n = 2; n >= 1; --n) {
-    loads.add(kFlatbed, numbered("Ladder%d", n),
-              offTheLoad(ladderHalf, Point{472 + 128 + 4.0 * n, 268 + 62 + 3.0 * n}, kBeforeHouse));
+    loads.addOutside(kFlatbed, numbered("Ladder%d", n),
+                     offTheLoad(ladderHalf, Point{472, 268} + further(n), kBeforeHouse, kLadderHalf));
+  }
+  for (int n = 4; n >= 1; --n) {
+    loads.addOutside(
+        kFlatbed, numbered("M Window%d", n),
+        offTheLoad(nth(middleWindow, n), Point{757, 253} + further(n), kBeforeHouse, windowBox(n).centre()));
+    loads.addOutside(
+        kFlatbed, numbered("Window_up%d", n),
+        offTheLoad(carriedUpperWindow, Point{468, 234} + further(n), kBeforeHouse, kUpperWindow));
   }
 
   loads.add(kFlatbed, "Paint_3_2", [](Canvas& c) { paintTin(c, {-160, kBed - 2}, kYellow); });
-  // The brush lies as it is seen when it leaves, between where it leaves and where it comes back.
-  loads.add(kFlatbed, "Paint_2_2", middleAt(mirrored(brush), {710, 237}, kBeforeHouse));
+  // The brush waits behind the truck, as the one that paints does, and looks the same either way round.
+  loads.addBehind(kFlatbed, "Paint_2_2", offTheLoad(brush, {716, 230}, kBeforeHouse));
   loads.add(kCrane, "Taital-copy", titleBoard);
-  loads.add(kFlatbed, "Garden_Part_22", stood(sod, -220));
+  // The second garden part flies whole, over the truck, from where it rides in front of the bed's side.
+  loads.addOutside(kFlatbed, "Garden_Part_22", offTheLoad(sod, {547, 264}, kBeforeHouse));
 }
 
 void addStreet(Loads& loads) {
-  // The kerb stones start above the edging blocks: they stand in front of them, down to the rim.
-  addPallet(loads, "A%d", 9, pavingSlab, {757, 253}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
-  addPallet(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1, 3, 0.9, {3, 3}});
-  addPallet(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1, 2, 0.9, {2, 1.5}, {0, -12}});
+  // The kerb stones start above the edging blocks, and fly after them: they lie behind them.
+  addStack(loads, "C%d", 8, kerbStone, {472, 268}, kOnTheKerb, {1.2, 1.2});
+  addStack(loads, "B%d", 9, edgingBlock, {468, 234}, kOnTheKerb, {1.2, 1.2});
+  addStack(loads, "A%d", 9, pavingSlab, {757, 253}, kOnTheKerb, {1.2, 1.2});
 
-  loads.add(kFlatbed, "Saja", offTheLoad(nth(fitting, 1), {452, 315}));
-  loads.add(kFlatbed, "AC1", offTheLoad(nth(fitting, 2), {652, 327}));
-  loads.add(kFlatbed, "AC2", offTheLoad(nth(fitting, 3), {712, 304}));
-  loads.add(kFlatbed, "Board", offTheLoad(nth(fitting, 4), {527, 327}));
+  // The shop's fittings fly whole, over the truck, and turn upright as they fly: they ride in front of the
+  // bed's side, leaning, the first to go in front.
+  loads.addOutside(kFlatbed, "Board", offTheLoad(nth(carriedFitting, 4), {527, 327}));
+  loads.addOutside(kFlatbed, "AC2", offTheLoad(nth(carriedFitting, 3), {712, 304}));
+  loads.addOutside(kFlatbed, "AC1", offTheLoad(nth(carriedFitting, 2), {652, 327}));
+  loads.addOutside(kFlatbed, "Saja", offTheLoad(nth(carriedFitting, 1), {452, 315}));
 }
 
 void addFurniture(Loads& loads) {
   constexpr Point kTrees[]{{436, 411}, {527, 418}, {597, 421}, {677, 415}};
   constexpr Point kLamps[]{{570, 316}, {588, 323}, {610, 310}, {627, 321}, {647, 321}};
   constexpr Point kPots[]{{477, 299}, {590, 302}}, kBarriers[]{{634, 314}, {514, 309}};
-  for (int n = 4; n >= 1; --n) loads.add(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
-  loads.add(kFlatbed, "Lamp%d", 5, [=](Canvas& c, int n) { offTheLoad(lamp, kLamps[n - 1])(c); });
-  loads.add(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
-  // Two slots leave with each barrier and each pot: the first draws all of it.
-  for (int n = 1; n <= 2; ++n) {
-    loads.add(kFlatbed, numbered("Support%d", 2 * n - 1), offTheLoad(streetBarrier, kBarriers[n - 1]));
+  // They fly whole, over the truck: they ride in front of the bed's side, the first to go in front. Two slots
+  // leave with each barrier and each pot: the first draws all of it.
+  for (int n = 2; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Support%d", 2 * n - 1), offTheLoad(streetBarrier, kBarriers[n - 1]));
     loads.addEmpty(kFlatbed, numbered("Support%d", 2 * n));
-    loads.add(kFlatbed, numbered("Flower%d", 2 * n - 1), offTheLoad(flowerTub, kPots[n - 1]));
+  }
+  for (int n = 2; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Flower%d", 2 * n - 1), offTheLoad(flowerTub, kPots[n - 1]));
     loads.addEmpty(kFlatbed, numbered("Flower%d", 2 * n));
   }
+  for (int n = 5; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Lamp%d", n), offTheLoad(lamp, kLamps[n - 1]));
+  loads.addOutside(kFlatbed, "Back Flower1", offTheLoad(roseBush, {695, 298}));
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("Tree%d", n), offTheLoad(maple, kTrees[n - 1]));
 }
 
 void addLoads(Loads& loads) {

@@ -17,10 +17,37 @@ Drawing asPiece(const Drawing& drawing, Point at, Point cut = {}) {
   return placed(drawing, (at - cut - kParked) * kLifeSize, kLifeSize);
 }
 
+// The n-th of `count` pieces (from 1) in a heap whose bottom row stands on `floor` about `middle`, in the
+// truck's units: rows from the bottom, of so many pieces each, the pieces of a row `dx` apart and the rows
+// `dy`. The first piece lies on the top row, so that each is taken from the top.
+Box inHeap(double middle, double floor, Size piece, const std::vector<int>& rows, Size apart, int n) {
+  int below = -n, row = 0;
+  for (int pieces : rows) below += pieces;
+  while (below >= rows[row]) below -= rows[row++];
+  const double across = (below - (rows[row] - 1) / 2.0) * apart.w;
+  return {middle + across - piece.w / 2, floor + row * apart.h, piece.w, piece.h};
+}
+
+// The slots of a pattern, numbered from 1 to `count`, over the side of the vehicle and added in the order
+// given, the last drawn on top. The pieces that the game throws off the loads are drawn over the vehicle, so
+// every load rides whole where it shows.
+void addOutside(Loads& loads, int vehicle, const std::string& pattern, const std::vector<int>& order,
+                const std::function<void(Canvas&, int)>& drawing) {
+  for (int n : order) loads.addOutside(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
+}
+
+// From the last to the first, so that the first lies on top.
+std::vector<int> lastToFirst(int count) {
+  std::vector<int> order;
+  for (int n = count; n >= 1; --n) order.push_back(n);
+  return order;
+}
+
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
-  // The tree lands upright in the bin, at seven tenths of its size, where the truck parks at 0.8.
+  // The tree lands upright in the bin, at seven tenths of its size, where the truck parks at 0.8: behind its
+  // side, as the game draws the tree under the truck.
   loads.add(kWasteTruck, "Tree Waste", [](Canvas& c) {
     constexpr Point kLanding{841, 346}, kParked{888, 88}, kCut{591, 192};
     constexpr double kFlown = 0.7, kShown = 0.8;
@@ -33,19 +60,26 @@ void addClearance(Loads& loads) {
 
 void addHouse(Loads& loads) {
   const Box bed = kFlatbedLoad.moved({0, 6});
-  // Each fan part rides where it jumps off.
-  loads.add(kFlatbed, "mill_motor_%d", 4, [](Canvas& c, int n) {
+  // Each fan part rides where it jumps off; the fourth goes first.
+  addOutside(loads, kFlatbed, "mill_motor_%d", {3, 2, 1, 4}, [](Canvas& c, int n) {
     constexpr Point kOnTruck[] = {{651, 328}, {698, 364}, {745, 378}, {812, 384}};
     asPiece(nth(machinePart, n), kOnTruck[n - 1], machinePlace(n))(c);
   });
-  // The planks jump off from anywhere along the middle of the deck, so they are piled about it.
-  loads.addPile(kTimberTruck, "H_W_%d", 23, kTimberTruckLoad.moved({-40, 0}), {126, 21},
-                [](Canvas& c, Box box, int n) { plank(c, box, lighter(kWood, n % 4 * 0.07)); });
-  loads.addPile(kFlatbed, "Garden Stone %d", 11, bed, {77, 46}, fieldStone);
-  loads.addPile(kFlatbed, "Roof Brick %d", 18, bed, {82, 42},
-                [](Canvas& c, Box box, int) { roofTile(c, box); });
+  // Each kind jumps off from anywhere along a stretch of the deck, so it lies heaped about its middle, each
+  // piece as large as it flies (the flatbed stands at 0.7): the planks from x -203 to -20 (the timber truck
+  // stands at 1.0), the garden stones from -276 to 133 in step 8 and from -226 to 107 in step 19, the roof
+  // tiles from -339 to 154.
+  addOutside(loads, kTimberTruck, "H_W_%d", lastToFirst(23), [](Canvas& c, int n) {
+    plank(c, inHeap(-111, kTimberTruckLoad.y, {170, 21}, {5, 5, 5, 4, 4}, {20, 21}, n));
+  });
+  addOutside(loads, kFlatbed, "Garden Stone %d", lastToFirst(11), [=](Canvas& c, int n) {
+    fieldStone(c, inHeap(-65, bed.y, Size{77, 46}, {4, 4, 3}, {40, 30}, n), 1);
+  });
+  addOutside(loads, kFlatbed, "Roof Brick %d", lastToFirst(18), [=](Canvas& c, int n) {
+    roofTile(c, inHeap(-92, bed.y, Size{80, 49}, {6, 6, 6}, {34, 16}, n));
+  });
   loads.add(kCrane, "Roof 2", nth(roof, 4));
-  loads.add(kFlatbed, "Window Wall %d", 3, [](Canvas& c, int n) {
+  addOutside(loads, kFlatbed, "Window Wall %d", {1, 2, 3}, [](Canvas& c, int n) {
     constexpr Point kOnTruck[] = {{651, 355}, {806, 363}, {732, 341}};
     asPiece(nth(millWindow, n), kOnTruck[n - 1], windowPlace(n))(c);
   });
@@ -53,13 +87,13 @@ void addHouse(Loads& loads) {
 
 void addWaterworks(Loads& loads) {
   // Both stones jump off from one place, and so do both plants: each pair stands side by side about it.
-  loads.add(kFlatbed, "River Stone %d", 2, [](Canvas& c, int n) {
+  addOutside(loads, kFlatbed, "River Stone %d", {2, 1}, [](Canvas& c, int n) {
     asPiece(riverStone, {680 + (n == 1 ? -22 : 22), 331})(c);
   });
-  loads.add(kFlatbed, "River Plant %d", 2, [](Canvas& c, int n) {
+  addOutside(loads, kFlatbed, "River Plant %d", {2, 1}, [](Canvas& c, int n) {
     asPiece(riverPlant, {847 + (n == 1 ? -22 : 22), 320})(c);
   });
-  loads.add(kFlatbed, "Pillar", fitted(pillar, {-281, kBed - 36, 140, 215}));
+  loads.addOutside(kFlatbed, "Pillar", fitted(pillar, {-281, kBed - 36, 140, 215}));
   loads.add(kCrane, "wheel", waterWheel);
   // All nine pieces jump off from one place: they lie stacked there, the first to go on top, each a little
   // aside from the one below it.
@@ -67,7 +101,8 @@ void addWaterworks(Loads& loads) {
   for (int below = 8; below >= 0; --below) {
     const int n = kThrown[below];
     const Point aside = Point{5, -3} * double(below - 4);
-    loads.add(kFlatbed, numbered("Water Slide %d", n), asPiece(nth(slidePiece, n), Point{758, 347} + aside));
+    loads.addOutside(kFlatbed, numbered("Water Slide %d", n),
+                     asPiece(nth(slidePiece, n), Point{758, 347} + aside));
   }
 }
 

@@ -18,6 +18,9 @@ struct Rig {
   struct Frame {
     std::string name;
     Drawing drawing;
+    // The drawing is stored this many degrees less turned, and its attachment turns it back, so that the
+    // skeleton knows the turn of what it shows.
+    double turn = 0;
   };
   struct Slot {
     std::string name, bone;

@@ -1,6 +1,7 @@
 // The school on the carousel, and its eighteen steps on the grid.
 #include "menus/cards.h"
 #include "menus/ground.h"
+#include "props/plants.h"
 #include "props/tools.h"
 #include "sites/park/park.h"
 #include "sites/school/building.h"
@@ -41,8 +42,8 @@ void plantedPath(Canvas& c) {
 
 std::vector<Step> steps() {
   return {
-      {kDemolitionDigger, layered({placed(deadTree, {190, 70}, 1.3), ruin})},
-      {kWasteTruck, layered({placed(deadTree, {110, 100}), ruinRubble})},
+      {kDemolitionDigger, layered({placed(bareTree, {190, 70}, 1.3), ruin})},
+      {kWasteTruck, layered({placed(bareTree, {110, 100}), ruinRubble})},
       {kTurfRoller, ground::turfed},
       {kExcavator, ground::dug},
       {kTipper, ground::filled},

@@ -37,6 +37,14 @@ void foliage(Canvas& c, std::initializer_list<Puff> puffs, Color leaves) {
     c.line(arc(centre, radius * 0.62, 105, 145), lighter(leaves, 0.25), 3.5);
 }
 
+// A branch that thins at each joint.
+Shape bough(const Points& joints, double width) {
+  Shape whole;
+  for (size_t i = 1; i < joints.size(); ++i, width *= 0.68)
+    whole += capsule(joints[i - 1], joints[i], width, width * 0.68);
+  return whole;
+}
+
 }  // namespace
 
 void tuft(Canvas& c, Point foot, double scale, Color color) {
@@ -163,6 +171,27 @@ void roseTub(Canvas& c) {
   floweringBush(c, {0, 40}, 0.85, kRed);
   c.shaded(polygon({{-28, 0}, {28, 0}, {37, 38}, {-37, 38}}, 5), kBlue, 3);
   c.solid(rect(-42, 33, 84, 13, 5), lighter(kBlue, 0.2), 3, outlineOf(kBlue));
+}
+
+void bareTree(Canvas& c) {
+  constexpr Color kDeadWood = 0x9c7a5b;
+  Shape tree = Path({-46, -150})
+                   .bend({-20, -132}, {-21, -20})
+                   .to({17, -20})
+                   .bend({18, -132}, {46, -150})
+                   .bend({0, -160}, {-46, -150})
+                   .close();
+  tree += bough({{-2, -24}, {4, 44}, {-10, 100}, {0, 150}}, 38) +
+          bough({{-6, -36}, {-52, 14}, {-62, 72}, {-80, 98}}, 27);
+  tree += bough({{4, -6}, {50, 40}, {56, 92}, {76, 120}}, 25) + bough({{-52, 14}, {-84, 28}}, 13);
+  tree +=
+      bough({{50, 40}, {84, 52}}, 12) + bough({{-6, 88}, {-38, 126}}, 13) + bough({{2, 62}, {26, 112}}, 12);
+  c.solid(tree, kDeadWood);
+  c.line(curve({{8, -136}, {6, -112}, {9, -92}}), darker(kDeadWood, 0.2), 3);
+  c.line(curve({{-16, -138}, {-10, -120}, {-10, -104}}), darker(kDeadWood, 0.2), 3);
+  c.solid(ellipse({-2, -58}, 9, 15), darker(kDeadWood, 0.55), 3, darker(kDeadWood, 0.2));
+  for (Point tip : Points{{-84, 14}, {86, 38}, {-42, 112}, {80, 106}})
+    c.solid(ellipse(tip, 7, 12).turned(tip.x / 4, tip), kOrange, 2);
 }
 
 }  // namespace art

@@ -23,5 +23,7 @@ void appleTree(Canvas& c, Point foot, double scale = 1, Color fruit = kRed);
 void pineTree(Canvas& c, Point foot, double scale = 1);
 void poplarTree(Canvas& c, Point foot, double scale = 1);
 void stump(Canvas& c, Point foot, double scale = 1);  // 70 x 40
+// A dead tree with bare boughs, about its middle: 170 x 310, the foot at (0, -160).
+void bareTree(Canvas& c);
 
 }  // namespace art

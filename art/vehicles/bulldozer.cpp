@@ -43,12 +43,16 @@ void drawPushedSand(Canvas& c) {
   for (Point grain : scatter({630, 80, 75, 75}, 7)) c.fill(ellipse(grain, 6, 4), darker(kSand));
 }
 
+// The sites cut the pushing short 0.2 s into it and at its end. By then the blade is back at rest and the
+// sand that it gathered has spread out flat, so nothing snaps and no sand vanishes.
 void addLevelling(Model& m) {
   Animation& a = m.work("Tap", 1);
-  a.rotate("Push_Arm", {{0, 0}, {0.25, -3.5}, {0.75, -2}, {1, 0}});
-  a.rotate("Ram", {{0, 0}, {0.25, -7}, {0.75, -4}, {1, 0}});
-  a.show("Sand", {{0, "Sand"}}).scale("Sand", {{0, {0.85, 0.7}}, {0.5, {1, 1}}, {1, {0.85, 0.7}}});
-  spray(a, 0, 1);
+  a.rotate("Push_Arm", {{0, 0}, {0.2, 0}, {0.45, -3.5}, {0.8, -2}, {1, 0}});
+  a.rotate("Ram", {{0, 0}, {0.2, 0}, {0.45, -7}, {0.8, -4}, {1, 0}});
+  const Point flat{0.4, 0.02};
+  a.show("Sand", {{0, ""}, {0.2, "Sand"}, {0.96, ""}});
+  a.scale("Sand", {{0, flat}, {0.2, flat}, {0.55, {1, 1}}, {0.8, {0.9, 0.75}}, {0.95, flat}, {1, flat}});
+  spray(a, 0.25, 0.95);
   m.roll(a, 1);
 }
 

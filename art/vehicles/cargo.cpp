@@ -40,6 +40,20 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
 
 void Loads::addEmpty(int vehicle, std::string slot) { add(vehicle, std::move(slot), nullptr); }
 
+void Loads::addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside) {
+  turns_[{vehicle, slot}] = degrees;
+  if (outside) {
+    addOutside(vehicle, std::move(slot), std::move(drawing));
+  } else {
+    add(vehicle, std::move(slot), std::move(drawing));
+  }
+}
+
+double Loads::turnOf(const Load& load) const {
+  const auto found = turns_.find({load.vehicle, load.slot});
+  return found == turns_.end() ? 0 : found->second;
+}
+
 void Loads::add(int vehicle, const std::string& pattern, int count,
                 const std::function<void(Canvas&, int)>& drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
@@ -47,6 +61,10 @@ void Loads::add(int vehicle, const std::string& pattern, int count,
 
 void Loads::addOutside(int vehicle, std::string slot, Drawing drawing) {
   loads_.push_back({vehicle, std::move(slot), std::move(drawing), "", true});
+}
+
+void Loads::addBehind(int vehicle, std::string slot, Drawing drawing) {
+  loads_.push_back({vehicle, std::move(slot), std::move(drawing), "", false, true});
 }
 
 void Loads::addPile(int vehicle, const std::string& pattern, int count, Box room, Size size,
@@ -64,16 +82,20 @@ Rig loadedRig(const Model& model) {
   for (const auto& [site, add] : sites()) add(loads);
 
   Rig rig = model.rig;
-  size_t depth = model.hold.depth;
+  size_t depth = model.hold.depth, back = 0;
   for (const Loads::Load& load : loads.all()) {
     if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
     const std::string& bone = load.bone.empty() ? model.hold.bone : load.bone;
-    Rig::Slot slot = load.drawing ? Rig::Slot{load.slot, bone, {{load.slot, load.drawing}}}
-                                  : Rig::Slot{load.slot, bone, {}, false};
+    Rig::Slot slot = load.drawing
+                         ? Rig::Slot{load.slot, bone, {{load.slot, load.drawing, loads.turnOf(load)}}}
+                         : Rig::Slot{load.slot, bone, {}, false};
     if (model.hold.stow) model.hold.stow(rig, slot);
     if (load.outside) {
       rig.slots.push_back(slot);
+    } else if (load.behind) {
+      rig.slots.insert(rig.slots.begin() + back++, slot);
+      ++depth;
     } else {
       rig.slots.insert(rig.slots.begin() + depth++, slot);
     }

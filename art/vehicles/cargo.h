@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 #include "kit/rig.h"
 #include "vehicles/numbers.h"
 
@@ -45,6 +48,7 @@ class Loads {
     Drawing drawing;
     std::string bone;
     bool outside = false;  // over the whole vehicle, and not in its bed
+    bool behind = false;   // under the whole vehicle, as a scene draws a piece that waits there
   };
 
   using Piece = std::function<void(Canvas&, Box, int number)>;  // fills the box
@@ -54,6 +58,10 @@ class Loads {
   void add(int vehicle, std::string slot, Drawing drawing, std::string bone = "");
   // A slot that draws nothing: for a piece that one site shows on the load but never unloads.
   void addEmpty(int vehicle, std::string slot);
+  // A load drawn turned by so many degrees, as the piece that flies off it starts: its attachment carries the
+  // turn. It lies in the bed, or over the whole vehicle as addOutside's.
+  void addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside = false);
+  double turnOf(const Load& load) const;
   // The slots of a pattern with "%d", from 1 to `count`.
   void add(int vehicle, const std::string& pattern, int count,
            const std::function<void(Canvas&, int)>& drawing);
@@ -61,11 +69,15 @@ class Loads {
   void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, const Piece& piece);
   // Loads that land against the outside of the bed, and stay there: drawn over the whole vehicle, in order.
   void addOutside(int vehicle, std::string slot, Drawing drawing);
+  // A load that is seen only where the vehicle does not cover it, just as the scene's own piece that takes
+  // its place: drawn behind all of the vehicle, in order.
+  void addBehind(int vehicle, std::string slot, Drawing drawing);
 
   const std::vector<Load>& all() const { return loads_; }
 
  private:
   std::vector<Load> loads_;
+  std::map<std::pair<int, std::string>, double> turns_;
 };
 
 // Enlists the loads of site 1 to 6. Where several sites use one slot, the earliest site's drawing serves all.

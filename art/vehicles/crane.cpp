@@ -141,7 +141,8 @@ void describeCrane(Model& m) {
   keyTrip(m, kHighTrip);
   keyTrip(m, kLowTrip);
   for (const char* run : {"Run_Front", "Run_Back"})
-    m.rig.animation(run, 1).rotate("hook", {{0, 0}, {0.25, -2}, {0.75, 2}, {1, 0}});
+    // Small, since the sites stop the crane at any moment of its loop, with a load that hangs far below.
+    m.rig.animation(run, 1).rotate("hook", {{0, 0}, {0.25, -0.7}, {0.75, 0.7}, {1, 0}});
   m.rig.animation("Run_Front_Brake", 0.6).rotate("hook", {{0, 0}, {0.2, 6}, {0.45, -3}, {0.6, 0}});
 }
 

@@ -81,13 +81,50 @@ Point topAt(const Slung& load, double across) {
   return line.at(0.5, 1) - Point{0, row};
 }
 
-Drawing carried(const Slung& load, bool withSlings) {
-  const Points ropes{topAt(load, 0.28) - Point{0, 6}, {}, topAt(load, 0.72) - Point{0, 6}};
+// The slings run from two points on the load's top up to the hook. Once the hook lets go, they fall onto the
+// load in kSlackFrames frames: `slack` is how far they have fallen, from 0 (taut) to 1 (off).
+constexpr int kSlackFrames = 3;
+constexpr double kSlackSeconds = 0.15;
+
+Drawing carried(const Slung& load, double slack) {
+  const Point left = topAt(load, 0.28) - Point{0, 6}, right = topAt(load, 0.72) - Point{0, 6};
   return [=](Canvas& c) {
     auto scope = c.at(kHookAtRest, load.carriedSize);
-    if (withSlings) c.tube(ropes, kBark, 6 / load.carriedSize, 2.5 / load.carriedSize);
+    if (slack < 1) {
+      const double width = 6 / load.carriedSize, outline = 2.5 / load.carriedSize;
+      if (slack == 0) {
+        c.tube(Points{left, {}, right}, kBark, width, outline);
+      } else {
+        // Each leg falls away from the other, bowing outwards as it goes slack.
+        for (Point foot : {left, right}) {
+          const Point end = lerp(Point{}, foot, slack);
+          const double side = foot.x < 0 ? -1 : 1, bow = length(end - foot) * 0.25;
+          c.tube(curve({foot, lerp(foot, end, 0.5) + Point{side * bow, 0}, end + Point{side * bow, -bow}}),
+                 kBark, width, outline);
+        }
+      }
+    }
     load.drawing(c);
   };
+}
+
+std::string slackFrame(int n) { return numbered("Slack_%d", n); }
+
+// The slings' frames as they come off the hook at `time`, or, backwards, go on to it by `time`.
+Animation::Keys<std::string> unhooking(double time) {
+  Animation::Keys<std::string> keys{{time, slackFrame(1)}};
+  for (int n = 2; n <= kSlackFrames; ++n)
+    keys.push_back({time + kSlackSeconds * (n - 1) / kSlackFrames, slackFrame(n)});
+  keys.push_back({time + kSlackSeconds, "Free"});
+  return keys;
+}
+
+Animation::Keys<std::string> hooking(double time) {
+  Animation::Keys<std::string> keys;
+  for (int n = kSlackFrames; n >= 1; --n)
+    keys.push_back({time - kSlackSeconds * n / (kSlackFrames + 1), slackFrame(n)});
+  keys.push_back({time, "Slung"});
+  return keys;
 }
 
 Animation& keyPoses(Rig& rig, const Slung& load, const Trip& trip,
@@ -110,7 +147,9 @@ void setDown(Rig& rig, const Slung& load, const Trip& trip, Halt halt, Pose plac
     return Pose{lerp(trip.hookAt(std::min(time, halt.time)), placed.apex, settled),
                 std::lerp(load.carriedSize, placed.size, progress(time, 0, halt.time))};
   });
-  animation.show(load.slot, {{0, "Slung"}, {halt.time, "Free"}});
+  Animation::Keys<std::string> frames{{0, "Slung"}};
+  for (const auto& key : unhooking(halt.time)) frames.push_back(key);
+  animation.show(load.slot, frames);
 }
 
 // A load whose place is under the hook at rest comes down by growing on its slings. Its site also plays the
@@ -131,7 +170,10 @@ void pickUp(Rig& rig, const Slung& load, const Trip& trip, Halt halt) {
   keyPoses(rig, load, trip, [&](double time) {
     return Pose{trip.hookAt(std::max(time, halt.time)),
                 std::lerp(1.0, load.carriedSize, progress(time, halt.time, trip.seconds()))};
-  }).show(load.slot, {{0, "Free"}, {halt.time, "Slung"}});
+  });
+  Animation::Keys<std::string> frames{{0, "Free"}};
+  for (const auto& key : hooking(halt.time)) frames.push_back(key);
+  rig.animation(trip.animation, trip.seconds()).show(load.slot, frames);
 }
 
 Pose onLowLoader(const Slung& load) {
@@ -165,7 +207,9 @@ void hangLoad(Rig& rig, Rig::Slot& load) {
   const Slung slung = sling(load, delivery);
   rig.bone(load.name, kHookAtRest, "hook");
   load.bone = load.name;
-  load.frames = {{"Slung", carried(slung, true)}, {"Free", carried(slung, false)}};
+  load.frames = {{"Slung", carried(slung, 0)}, {"Free", carried(slung, 1)}};
+  for (int n = 1; n <= kSlackFrames; ++n)
+    load.frames.push_back({slackFrame(n), carried(slung, double(n) / (kSlackFrames + 1))});
   if (load.name == kOldHouse) {
     pickUp(rig, slung, delivery.trip, delivery.halt);
     setDown(rig, slung, kLowTrip, kOverBank, onLowLoader(slung));

@@ -112,8 +112,19 @@ void addSpray(Model& m, const std::string& bone, Point from, Color color) {
   m.part({kNoPiece}, "Spray", bone, phasesOf(kSprayFrames, draw), false);
 }
 
-void spray(Animation& animation, double from, double until) {
-  animation.show("Spray", flicker("", kSprayFrames, from, until));
+void spray(Animation& animation, double from, double until) { spray(animation, {{from, until}}); }
+
+// Each burst fades in and out, so that no puff pops up or vanishes whole.
+void spray(Animation& animation, std::initializer_list<std::pair<double, double>> bursts) {
+  Animation::Keys<std::string> keys{{0, ""}};
+  Animation::Keys<double> opacities{{0, 0}};
+  for (const auto& [from, until] : bursts) {
+    const auto burst = flicker("", kSprayFrames, from, until);
+    keys.insert(keys.end(), burst.begin() + 1, burst.end());
+    const double fade = std::min(0.08, (until - from) / 3);
+    opacities.insert(opacities.end(), {{from, 0}, {from + fade, 1}, {until - fade, 1}, {until, 0}});
+  }
+  animation.show("Spray", keys).fade("Spray", opacities);
 }
 
 void addScrew(Model& m, int piece, const std::string& bone, const Screw& screw) {

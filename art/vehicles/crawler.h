@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "vehicles/cab.h"
 #include "vehicles/fittings.h"
 #include "vehicles/running_gear.h"
@@ -25,6 +28,7 @@ void drawLattice(Canvas& c, Point from, Point to, double width, Color paint);
 // Bits that fly up from a point, as a slot that is empty until `spray` fills it.
 void addSpray(Model& m, const std::string& bone, Point from, Color color);
 void spray(Animation& animation, double from, double until);
+void spray(Animation& animation, std::initializer_list<std::pair<double, double>> bursts);  // from, until
 
 // A screw that points down from `top`, as a slot of the bone's name; `turnScrew` spins it for a while.
 struct Screw {

@@ -29,24 +29,58 @@ void drawBucket(Canvas& c) {
   c.solid(circle({}, 15), kSilver, 3.5);
 }
 
+constexpr double kDumpTilt = 105;
+
 void drawSpoil(Canvas& c) {
   auto scope = c.at(kWrist);
   c.solid(circle({-122, -76}, 38) + circle({-106, -34}, 42) + circle({-62, -4}, 34), kEarth);
   for (Point crumb : {Point{-138, -66}, {-118, -18}, {-80, 6}}) c.fill(ellipse(crumb, 7, 5), darker(kEarth));
 }
 
-// The bucket is all but home after one second, where two of the sites cut the digging short.
+// The bucket tipped to kDumpTilt, its earth sliding out of the mouth and falling in clods: drawn on the
+// bucket, so each clod is placed along the line that points down once the bucket is tipped.
+void drawSpilling(Canvas& c, double share) {
+  auto scope = c.at(kWrist);
+  const Point down = rotated({0, -1}, -kDumpTilt), mouth{-128, -40};
+  c.solid(circle({-112, -52}, 40 * (1 - share)) + circle({-70, -14}, 30 * (1 - share)), kEarth);
+  for (int i = 0; i < 5; ++i) {
+    const double fall = 30 + i * 24 + share * 60;
+    const Point clod = mouth + down * fall + rotated(down, 90) * ((i % 2 ? 14 : -12) * (1 + share));
+    c.solid(circle(clod, 22 - i * 2.5), kEarth);
+    c.fill(ellipse(clod + Point{-4, 3}, 6, 4), darker(kEarth));
+  }
+}
+
+// The digging cycle is cut short wherever a site swaps it for another animation: 0.5 s, 0.8 s and 1.0 s into
+// it, and at its end. At each of those moments the arm is at rest and the bucket empty, so nothing snaps and
+// no earth vanishes: a scoop that is tipped back out in the first and the last half second, and the bucket
+// shaking itself clean in between.
 void addDigging(Model& m, const DiggerArm& arm) {
   Animation& a = m.work("Tap", 1.5);
-  arm.move(a, {arm.rest(0),
-               {0.27, {690, 390}, 82},
-               {0.5, {700, 272}, 58},
-               {0.78, {610, 262}, -8},
-               {1, {500, 320}, -30},
-               {1.22, {520, 420}, -38},
-               arm.rest(1.5)});
-  a.fade("Spoil", {{0, 0}, {0.55, 0}, {0.7, 1}, {1.3, 1}, {1.45, 0}}).show("Spoil", {{0, "Spoil"}});
-  spray(a, 0.42, 0.82);
+  std::vector<DiggerArm::Pose> poses;
+  Animation::Keys<std::string> spoil{{0, ""}};
+  for (const double start : {0.0, 1.0}) {
+    const auto at = [start](double t) { return start + t; };
+    poses.push_back(arm.rest(at(0)));
+    poses.push_back({at(0.12), {655, 250}, 78});
+    poses.push_back({at(0.2), {640, 205}, 30});
+    poses.push_back({at(0.28), {630, 300}, -28});
+    poses.push_back({at(0.38), {715, 335}, kDumpTilt});
+    spoil.push_back({at(0.17), "Spoil"});
+    spoil.push_back({at(0.33), "Spill_1"});
+    spoil.push_back({at(0.37), "Spill_2"});
+    spoil.push_back({at(0.42), ""});
+    if (start == 0) {
+      poses.push_back(arm.rest(0.5));
+      poses.push_back({0.65, {492, 305}, 14});
+      poses.push_back(arm.rest(0.8));
+      poses.push_back({0.9, {470, 322}, -9});
+    }
+  }
+  poses.push_back(arm.rest(1.5));
+  arm.move(a, poses);
+  a.show("Spoil", spoil);
+  spray(a, {{0.15, 0.3}, {1.15, 1.3}});
 }
 
 void describe(Model& m) {
@@ -69,7 +103,11 @@ void describe(Model& m) {
   arm.addBoom(Boom, {240, 535}, 88, kYellow);
   arm.addStick(Stick, {452, 662}, 66, kYellow);
   arm.addRam(BoomRam, {"body", {186, 246}}, {"Boom", {246, 525}}, 27);
-  m.part({kNoPiece}, "Spoil", "Tool", {{"Spoil", drawSpoil}}, false);
+  m.part({kNoPiece}, "Spoil", "Tool",
+         {{"Spoil", drawSpoil},
+          {"Spill_1", [](Canvas& c) { drawSpilling(c, 0); }},
+          {"Spill_2", [](Canvas& c) { drawSpilling(c, 1); }}},
+         false);
   m.part(Bucket, "Bucket", "Tool", drawBucket);
   addSpray(m, "root", {650, 115}, kEarth);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-92, 415}, 505); });

@@ -60,6 +60,10 @@ struct Model {
   std::string capPicture;  // "V2_TruckNPOpen.png"; empty if it borrows another's
   Assembly assembly;
   Standing standing;  // left empty by a vehicle that is only assembled
+  // How far the skeleton and the puzzle stand from the parts as drawn, which the standing pictures show.
+  // Where the petrol station and the car wash place the picture differently against the skeleton, this shares
+  // the difference out between the two; the loads stay where the sites throw them from.
+  Point skeletonShift{};
   Rig rig;
   std::map<std::string, Role> roles;  // by slot
   std::vector<Roller> rollers;

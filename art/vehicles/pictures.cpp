@@ -31,6 +31,28 @@ Drawing layerOf(const Model& m, const Test& own, const Test& beneath) {
   return layer;
 }
 
+// Where the parts as drawn stand in the assembly, so that they land on the skeleton.
+Point assembledAt(const Model& m) { return m.assembly.origin + m.skeletonShift * m.assembly.scale; }
+
+// The model's own bones and parts, moved by its skeleton shift.
+Model shiftedSkeleton(const Model& m) {
+  Model shifted = m;
+  const Point by = m.skeletonShift;
+  if (by.x == 0 && by.y == 0) return shifted;
+  for (Rig::Bone& bone : shifted.rig.bones) {
+    if (!bone.parent.empty()) bone.at = bone.at + by;
+  }
+  for (Rig::Slot& slot : shifted.rig.slots) {
+    for (Rig::Frame& frame : slot.frames) {
+      frame.drawing = [by, drawing = frame.drawing](Canvas& c) {
+        auto scope = c.at(by);
+        drawing(c);
+      };
+    }
+  }
+  return shifted;
+}
+
 bool liesBeneath(const Assembly& assembly, int piece, int other) {
   if (assembly.stack.empty()) return piece > other;
   return std::ranges::find(assembly.stack, piece) < std::ranges::find(assembly.stack, other);
@@ -42,7 +64,7 @@ void addPiece(Pack& pack, const Model& m, int piece) {
   const Test beneath = [&a, piece](Role role) { return liesBeneath(a, role.piece, piece); };
   const int id = m.number * 10 + piece;
   pack.cut(numbered("V1_MainObj%d.png", id), a.targets[piece - 1],
-           placed(layerOf(m, own, beneath), a.origin, a.scale));
+           placed(layerOf(m, own, beneath), assembledAt(m), a.scale));
   pack.centred(numbered("V1_Thumb%d.png", id), {146, 152}, [parts = partsOf(m, own)](Canvas& c) {
     c.haloed(kWhite, 3, [&](Canvas& inner) { inner.fit(parts, around({}, 120, 124), {0.5, 0.5}, 0.9); });
   });
@@ -50,7 +72,7 @@ void addPiece(Pack& pack, const Model& m, int piece) {
 
 void addPuzzle(Pack& pack, const Model& m) {
   const Assembly& a = m.assembly;
-  const Drawing silhouette = [whole = placed(partsOf(m, isSolid), a.origin, a.scale)](Canvas& c) {
+  const Drawing silhouette = [whole = placed(partsOf(m, isSolid), assembledAt(m), a.scale)](Canvas& c) {
     c.tinted(0x3c4866, whole, 0.9);
   };
   const std::string name = numbered("V1_BlackImg%d.png", m.number);
@@ -130,7 +152,7 @@ void addPictures(Pack& pack) {
     const Model& m = entry.second;
     if (!m.skeleton.empty()) {
       addSkeleton(pack, m.skeleton, [&m](Rig& rig) {
-        rig = loadedRig(m);
+        rig = loadedRig(shiftedSkeleton(m));
         rig.density = std::max({1.0, m.assembly.scale, m.standing.scale});
       });
     }

@@ -1,5 +1,7 @@
 // Vehicle 16: the tipper, which pours sand and concrete.
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "vehicles/lorry.h"
 
@@ -44,10 +46,13 @@ void drawHeap(Canvas& c, Color color, double left, double tail, double remains =
   drawGrains(c, heap, color, 1);
 }
 
-// Drawn on the tub tipped by `angle`, but upright; `width` thins it to a trickle.
-void drawStream(Canvas& c, Color color, int frame, double angle = kTipAngle, double width = 1) {
+// Drawn on the tub tipped by `angle`, but upright; `width` thins it to a trickle. A stream that has `left`
+// the lip is only its lower part, falling.
+void drawStream(Canvas& c, Color color, int frame, double angle = kTipAngle, double width = 1,
+                bool left = false) {
   auto upright = c.rotate(-angle, kHinge);
   const Point lip = kHinge + rotated(kLip - kHinge, angle), foot{lip.x - 62, kGround + 14};
+  auto falling = c.clip(rect(lip.x - 600, kGround - 200, 1200, left ? lip.y - kGround + 50 : 2000));
   auto thinner = c.scale(width, 1, lip);
   const double sway = frame % 2 ? 5 : -5;
   Shape stream = polygon(
@@ -64,6 +69,21 @@ void drawStream(Canvas& c, Color color, int frame, double angle = kTipAngle, dou
     c.solid(circle(foot + polar(random.between(75, 110), 15 + i * 30), random.between(4, 8)), color, 2.5);
 }
 
+// A key of the body's tilt. Between keys it eases in and out, as the animation eases it.
+struct Tilt {
+  double time, degrees;
+};
+
+double tiltAt(std::span<const Tilt> tilts, double time) {
+  for (size_t i = 1; i < tilts.size(); ++i) {
+    if (time > tilts[i].time) continue;
+    const Tilt &from = tilts[i - 1], &to = tilts[i];
+    const double t = std::clamp((time - from.time) / (to.time - from.time), 0.0, 1.0);
+    return std::lerp(from.degrees, to.degrees, t * t * (3 - 2 * t));
+  }
+  return tilts.back().degrees;
+}
+
 // How the body tips to pour, and comes down again.
 struct Pour {
   static constexpr double kUp = 0.3, kLowering = 0.3;
@@ -72,20 +92,45 @@ struct Pour {
   double lowered;  // the body lies flat again
 
   double down() const { return lowered - kLowering; }
-  // The tilt while it comes down, eased as the animation eases it.
-  double angle(double time) const {
-    const double t = std::clamp((time - down()) / kLowering, 0.0, 1.0);
-    return kTipAngle * (1 - t * t * (3 - 2 * t));
-  }
+  std::vector<Tilt> tilts() const { return {{0, 0}, {kUp, kTipAngle}, {down(), kTipAngle}, {lowered, 0}}; }
   // The n-th trickle shows from this moment for a while.
   double trickle(int n) const { return down() + kTrickle * (n - 1); }
   double whileTrickling(int n) const { return trickle(n) + kTrickle / 2; }
   double emptied() const { return trickle(kTrickles + 1); }
 };
 
-// Scenes replace Sand_Eject as early as 1.05 s into it, so it is down by then; others keep the sand growing
-// for most of its 2 s, so it tips briskly and pours for as long as it can. Sand_Eject_2 plays out.
-constexpr Pour kQuickPour{1.02}, kSlowPour{3.0};
+// Scenes replace Sand_Eject 1.05 s and 1.5 s into it, and hide the load as late as 1.8 s, with the sand that
+// it pours still growing. So the body is flat at 1.05 s, with the last of the stream just reaching the
+// ground, and then tips twice more to shake out what is left, flat again at 1.5 s and by 2 s. Sand_Eject_2
+// plays out.
+constexpr Pour kQuickPour{1.05}, kSlowPour{3.0};
+constexpr double kShakeTilt = 20, kShakeSeconds = 0.45;
+constexpr double kShakes[] = {kQuickPour.lowered, kQuickPour.lowered + kShakeSeconds};
+
+std::vector<Tilt> shakingTilts() {
+  std::vector<Tilt> tilts = kQuickPour.tilts();
+  for (const double shake : kShakes) {
+    tilts.insert(tilts.end(),
+                 {{shake + 0.15, kShakeTilt}, {shake + 0.27, kShakeTilt}, {shake + kShakeSeconds, 0}});
+  }
+  tilts.push_back({2, 0});
+  return tilts;
+}
+
+// The frames of one shake, from its start: each until the next, thinner where the body tilts less.
+struct Spurt {
+  const char* frame;
+  double from, width;
+};
+constexpr Spurt kSpurts[] = {
+    {"Shake_1", 0.05, 0.45}, {"Shake_2", 0.12, 0.6}, {"Shake_3", 0.2, 0.6}, {"Shake_4", 0.28, 0.45}};
+constexpr double kLastFalls = 0.36;  // then nothing pours until the shake ends
+
+// Draws frame `index` of the stream as it shows from `from` to `until` in Sand_Eject, upright at its middle.
+Drawing spurt(Color color, int index, double from, double until, double width, bool left = false) {
+  const double angle = tiltAt(shakingTilts(), (from + until) / 2);
+  return [=](Canvas& c) { drawStream(c, color, index, angle, width, left); };
+}
 
 void addLoads(Model& m) {
   for (const Load& load : kLoads) {
@@ -100,12 +145,22 @@ void addLoads(Model& m) {
     // The last of it runs out as the body comes down, each trickle upright at the tilt that it shows at.
     for (int i = 1; i <= Pour::kTrickles; ++i) {
       const double remains = 1 - double(i) / (Pour::kTrickles + 1);
-      const double angle = kQuickPour.angle(kQuickPour.whileTrickling(i));
+      const double angle = tiltAt(kQuickPour.tilts(), kQuickPour.whileTrickling(i));
       frames.push_back({numbered("Trickle_%d", i), [=](Canvas& c) {
                           drawStream(c, color, Pour::kFrames + i, angle, remains);
                           drawHeap(c, color, 0, kLip.x, remains);
                         }});
     }
+    frames.push_back({"Falling", spurt(color, Pour::kFrames + Pour::kTrickles + 1, kQuickPour.emptied(),
+                                       kQuickPour.lowered, 0.3, true)});
+    const double shake = kShakes[0];
+    for (size_t i = 0; i < std::size(kSpurts); ++i) {
+      const double until = i + 1 < std::size(kSpurts) ? kSpurts[i + 1].from : kLastFalls;
+      frames.push_back({kSpurts[i].frame,
+                        spurt(color, int(i) + 1, shake + kSpurts[i].from, shake + until, kSpurts[i].width)});
+    }
+    frames.push_back(
+        {"Shaken", spurt(color, 7, shake + kLastFalls, shake + kShakeSeconds, kSpurts[3].width * 0.6, true)});
     m.part({kNoPiece}, load.slot, "heap", frames);
   }
 }
@@ -119,27 +174,49 @@ void drawTub(Canvas& c) {
   drawPin(c, kHinge + Point{0, 8});
 }
 
+void keyTilts(Animation& a, std::span<const Tilt> tilts) {
+  const Point reach = tipped(kRamTip) - kRamFoot, stretched{1, length(reach) / length(kRamTip - kRamFoot)};
+  Animation::Keys<double> tub, ram;
+  Animation::Keys<Point> stretch;
+  for (const Tilt& tilt : tilts) {
+    const double share = tilt.degrees / kTipAngle;
+    tub.push_back({tilt.time, tilt.degrees});
+    ram.push_back({tilt.time, (direction(reach) - 90) * share});
+    stretch.push_back({tilt.time, lerp(Point{1, 1}, stretched, share)});
+  }
+  a.rotate("tub", tub).rotate("ram", ram).scale("ram", stretch);
+}
+
 // The body tips up, holds while the load pours, and is flat again by `pour.lowered`; the animation lasts
 // `seconds` all the same, since the scenes time their steps by it.
-void addPouring(Model& m, const std::string& name, double seconds, const Pour& pour) {
-  const double up = Pour::kUp, down = pour.down(), flat = pour.lowered;
-  Animation& a = m.work(name, seconds);
-  a.rotate("tub", {{0, 0}, {up, kTipAngle}, {down, kTipAngle}, {flat, 0}});
-  const Point reach = tipped(kRamTip) - kRamFoot, stretched{1, length(reach) / length(kRamTip - kRamFoot)};
-  a.rotate("ram", {{0, 0}, {up, direction(reach) - 90}, {down, direction(reach) - 90}, {flat, 0}});
-  a.scale("ram", {{0, {1, 1}}, {up, stretched}, {down, stretched}, {flat, {1, 1}}});
-
+Animation::Keys<std::string> pourFrames(const Pour& pour) {
+  const double up = Pour::kUp, down = pour.down();
   Animation::Keys<std::string> frames{{0, "Heap"}};
   for (int i = 0; i < Pour::kFrames; ++i)
     frames.push_back({up - 0.05 + (down - up) * i / Pour::kFrames, numbered("Pour_%d", i + 1)});
   for (int i = 1; i <= Pour::kTrickles; ++i) frames.push_back({pour.trickle(i), numbered("Trickle_%d", i)});
-  frames.push_back({pour.emptied(), ""});
-  for (const Load& load : kLoads) a.show(load.slot, frames);
+  return frames;
 }
 
 void addAnimations(Model& m) {
-  addPouring(m, "Sand_Eject", 2, kQuickPour);
-  addPouring(m, "Sand_Eject_2", 3, kSlowPour);
+  Animation& quick = m.work("Sand_Eject", 2);
+  keyTilts(quick, shakingTilts());
+  Animation::Keys<std::string> frames = pourFrames(kQuickPour);
+  frames.push_back({kQuickPour.emptied(), "Falling"});
+  for (const double shake : kShakes) {
+    frames.push_back({shake, ""});
+    for (const Spurt& burst : kSpurts) frames.push_back({shake + burst.from, burst.frame});
+    frames.push_back({shake + kLastFalls, "Shaken"});
+  }
+  frames.push_back({kShakes[1] + kShakeSeconds, ""});
+  for (const Load& load : kLoads) quick.show(load.slot, frames);
+
+  Animation& slow = m.work("Sand_Eject_2", 3);
+  keyTilts(slow, kSlowPour.tilts());
+  frames = pourFrames(kSlowPour);
+  frames.push_back({kSlowPour.emptied(), ""});
+  for (const Load& load : kLoads) slow.show(load.slot, frames);
+
   m.work("Fill_Bucket", 0.5).move("body", {{0, {}}, {0.12, {0, -16}}, {0.32, {0, 5}}, {0.5, {}}});
   m.work("Dam_Sand_Fill_Up_2", 3).scale("heap", {{0, {0.4, 0.05}}, {0.5, {0.4, 0.05}}, {1.5, {1, 1}}});
 }

@@ -42,6 +42,10 @@ void describe(Model& m) {
                 .water = {534, 372},
                 .tyres = {{665, 42}, {271, 34}, {133, 34}},
                 .cap = {472, 126}};
+  // The car wash stands its picture 28 further left of the skeleton than the petrol station: 10 of it at the
+  // station and 18 at the wash, which keeps each tyre at the station beside the wheel that it takes over
+  // from.
+  m.skeletonShift = {-10, 0};
   const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
       back{m.tyre(3).x, kAxleHeight};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/button.h"
@@ -120,7 +121,12 @@ sdl::Screenshot Camera::shoot(bool siteOnly) {
 }
 
 sdl::Screenshot Camera::shoot(const DrawList& list) {
-  if (!renderer_) renderer_.emplace();
+  if (!renderer_) {
+    // Where the processor draws, most shots are of small boxes: one thread does them with less work than many
+    // that wait for each other. A setting of the caller's own stands.
+    setenv("LP_NUM_THREADS", "1", 0);
+    renderer_.emplace();
+  }
   return renderer_->draw(list);
 }
 
@@ -157,18 +163,30 @@ sdl::Screenshot Camera::crop(const sdl::Screenshot& shot, const Rect& box) {
 Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach) {
   const PixelBox area(a, box);
   const int left = area.left, right = area.right, top = area.top, bottom = area.bottom;
-  const auto misfit = [&](int dx, int dy, int stride) {
-    long total = 0, count = 0;
-    for (int y = top; y < bottom; y += stride) {
-      for (int x = left; x < right; x += stride) {
-        const int u = x + dx, v = y + dy;
-        if (u < 0 || v < 0 || u >= b.width || v >= b.height) continue;
-        const Color p = a.at(x, y), q = b.at(u, v);
+  // The mean difference of the pixels that both have, once `b` is moved back by (dx, dy). One that can no
+  // longer beat `bound` is given up as soon as that is certain.
+  const auto misfit = [&](int dx, int dy, int stride, double bound = 1e18) {
+    // Of x = from, from + stride, ..., below to, how many have x + by in 0 to size.
+    const auto within = [stride](int from, int to, int by, int size) {
+      int first = from, last = to;  // first and past the last of x
+      if (first + by < 0) first += (-(first + by) + stride - 1) / stride * stride;
+      last = std::min(last, size - by);
+      return std::pair{first, std::max(first, last)};
+    };
+    const auto [x0, x1] = within(left, right, dx, b.width);
+    const auto [y0, y1] = within(top, bottom, dy, b.height);
+    const long count = static_cast<long>((x1 - x0 + stride - 1) / stride) * ((y1 - y0 + stride - 1) / stride);
+    if (count == 0) return 1e9;
+    const double most = bound * static_cast<double>(count);
+    long total = 0;
+    for (int y = y0; y < y1; y += stride) {
+      for (int x = x0; x < x1; x += stride) {
+        const Color p = a.at(x, y), q = b.at(x + dx, y + dy);
         total += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        ++count;
       }
+      if (static_cast<double>(total) > most) return 1e18;
     }
-    return count ? static_cast<double>(total) / static_cast<double>(count) : 1e9;
+    return static_cast<double>(total) / static_cast<double>(count);
   };
   // Coarsely over the whole reach, then finely around the best.
   constexpr int kCoarse = 4, kFine = 1;
@@ -176,14 +194,14 @@ Vec2 Camera::shift(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rec
   double best = misfit(0, 0, kCoarse);
   for (int dy = -reach; dy <= reach; dy += kCoarse) {
     for (int dx = -reach; dx <= reach; dx += kCoarse) {
-      if (const double fit = misfit(dx, dy, kCoarse); fit < best) best = fit, bestX = dx, bestY = dy;
+      if (const double fit = misfit(dx, dy, kCoarse, best); fit < best) best = fit, bestX = dx, bestY = dy;
     }
   }
   const int coarseX = bestX, coarseY = bestY;
   best = misfit(bestX, bestY, kFine);
   for (int dy = coarseY - kCoarse; dy <= coarseY + kCoarse; ++dy) {
     for (int dx = coarseX - kCoarse; dx <= coarseX + kCoarse; ++dx) {
-      if (const double fit = misfit(dx, dy, 2); fit < best) best = fit, bestX = dx, bestY = dy;
+      if (const double fit = misfit(dx, dy, 2, best); fit < best) best = fit, bestX = dx, bestY = dy;
     }
   }
   return {bestX, -bestY};
@@ -231,9 +249,17 @@ void copy(DrawList& list, const Quad& quad) {
 
 }  // namespace
 
+sdl::Screenshot Camera::shoot(const DrawList& list, const Rect& box, const Transform& toDesign) {
+  DrawList part;
+  part.reset(list.designSize());
+  part.clipped(toDesign.bounds(box), [&] {
+    for (const Quad& quad : list.quads()) copy(part, quad);
+  });
+  return shoot(part);
+}
+
 std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Vec2, 4>& corners,
-                                       const Transform& toDesign, const sdl::Screenshot& whole,
-                                       bool withLook) {
+                                       const Transform& toDesign) {
   const Transform toLayer = toDesign.inverse();
   const std::vector<Quad>& quads = list.quads();
   constexpr float kSame = 0.5f;
@@ -261,11 +287,19 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
   black.color = {0, 0, 0, mine.color.a};
   const Rect screen{{kLeftEdge, 0}, {1280, kTopEdge}};
   const Rect back = area.overlap(screen);
-  for (std::size_t i = 0; i < quads.size(); ++i) {
-    if (i != *found && !boundsOf(quads[i]).intersects(area)) continue;
-    if (i != *found) copy(without, quads[i]);
-    copy(silhouette, i == *found ? black : quads[i]);
-  }
+  // Only its box is drawn, and a little around it, for the rounding of the edges: the rest is never read.
+  constexpr float kRim = 2;
+  const Rect drawn = toDesign.bounds(
+      Rect{back.origin - Vec2{kRim, kRim}, {back.size.width + 2 * kRim, back.size.height + 2 * kRim}});
+  without.clipped(drawn, [&] {
+    silhouette.clipped(drawn, [&] {
+      for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (i != *found && !boundsOf(quads[i]).intersects(area)) continue;
+        if (i != *found) copy(without, quads[i]);
+        copy(silhouette, i == *found ? black : quads[i]);
+      }
+    });
+  });
   const sdl::Screenshot a = shoot(without), b = shoot(silhouette);
   const PixelBox pixels(a, back);
   Showing shows;
@@ -287,15 +321,22 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
     }
   }
   shows.seen = seen;
-  // What shows of it, on white.
-  if (withLook) {
-    sdl::Screenshot look = whole;
-    for (std::size_t i = 0; i < look.pixels.size(); ++i) look.pixels[i] = kWhite;
-    for (const int pixel : shows.seenAt)
-      look.pixels[static_cast<std::size_t>(pixel)] = whole.pixels[static_cast<std::size_t>(pixel)];
-    shows.alone = crop(look, seen);
-  }
   return shows;
+}
+
+void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
+  // What shows of it, on white, cut to its box.
+  const PixelBox cut(whole, shows.seen);
+  sdl::Screenshot& look = shows.alone;
+  look.width = cut.right - cut.left;
+  look.height = cut.bottom - cut.top;
+  look.pixels.assign(static_cast<std::size_t>(look.width) * static_cast<std::size_t>(look.height), kWhite);
+  for (const int pixel : shows.seenAt) {
+    const int x = pixel % whole.width - cut.left, y = pixel / whole.width - cut.top;
+    if (x >= 0 && y >= 0 && x < look.width && y < look.height)
+      look.pixels[static_cast<std::size_t>(y * look.width + x)] =
+          whole.pixels[static_cast<std::size_t>(pixel)];
+  }
 }
 
 float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {

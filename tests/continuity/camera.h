@@ -41,6 +41,9 @@ class Camera {
   // The frame as it would be drawn now; without the vehicles, the hand and the controls if `siteOnly`.
   sdl::Screenshot shoot(bool siteOnly = false);
   sdl::Screenshot shoot(const DrawList& list);
+  // Only what `list` draws inside `box`, in layer coordinates, to which `toDesign` takes those of the list;
+  // black elsewhere. Much cheaper where the box is small.
+  sdl::Screenshot shoot(const DrawList& list, const Rect& box, const Transform& toDesign);
 
   // Where two shots differ by more than a faint shimmer.
   static Mask difference(const sdl::Screenshot& a, const sdl::Screenshot& b);
@@ -54,11 +57,12 @@ class Camera {
   static float difference(const sdl::Screenshot& a, const sdl::Screenshot& b, const Rect& box, int reach = 0,
                           Vec2 moved = {}, bool sceneryStays = false);
 
-  // How the picture of `list`, shot as `whole`, with these corners shows; nothing if no picture has them.
-  // The list is in the design's coordinates, to which `toDesign` takes those of the layer. What it looks like
-  // only `withLook`.
+  // How the picture of `list` with these corners shows, but its look; nothing if no picture has them. The
+  // list is in the design's coordinates, to which `toDesign` takes those of the layer.
   std::optional<Showing> showing(const DrawList& list, const std::array<Vec2, 4>& corners,
-                                 const Transform& toDesign, const sdl::Screenshot& whole, bool withLook);
+                                 const Transform& toDesign);
+  // Gives `shows` its look, from `whole`, a shot of its list that holds at least its box `seen`.
+  static void addLook(Showing& shows, const sdl::Screenshot& whole);
   // The share of two pictures, each stretched over a grid of cells, that is of another colour where both
   // have ink.
   static float unlike(const sdl::Screenshot& a, const sdl::Screenshot& b);

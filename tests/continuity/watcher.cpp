@@ -360,14 +360,28 @@ void Watcher::judgeAlone(Loose& loose, bool came) {
   jumps_.push_back(std::move(jump));
 }
 
-std::shared_ptr<const sdl::Screenshot> Watcher::shot(const Drawing& drawing) {
-  for (const auto& [drawn, picture] : shots_) {
-    if (drawn == drawing) return picture;
+std::shared_ptr<const sdl::Screenshot> Watcher::shot(const Drawing& drawing, const Rect& box) {
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+  };
+  // A little more than asked, for the next thing looked at near it.
+  constexpr float kMargin = 16;
+  Rect wanted{box.origin - Vec2{kMargin, kMargin},
+              {box.size.width + 2 * kMargin, box.size.height + 2 * kMargin}};
+  wanted = wanted.overlap(kScreen);
+  auto kept = std::ranges::find(shots_, drawing, &Shot::drawing);
+  if (kept != shots_.end()) {
+    if (holds(kept->box, box.overlap(kScreen))) return kept->shot;
+    wanted = wanted.including(kept->box.origin).including({kept->box.right(), kept->box.top()});
+    shots_.erase(kept);
   }
   constexpr std::size_t kKept = 16;
   if (shots_.size() >= kKept) shots_.erase(shots_.begin());
-  return shots_.emplace_back(drawing, std::make_shared<const sdl::Screenshot>(camera_->shoot(*drawing)))
-      .second;
+  const Transform toDesign = director().runningScene()->toParentTransform();
+  return shots_
+      .emplace_back(drawing, wanted,
+                    std::make_shared<const sdl::Screenshot>(camera_->shoot(*drawing, wanted, toDesign)))
+      .shot;
 }
 
 bool Watcher::unchanged(Loose& loose) {
@@ -375,7 +389,8 @@ bool Watcher::unchanged(Loose& loose) {
   if (!camera_ || !loose.drawing || !loose.across || loose.isGroup) return *(loose.unchanged = false);
   const std::optional<Showing>& shows = showing(loose, false);
   if (!shows || shows->seenPixels < kSomePixels) return *(loose.unchanged = shows.has_value());
-  const std::shared_ptr<const sdl::Screenshot> shotHere = shot(loose.drawing), shotThere = shot(loose.across);
+  const std::shared_ptr<const sdl::Screenshot> shotHere = shot(loose.drawing, shows->seen),
+                                               shotThere = shot(loose.across, shows->seen);
   const sdl::Screenshot &here = *shotHere, &there = *shotThere;
   std::size_t differing = 0;
   for (const int pixel : shows->seenAt) {
@@ -389,13 +404,20 @@ bool Watcher::unchanged(Loose& loose) {
 }
 
 const std::optional<Showing>& Watcher::showing(Loose& loose, bool withLook) {
-  if (!loose.shows || (withLook && !loose.withLook)) {
-    loose.withLook = withLook;
+  if (!loose.shows) {
     loose.shows = std::make_shared<const std::optional<Showing>>(
         camera_ && loose.drawing && !loose.isGroup
             ? camera_->showing(*loose.drawing, loose.seen.corners,
-                               director().runningScene()->toParentTransform(), *shot(loose.drawing), withLook)
+                               director().runningScene()->toParentTransform())
             : std::nullopt);
+  }
+  if (withLook && !loose.withLook) {
+    loose.withLook = true;
+    if (*loose.shows) {
+      Showing shows = **loose.shows;
+      Camera::addLook(shows, *shot(loose.drawing, shows.seen));
+      loose.shows = std::make_shared<const std::optional<Showing>>(std::move(shows));
+    }
   }
   return *loose.shows;
 }
@@ -450,14 +472,17 @@ Fault Watcher::lookChange(Loose& fromLoose, Loose& toLoose) {
   };
   const Rect a = box(from), b = box(to);
   const Rect both = a.including(b.origin).including({b.right(), b.top()});
-  const std::shared_ptr<const sdl::Screenshot> shotBefore = shot(fromLoose.drawing),
-                                               shotAfter = shot(toLoose.drawing);
-  const sdl::Screenshot &before = *shotBefore, &after = *shotAfter;
   // Looked for a little further than it may go, to tell how far it went.
   constexpr int kSearch = 48;
-  const Vec2 moved = Camera::shift(before, after, both, kSearch);
   // Filtering may shift an edge by a pixel or two. What lies behind stays where it was.
   constexpr int kReach = 2;
+  constexpr float kAround = kSearch + 8 + kReach;
+  const Rect looked{both.origin - Vec2{kAround, kAround},
+                    {both.size.width + 2 * kAround, both.size.height + 2 * kAround}};
+  const std::shared_ptr<const sdl::Screenshot> shotBefore = shot(fromLoose.drawing, looked),
+                                               shotAfter = shot(toLoose.drawing, looked);
+  const sdl::Screenshot &before = *shotBefore, &after = *shotAfter;
+  const Vec2 moved = Camera::shift(before, after, both, kSearch);
   const float changed = Camera::difference(before, after, both, kReach, moved, true);
   constexpr float kLargestChange = 0.1f;
   Fault fault;

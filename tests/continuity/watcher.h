@@ -105,12 +105,19 @@ class Watcher {
   // Whether, where it showed, the frame across the change looks the same: it is drawn on by other means, as
   // parts that become one picture, or it was not seen at all.
   bool unchanged(Loose& loose);
-  std::shared_ptr<const sdl::Screenshot> shot(const Drawing& drawing);
+  // What `drawing` shows, at least inside `box`, in layer coordinates.
+  std::shared_ptr<const sdl::Screenshot> shot(const Drawing& drawing, const Rect& box);
 
   Camera* camera_;
   Frame older_, previous_, current_;  // the frame before the last, the last, this one
   Drawing previousDrawing_, drawing_;
-  std::vector<std::pair<Drawing, std::shared_ptr<const sdl::Screenshot>>> shots_;  // of the last few frames
+  // Of the last few frames, each with the box that it holds: only what is looked at is drawn.
+  struct Shot {
+    Drawing drawing;
+    Rect box;
+    std::shared_ptr<const sdl::Screenshot> shot;
+  };
+  std::vector<Shot> shots_;
   std::vector<Loose> gone_, come_;
   int groups_ = 0;
   std::size_t eventsSeen_ = 0;

@@ -122,8 +122,10 @@ std::vector<Damage> damages() {
   list.push_back({"V3_Tool2Par.plist", ScreenId::View3, pumpWorld, pumpSubLevel, Harm::Retyped,
                   R"("textureFileName" has the wrong type: <integer> where a file name belongs)",
                   "textureFileName", "<integer>7</integer>"});
-  list.push_back({atlas, ScreenId::View1, pumpWorld, pumpSubLevel, Harm::Cut,
-                  "no region \".+\", which " + vehicleType(Excavator).skeleton + ".json draws"});
+  // Cut in half, it loses whole regions or ends inside one, as the layout of its pages falls.
+  list.push_back(
+      {atlas, ScreenId::View1, pumpWorld, pumpSubLevel, Harm::Cut,
+       "no region \".+\", which " + vehicleType(Excavator).skeleton + ".json draws|\".+\" has no size"});
   return list;
 }
 

@@ -7,6 +7,15 @@
 
 namespace lf {
 
+Rect drawnBox(const std::string& skeleton, const std::string& slot) {
+  const Skeleton* found = find<Skeleton>(skeleton);
+  if (!found) return {};
+  for (const Skeleton::DrawnSlot& drawn : found->drawnSlots()) {
+    if (drawn.name == slot) return (toScene(*found) * drawn.toSkeleton).bounds(drawn.box);
+  }
+  return {};
+}
+
 Names cargoAboard(int vehicle) {
   const VehicleType& type = vehicleType(vehicle);
   const Skeleton* skeleton = find<Skeleton>(type.skeleton);

@@ -11,6 +11,8 @@ inline Names operator+(Names first, const Names& second) {
 
 // The cargo and colour slots that the screen's vehicle of that number draws.
 Names cargoAboard(int vehicle);
+// What a slot of the screen's skeleton of that name draws now, in the scene's coordinates; empty if nothing.
+Rect drawnBox(const std::string& skeleton, const std::string& slot);
 
 // What the tests of the building sites have in common.
 class SiteTest : public GameTest {

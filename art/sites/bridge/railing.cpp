@@ -45,13 +45,12 @@ Point puzzleFoot(double x) { return {x, 447 - 37 * std::pow((x - 513) / 262, 2)}
 
 Point puzzlePost(int gap) { return puzzleFoot(207.5 + 87.3 * gap); }
 
-void fittedPanel(Canvas& c, int index) {
-  panel(c, puzzlePost(index) + Point{7, 0}, puzzlePost(index + 1) - Point{7, 0}, kPiece.h);
-}
-
 void loosePanel(Canvas& c) {
   panel(c, {-kPiece.w / 2, -kPiece.h / 2}, {kPiece.w / 2, -kPiece.h / 2}, kPiece.h);
 }
+
+// Level, as the loose piece that flies there, so that it becomes its place unchanged.
+void fittedPanel(Canvas& c, int index) { c.place(loosePanel, kPlaces[index]); }
 
 void emptyRailing(Canvas& c) {
   for (int i = 0; i < kPanels; ++i)
@@ -91,8 +90,10 @@ void popup(Canvas& c) {
 }
 
 void addPictures(Pack& pack) {
-  pack.cut("BV_BRalling.png", {521, 446}, farRailing);
-  pack.cut("BV_URalling.png", {513, 314}, nearRailing);
+  // The railings are set down as two pictures, one under the crane and one over it: the second is both
+  // railings, as the crane carried them, and the first is clear.
+  pack.centred("BV_BRalling.png", {2, 2}, [](Canvas&) {});
+  pack.cut("BV_URalling.png", {513, 314}, layered({farRailing, nearRailing}));
   pack.cut("BV_Popup.png", kCentre, popup);
   pack.cut("BV_Ralling.png", {512, 474}, emptyRailing);
   pack.centred("BV_PopupP.png", {kPiece.w + 10, kPiece.h}, loosePanel);

@@ -136,8 +136,10 @@ namespace {
 void addPictures(Pack& pack) {
   constexpr Point kBridge{516, 304}, kRoad{520, 306};
   constexpr Size kRoadSize{1300, 220};
-  pack.cut("BV_BridgeD1.png", kBridge, farGirder);
-  pack.cut("BV_BridgeD2.png", kBridge, nearGirder);
+  // The frame is set down as two pictures that show together: the second is the whole frame, as the crane
+  // carried it, and the first is clear.
+  pack.centred("BV_BridgeD1.png", {2, 2}, [](Canvas&) {});
+  pack.cut("BV_BridgeD2.png", kBridge, layered({farGirder, nearGirder}));
   pack.cut("BV_BSRod.png", {521, 318}, deckRods);
   pack.cut("BV_BWood.png", {518, 313}, deckBoards);
   pack.cut("BV_BCement.png", kBridge, deckSlab);

@@ -3,6 +3,7 @@
 #include "props/groundwork.h"
 #include "props/landscape.h"
 #include "props/materials.h"
+#include "sites/house/pieces.h"
 #include "sites/house/plot.h"
 
 namespace art::house {
@@ -79,22 +80,6 @@ void flatSand(Canvas& c) {
 // About its centre.
 void drilledHole(Canvas& c) { hole(c, {}, 29, 13, mix(kEarth, kSand, 0.2)); }
 
-// About its centre: back, right, left, front.
-void formworkBoard(Canvas& c, int number) {
-  if (number == 1) return plank(c, {-250, -19, 500, 34}, darker(kWood, 0.06));
-  if (number == 4) return plank(c, {-268, -20, 536, 38});
-  const double lean = number == 2 ? -1 : 1;
-  plank(c, {0, -112}, {14 * lean, 118}, 20, lighter(kWood, 0.12));
-}
-
-// About its centre.
-// Rods 3 to 5 run from front to back, the others across.
-void formworkRod(Canvas& c, int number) {
-  if (number >= 3 && number <= 5) return rod(c, {0, -102}, {(number - 4) * 4, 66}, 8, kRust);
-  const double y = number == 1 ? -24 : number == 2 ? -8 : -4;
-  rod(c, {-238, y}, {238, y}, 8, kRust);
-}
-
 void slab(Canvas& c) {
   const Box top{592, 196, 508, 172};
   c.solid(rect(top.x, 178, top.w, 26, 6), darker(kConcrete, 0.14), 4, outlineOf(kConcrete));
@@ -123,6 +108,19 @@ void addPictures(Pack& pack) {
 const Recipe recipe{"house", addPictures};
 
 }  // namespace
+
+void formworkBoard(Canvas& c, int number) {
+  if (number == 1) return plank(c, {-250, -19, 500, 34}, darker(kWood, 0.06));
+  if (number == 4) return plank(c, {-268, -20, 536, 38});
+  const double lean = number == 2 ? -1 : 1;
+  plank(c, {0, -112}, {14 * lean, 118}, 20, lighter(kWood, 0.12));
+}
+
+void formworkRod(Canvas& c, int number) {
+  if (number >= 3 && number <= 5) return rod(c, {0, -102}, {(number - 4) * 4, 66}, 8, kRust);
+  const double y = number == 1 ? -24 : number == 2 ? -8 : -4;
+  rod(c, {-238, y}, {238, y}, 8, kRust);
+}
 
 void pile(Canvas& c, double height) {
   constexpr Color kCast = 0xbfc4c9;

@@ -14,6 +14,11 @@ void paver(Canvas& c, Box box, int number);
 void wallBlock(Canvas& c, Box box, int number);
 void poolTile(Canvas& c, Box box, int number);
 
+// The formwork: boards 1 to 4 (back, right, left, front) and rods 1 to 6 (3 to 5 run from front to back, the
+// others across), each about its centre as it is laid.
+void formworkBoard(Canvas& c, int number);
+void formworkRod(Canvas& c, int number);
+
 void trimBoard(Canvas& c, Box box);
 void gateSlat(Canvas& c, Box box);
 

@@ -71,9 +71,4 @@ void bigWheel(Canvas& c) {
   for (int piece = 1; piece <= kWheelPieces; ++piece) bigWheelPiece(c, piece);
 }
 
-void bigWheelThumbnail(Canvas& c, int piece) {
-  if (piece < WarmCabins) return bigWheelPiece(c, piece);
-  for (int n = 0; n < 3; ++n) cabin(c, polar(33, 90 + 120 * n), kCabins[piece - WarmCabins + 2 * n]);
-}
-
 }  // namespace art::park

@@ -186,23 +186,6 @@ std::vector<Drawing> oldWallRuin() {
 }
 
 // Bare, and leaning to the left, which is the way that it falls.
-void oldTree(Canvas& c) {
-  limb(c, Path({-32, 0}).bend({-12, 24}, {-34, 124}).to({-4, 128}).bend({14, 30}, {30, 0}).close() +
-              capsule({-19, 120}, {-38, 196}, 30, 18) + capsule({-38, 196}, {-24, 256}, 18, 8) +
-              capsule({-38, 190}, {-78, 232}, 14, 7) + capsule({-18, 92}, {-76, 128}, 22, 14) +
-              capsule({-76, 128}, {-98, 176}, 14, 7) + capsule({-78, 128}, {-112, 132}, 10, 6) +
-              capsule({-16, 128}, {34, 170}, 20, 13) + capsule({34, 170}, {40, 220}, 13, 6) +
-              capsule({32, 168}, {66, 184}, 10, 6));
-  c.solid(ellipse({-7, 66}, 8, 13), kDark, 2.5, outlineOf(kDeadBark));
-  c.line({{8, 10}, {4, 38}}, darker(kDeadBark), 2.5);
-  c.line({{-24, 128}, {-33, 170}}, darker(kDeadBark), 2.5);
-  int n = 0;
-  for (Point p : Points{{-86, 236}, {-104, 184}, {-16, 262}, {48, 224}, {74, 180}, {-52, 222}, {-62, 140}}) {
-    ++n;
-    c.solid(ellipse(p, 12, 6.5).turned(n * 50, p), n % 2 ? 0xd9a441 : 0xc7803c, 2);
-  }
-}
-
 void fallenLog(Canvas& c) {
   stump(c, {-74, 0}, 1.05);
   limb(c, capsule({50, 24}, {74, 66}, 16, 8));

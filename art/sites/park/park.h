@@ -28,7 +28,6 @@ void finishedPark(Canvas& c);  // everything, each in its place
 void oldHouse(Canvas& c);
 void oldRailing(Canvas& c);
 void oldWall(Canvas& c);
-void oldTree(Canvas& c);
 void fallenLog(Canvas& c);
 void oldSeesaw(Canvas& c);
 
@@ -39,7 +38,7 @@ std::vector<Drawing> oldRailingRuin();
 std::vector<Drawing> oldWallRuin();
 
 // A picture that step 2 throws into the waste truck, in those parts, drawn about the point at which the game
-// places it ("PV_Tree33.png": about the foot that it turns on, standing).
+// places it.
 std::vector<Drawing> debrisPicture(const std::string& name);
 
 // A picture of something that a truck brings, or of it where it lands, drawn about the point at which the
@@ -58,7 +57,6 @@ void bigWheel(Canvas& c);
 // The big wheel is these pieces, from 1 at the back.
 inline constexpr int kWheelPieces = 6;
 void bigWheelPiece(Canvas& c, int piece);
-void bigWheelThumbnail(Canvas& c, int piece);  // at any place and size
 
 // What the trucks bring in numbers, about their centres.
 void pavingStone(Canvas& c, int n);

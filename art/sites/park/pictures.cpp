@@ -26,18 +26,22 @@ void benchShadow(Canvas& c) {
   c.faded(0.5, [](Canvas& c) { c.shadow({468, 430}, 88, 9); });
 }
 
-// The game sets the other tree 1084 to the left and 7 lower, mirrored.
-const Drawing kTree = at({994, 432}, cherryTree, 56);
+// The game sets the other tree 1084 to the left and 7 lower, mirrored. Each stands 8 outside the middle of
+// its picture, so that the two trees that fly to them leave the truck 128 apart, as their pictures stand
+// 112 apart there; small enough to show whole at the edges of the screen, with their trunks clear of the
+// outer lamps.
+const Drawing kTree = at({1064, 432}, placed(cherryTree, {}, 0.7), 40);
 const Drawing kFirstLamp = lampAt(0);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
 const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});
 const Drawing kWheel = at({242, 378}, bigWheel, 124), kFrame = at({768, 384}, climbingFrame, 186);
 const Drawing kSeesaw = at({186, 166}, seesaw, 140), kBall = at({572, 326}, beachBall, 28);
 
-// The old trees turn about the point 0.6 across and 0.1 up in their picture, just above the foot.
-constexpr Size kOldTreePicture{230, 310};
+// The old trees turn about the point 0.6 across and 0.1 up in their picture, just above the foot. They are
+// the dead trees of the school's plot, which the waste truck carries in the same two slots.
+constexpr Size kOldTreePicture{240, 330};
 constexpr Point kOldTreePivot{0.6 * kOldTreePicture.w, 0.1 * kOldTreePicture.h};
-const Drawing kOldTree = placed(oldTree, {0, -9});
+const Drawing kOldTree = placed(bareTree, {0, 141});
 
 // What step 1 leaves for step 2 to load: where the game places each picture, and its parts there.
 struct Debris {
@@ -138,7 +142,6 @@ Drawing deliveredPicture(const std::string& name) {
 }
 
 std::vector<Drawing> debrisPicture(const std::string& name) {
-  if (name == "PV_Tree33.png") return {kOldTree};
   for (const Debris& piece : debris()) {
     if (piece.name != name) continue;
     std::vector<Drawing> parts;

@@ -8,8 +8,14 @@ namespace art::park {
 namespace {
 
 constexpr Point kCentre{512, 384};
-constexpr Box kPanel{196, 196, 632, 500}, kTray{160, 34, 704, 172};
+// The window frames the wheel; the tray, taller than the window is low, holds each card whole.
+constexpr Box kPanel{322, 236, 380, 330}, kTray{160, 8, 704, 222};
 
+Drawing onPanel(int piece);
+Drawing ghostOf(const Drawing& piece);
+
+// The window shows the wheel's pieces as pale ghosts where they go; each piece covers its own as it lands,
+// so the overlays over them draw nothing until then.
 void panel(Canvas& c) {
   const Box window = kPanel.grown(-22);
   c.solid(rect(kPanel, 44), kLeaf, 5);
@@ -17,10 +23,11 @@ void panel(Canvas& c) {
   c.fill(rect(window.grown(4), 28), kWhite);
   const auto inside = c.clip(rect(window, 24));
   c.gradient(rect(window), 0xf2fbff, 0xb5e3fc);
-  cloud(c, {290, 590}, 0.65);
-  cloud(c, {745, 535}, 0.55);
-  c.fill(ellipse({280, 250}, 220, 70) + ellipse({760, 250}, 200, 56), 0xc2e8ad);
-  lawn(c, rect(window.x, window.y, window.w, 48));
+  cloud(c, {396, 512}, 0.4);
+  cloud(c, {640, 474}, 0.34);
+  c.fill(ellipse({420, 290}, 150, 44) + ellipse({620, 290}, 130, 36), 0xc2e8ad);
+  lawn(c, rect(window.x, window.y, window.w, 40));
+  for (int n = 1; n <= kWheelPieces; ++n) ghostOf(onPanel(n))(c);
 }
 
 void spanner(Canvas& c) {
@@ -31,13 +38,15 @@ void spanner(Canvas& c) {
 
 void tray(Canvas& c) {
   c.solid(rect(kTray, 34), kWood, 5);
-  c.solid(rect(kTray.x + 14, kTray.y + 12, 590, 140, 24), kCream, 3, darker(kWood, 0.2));
-  c.place(spanner, {814, 114}, 1, -20);
+  c.solid(rect(kTray.x + 14, kTray.y + 12, 590, kTray.h - 24, 24), kCream, 3, darker(kWood, 0.2));
+  c.place(spanner, {814, 119}, 1, -20);
 }
 
-// The dragged piece is its overlay, held at the finger: the wheel is only so large, and stands so high, that
-// every piece lies near the picture's centre.
-Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 234}, 1.08); }
+// The dragged piece is its overlay, held at the finger, and its card is the same picture: picked up, the card
+// stays just as it was, and the piece lands as large as it was dragged. So the wheel is only as large as
+// the tray has room for each card side by side, with its hub 20 above the centre, so that each card lies
+// in the tray from the foot of the stand to the top of the rim.
+Drawing onPanel(int piece) { return placed(nth(bigWheelPiece, piece), {512, 297}, 0.6); }
 
 Drawing ghostOf(const Drawing& piece) {
   return [=](Canvas& c) { c.faded(0.26, [&](Canvas& c) { c.tinted(0x4d86b3, piece); }); };
@@ -47,11 +56,9 @@ void addPictures(Pack& pack) {
   pack.cut("PV_Popup.png", kCentre, panel);
   pack.cut("PV_MiniPopup.png", {514, 198}, tray);
   for (int n = 1; n <= kWheelPieces; ++n) {
-    pack.cut(numbered("PV_PopupU%d.png", n), kCentre, ghostOf(onPanel(n)));
+    pack.centred(numbered("PV_PopupU%d.png", n), {2, 2}, [](Canvas&) {});
     pack.cut(numbered("PV_PopupU1T%d.png", n), kCentre, onPanel(n));
-    pack.centred(numbered("PV_PopupPnl%d.png", n), {128, 128}, [=](Canvas& c) {
-      c.fit(nth(bigWheelThumbnail, n), around({0, 2}, 114, 114));
-    });
+    pack.cut(numbered("PV_PopupPnl%d.png", n), kCentre, onPanel(n));
   }
 }
 

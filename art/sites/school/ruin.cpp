@@ -42,17 +42,10 @@ void saggingRoof(Canvas& c) {
   plank(c, {50, 56}, {128, 78}, 18, kOldWood);
 }
 
-Shape bough(const Points& joints, double width) {
-  Shape whole;
-  for (size_t i = 1; i < joints.size(); ++i, width *= 0.68)
-    whole += capsule(joints[i - 1], joints[i], width, width * 0.68);
-  return whole;
-}
-
 void addPictures(Pack& pack) {
   pack.cut("SV_Obj1.png", {}, ruin);
   pack.cut("SV_Obj11.png", {}, ruinRubble);
-  pack.cut("SV_Obj2.png", {}, deadTree);
+  pack.cut("SV_Obj2.png", {}, felledTree);
 }
 
 const Recipe recipe{"school", addPictures};
@@ -93,25 +86,7 @@ void ruinRubble(Canvas& c) {
   plank(c, {-66, -62}, {30, -54}, 16, kOldWood);
 }
 
-void deadTree(Canvas& c) {
-  constexpr Color kDeadWood = 0x9c7a5b;
-  Shape tree = Path({-46, -150})
-                   .bend({-20, -132}, {-21, -20})
-                   .to({17, -20})
-                   .bend({18, -132}, {46, -150})
-                   .bend({0, -160}, {-46, -150})
-                   .close();
-  tree += bough({{-2, -24}, {4, 44}, {-10, 100}, {0, 150}}, 38) +
-          bough({{-6, -36}, {-52, 14}, {-62, 72}, {-80, 98}}, 27);
-  tree += bough({{4, -6}, {50, 40}, {56, 92}, {76, 120}}, 25) + bough({{-52, 14}, {-84, 28}}, 13);
-  tree +=
-      bough({{50, 40}, {84, 52}}, 12) + bough({{-6, 88}, {-38, 126}}, 13) + bough({{2, 62}, {26, 112}}, 12);
-  c.solid(tree, kDeadWood);
-  c.line(curve({{8, -136}, {6, -112}, {9, -92}}), darker(kDeadWood, 0.2), 3);
-  c.line(curve({{-16, -138}, {-10, -120}, {-10, -104}}), darker(kDeadWood, 0.2), 3);
-  c.solid(ellipse({-2, -58}, 9, 15), darker(kDeadWood, 0.55), 3, darker(kDeadWood, 0.2));
-  for (Point tip : Points{{-84, 14}, {86, 38}, {-42, 112}, {80, 106}})
-    c.solid(ellipse(tip, 7, 12).turned(tip.x / 4, tip), kOrange, 2);
-}
+// Lying, at 0.7 of its size, the middle is 49 higher than the point.
+void felledTree(Canvas& c) { c.place(bareTree, {70, 0}); }
 
 }  // namespace art::school

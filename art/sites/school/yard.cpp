@@ -60,19 +60,20 @@ Drawing grounded(const Drawing& thing, Point foot, double width) {
 void addPictures(Pack& pack) {
   pack.cut("SV_Road2.png", {502, 103}, path);
   for (int n = 1; n <= 12; ++n) pack.cut(numbered("SV_RoadTile%d.png", n), {}, nth(pathTile, n));
-  for (int kind = 1; kind <= 5; ++kind) {
-    pack.cut(numbered("SV_Pot%d.png", kind), {}, [=](Canvas& c) {
-      const Drawing plant = nth(pottedPlant, kind);
-      const Box ink = inkBounds(plant);
-      grounded(plant, ink.at(0.5, 0) + Point{0, 3}, ink.w * 0.9)(c);
-    });
-  }
+  for (int kind = 1; kind <= 5; ++kind)
+    pack.cut(numbered("SV_Pot%d.png", kind), {}, nth(potOnItsShadow, kind));
   pack.cut("SV_Bench.png", {}, grounded(yardBench, {12, -32}, 116));
 }
 
 const Recipe recipe{"school", addPictures};
 
 }  // namespace
+
+void potOnItsShadow(Canvas& c, int kind) {
+  const Drawing plant = nth(pottedPlant, kind);
+  const Box ink = inkBounds(plant);
+  grounded(plant, ink.at(0.5, 0) + Point{0, 3}, ink.w * 0.9)(c);
+}
 
 void path(Canvas& c) {
   constexpr double kRows[]{0, 0.3, 0.57, 0.8, 1};

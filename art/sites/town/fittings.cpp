@@ -37,7 +37,7 @@ void addPictures(Pack& pack) {
   for (int n = 1; n <= 5; ++n) {
     const Drawing drawing = nth(fitting, n);
     pack.cut(numbered("V9_Obj%d.png", n), {}, drawing);
-    if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, drawing);
+    if (n < 5) pack.cut(numbered("V9_TObj%d.png", n), {}, nth(carriedFitting, n));
   }
 }
 
@@ -66,5 +66,8 @@ void fitting(Canvas& c, int number) {
     default: return airConditioner(c);
   }
 }
+
+// Each flies turning by -30 degrees and is set upright where it lands.
+void carriedFitting(Canvas& c, int number) { c.place(nth(fitting, number), {}, 1, -30); }
 
 }  // namespace art::town

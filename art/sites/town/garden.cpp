@@ -3,7 +3,6 @@
 #include "sites/town/plot.h"
 
 namespace art::town {
-namespace {
 
 void leafPile(Canvas& c) {
   constexpr Color kHeart = 0xd98f45;
@@ -16,8 +15,6 @@ void leafPile(Canvas& c) {
     fallenLeaf(c, p, ++count, 1.9);
   }
 }
-
-}  // namespace
 
 void gardenBed(Canvas& c, int number) { c.place(sod, kGardenBeds[number - 1]); }
 

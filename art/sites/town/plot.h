@@ -20,6 +20,13 @@ void fallenLeaf(Canvas& c, Point centre, int number, double scale = 1);
 void oldPaving(Canvas& c);
 void factory(Canvas& c);     // with its chimney and sheds
 void ruinedYard(Canvas& c);  // what is left of it
+// Its pieces, each drawn where the game places its picture: at `kFallenTopAt`, `kFallenFootAt`, `kRuinAt`.
+void fallenTop(Canvas& c);
+void fallenFoot(Canvas& c);
+void ruin(Canvas& c);
+inline constexpr Point kFallenTopAt{311, 359}, kFallenFootAt{471, 369}, kRuinAt{538, 325};
+void scrubPicture(Canvas& c);  // about the point where the game places it
+void leafPile(Canvas& c);      // about its middle
 void scrub(Canvas& c, Point foot);
 void deadTree(Canvas& c, Point foot);
 void chimneyPiece(Canvas& c, Box box);

@@ -15,8 +15,10 @@ constexpr Box kBays[]{kLeftWing, kRightWing, kMiddle};
 constexpr Box kMansard{226, 540, 570, 92};
 constexpr Color kPlaster = 0xf7f3ea, kIndoors = 0x6b5a66;
 
+// With the steps up to the door, which every coat of the walls keeps.
 void windowHoles(Canvas& c) {
   for (int number = 1; number <= 4; ++number) c.fill(windowHole(number), kIndoors);
+  entranceSteps(c);
 }
 
 void framedBay(Canvas& c, Box bay, int panels) {
@@ -67,7 +69,7 @@ void addPictures(Pack& pack) {
   pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
   pack.cut("V9_HouseWallU.png", kShopCentre, roof);
   pack.cut("V9_WB1.png", {}, wallBlock);
-  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(roofPiece, n));
+  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(carriedRoofPiece, n));
   pack.cut("V9_PaintBrush.png", {}, brush);
 }
 
@@ -128,6 +130,19 @@ void roofPiece(Canvas& c, int number) {
   c.solid(rect(box, 5), number <= 3 ? kTrim : Color{0xffd9c4}, 2.5, kTrimLine);
 }
 
-void brush(Canvas& c) { c.place(paintBrush, {0, 0}, 1.1, -20); }
+// Each flies turning to 30 degrees, and so lands lying flat on the top of the wall.
+void carriedRoofPiece(Canvas& c, int number) { c.place(nth(roofPiece, number), {}, 1, 30); }
+
+// Upright and the same on both sides, so that it looks alike whichever way the scene turns it about as it
+// strokes the wall: its left half, and that half mirrored.
+void brush(Canvas& c) {
+  const auto half = [](Canvas& c) {
+    const auto left = c.clip(rect(-100, -120, 100.5, 240));
+    c.place(paintBrush, {}, 1.1);
+  };
+  half(c);
+  const auto mirrored = c.mirror();
+  half(c);
+}
 
 }  // namespace art::town

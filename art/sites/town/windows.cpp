@@ -1,4 +1,6 @@
 // The shop's windows, its door with the steps up to it, and the ladder.
+#include <algorithm>
+
 #include "kit/pack.h"
 #include "props/buildings.h"
 #include "props/plants.h"
@@ -31,11 +33,12 @@ void doubleDoor(Canvas& c, Box box) {
   door(c, leaf, kJoinery);
 }
 
-// The tiled panel under the shop window.
+// The tiled panel under the shop window, down to where its fanlight lands.
 void stallRiser(Canvas& c, Box window) {
+  const double foot = fanlightFoot(kShopWindow).y;
   for (int i = 0; i < 8; ++i)
-    c.solid(rect(window.x + window.w * i / 8, window.y - 34, window.w / 8, 30, 2), i % 2 ? kTrim : kPink, 2,
-            darker(kPink, 0.25));
+    c.solid(rect(window.x + window.w * i / 8, foot, window.w / 8, window.y - 4 - foot, 2),
+            i % 2 ? kTrim : kPink, 2, darker(kPink, 0.25));
   sill(c, window);
 }
 
@@ -43,6 +46,8 @@ void tread(Canvas& c, Point centre, double width) {
   c.solid(rect(around(centre, width, 17), 3), darker(kTread, 0.09), 2.5, outlineOf(kTread));
   c.fill(rect(around(centre + Point{0, 4}, width - 4, 6), 2), lighter(kTread, 0.4));
 }
+
+}  // namespace
 
 void entranceSteps(Canvas& c) {
   constexpr double kMiddle = 628;
@@ -53,6 +58,8 @@ void entranceSteps(Canvas& c) {
     c.solid(circle(bottom + rise, 6), kYellow, 2);
   }
 }
+
+namespace {
 
 void ladderRun(Canvas& c, Point foot, Point top, int rungs) {
   constexpr Point kHalfWidth{21, 0};
@@ -66,30 +73,40 @@ void ladderRun(Canvas& c, Point foot, Point top, int rungs) {
 void addPictures(Pack& pack) {
   for (int n = 1; n <= 4; ++n) {
     pack.cut(numbered("V9_Window%d.png", n), kShopCentre, nth(fittedWindow, n));
-    pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), nth(windowFrame, n));
+    pack.cut(numbered("V9_MWindow%d.png", n), windowBox(n).centre(), nth(middleWindow, n));
   }
-  pack.cut("V9_Window_up1.png", {0, 20}, [](Canvas& c) { fanlight(c, {}, 42); });
+  pack.cut("V9_Window_up1.png", kUpperWindow, carriedUpperWindow);
   pack.cut("V9_Ladder.png", {627, 245}, ladder);
   // Its halves are thrown at the steps, so they are drawn off centre to land where the ladder stands.
-  pack.cut("V9_Ladder1.png", {-128, -62}, ladderHalf);
+  pack.cut("V9_Ladder1.png", kLadderHalf, ladderHalf);
 }
 
 const Recipe recipe{"town", addPictures};
 
 }  // namespace
 
+// Each is centred where its middle part lands, and its fanlight lies where its upper part does. The door
+// reaches down onto its top step.
 Box windowBox(int number) {
   constexpr Box kBoxes[]{
-      {819, 340, 84, 92}, {119, 340, 84, 92}, {300, 346, 206, 116}, {573, kFloor + 1, 110, 148}};
+      {814, 335, 84, 100}, {117, 326, 84, 100}, {291, 355, 206, 100}, {573, 280, 110, 180}};
   return kBoxes[number - 1];
 }
 
+Point fanlightFoot(int number) {
+  constexpr Point kLandings[]{{856, 452}, {152, 452}, {406, 333}, {633, 483}};
+  return kLandings[number - 1] - kUpperWindow;
+}
+
+// The shop window's fanlight lies on its tiles, in front of the wall.
 Shape windowHole(int number) {
   const Box box = windowBox(number).grown(-1);
   const Shape hole = rect(box, 5);
-  return number == kShopWindow ? hole
-                               : hole + pie(box.at(0.5, 1) - Point{0, 3}, box.w / 2, 0, 180) +
-                                     rect(box.x, box.top() - 8, box.w, 6);
+  if (number == kShopWindow) return hole;
+  const Point foot = fanlightFoot(number);
+  const double low = std::min(box.top(), foot.y) - 8;
+  return hole + pie(foot - Point{0, 3}, kFanlightRadius - 1, 0, 180) +
+         rect(foot.x - kFanlightRadius + 1, low, 2 * kFanlightRadius - 2, foot.y - low);
 }
 
 void windowFrame(Canvas& c, int number) {
@@ -107,13 +124,25 @@ void fanlight(Canvas& c, Point foot, double radius) {
   c.fill(pie(foot + Point{0, 3}, 11, 0, 180), kYellow);
 }
 
-void fittedWindow(Canvas& c, int number) {
+void upperWindow(Canvas& c) { fanlight(c, {}, kFanlightRadius); }
+
+// It flies turning by -30 degrees about the point at which its picture is placed, and lands upright.
+void carriedUpperWindow(Canvas& c) {
+  const auto leaning = c.rotate(-30, kUpperWindow);
+  upperWindow(c);
+}
+
+void middleWindow(Canvas& c, int number) {
   const Box box = windowBox(number);
-  if (number != kShopWindow) fanlight(c, box.at(0.5, 1) - Point{0, 1}, box.w / 2);
-  windowFrame(c, number);
   if (number == kShopWindow) stallRiser(c, box);
-  if (number == kDoor) entranceSteps(c);
+  windowFrame(c, number);
   if (number < kShopWindow) windowBoxOfFlowers(c, box);
+}
+
+// Just the two parts that land there, the upper one in front.
+void fittedWindow(Canvas& c, int number) {
+  middleWindow(c, number);
+  c.place(upperWindow, fanlightFoot(number));
 }
 
 // It leans on the roof, beside the cat.

@@ -93,6 +93,40 @@ void fallenStack(Canvas& c, Point centre, double degrees) {
   c.place([](Canvas& c) { chimneyPiece(c, around({}, 130, 56)); }, centre, 1, degrees);
 }
 
+void strewnPaving(Canvas& c) {
+  oldPaving(c);
+  Random random(5);
+  for (Point p : scatter({215, 236, 610, 52}, 16, 3)) {
+    c.place([](Canvas& c) { brick(c, around({}, 32, 16), kOldBrick); }, p, 1, random.between(-30, 30));
+  }
+  rubble(c, {782, 276}, 130, 52, 8, kOldWood);
+}
+
+void treeInItsLeaves(Canvas& c) {
+  deadTree(c, {67, 182});
+  deadLeaves(c);
+}
+
+void addPictures(Pack& pack) {
+  pack.cut("V9_Road1.png", {512, 275}, oldPaving);
+  pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
+  pack.cut("V9_Factory1.png", {538, 451}, hall);
+  pack.cut("V9_Factory2.png", kRuinAt, ruin);
+  pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
+  pack.cut("V9_FactoryP2.png", {767, 367}, shed);
+  pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
+  pack.cut("V9_Chimni2.png", kFallenTopAt, fallenTop);
+  pack.cut("V9_Chimni3.png", kFallenFootAt, fallenFoot);
+  pack.cut("V9_BckTree.png", {}, scrubPicture);
+  pack.cut("V9_Tree.png", {67, 286}, treeInItsLeaves);
+}
+
+const Recipe recipe{"town", addPictures};
+
+}  // namespace
+
+void scrubPicture(Canvas& c) { scrub(c, kScrubFoot); }
+
 void fallenTop(Canvas& c) {
   rubble(c, {306, 312}, 170, 48, 3, kOldBrick);
   fallenStack(c, {311, 362}, 14);
@@ -114,38 +148,6 @@ void ruin(Canvas& c) {
   rubble(c, {480, kGround - 16}, 190, 52, 2, kOldBrick);
   rubble(c, {690, kGround - 14}, 110, 44, 4);
 }
-
-void strewnPaving(Canvas& c) {
-  oldPaving(c);
-  Random random(5);
-  for (Point p : scatter({215, 236, 610, 52}, 16, 3)) {
-    c.place([](Canvas& c) { brick(c, around({}, 32, 16), kOldBrick); }, p, 1, random.between(-30, 30));
-  }
-  rubble(c, {782, 276}, 130, 52, 8, kOldWood);
-}
-
-void treeInItsLeaves(Canvas& c) {
-  deadTree(c, {67, 182});
-  deadLeaves(c);
-}
-
-void addPictures(Pack& pack) {
-  pack.cut("V9_Road1.png", {512, 275}, oldPaving);
-  pack.cut("V9_Road2.png", {512, 275}, strewnPaving);
-  pack.cut("V9_Factory1.png", {538, 451}, hall);
-  pack.cut("V9_Factory2.png", {538, 325}, ruin);
-  pack.cut("V9_FactoryP1.png", {321, 402}, boilerHouse);
-  pack.cut("V9_FactoryP2.png", {767, 367}, shed);
-  pack.cut("V9_Chimni1.png", {314, 569}, chimneyStack);
-  pack.cut("V9_Chimni2.png", {311, 359}, fallenTop);
-  pack.cut("V9_Chimni3.png", {471, 369}, fallenFoot);
-  pack.cut("V9_BckTree.png", {}, [](Canvas& c) { scrub(c, kScrubFoot); });
-  pack.cut("V9_Tree.png", {67, 286}, treeInItsLeaves);
-}
-
-const Recipe recipe{"town", addPictures};
-
-}  // namespace
 
 void oldWall(Canvas& c, const Shape& wall) { brickWall(c, wall, kOldBrick, {36, 17}); }
 

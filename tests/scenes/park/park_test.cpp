@@ -56,6 +56,24 @@ TEST_F(Park, EachStepStartsFromWhatTheOneBeforeLeft) {
   }
 }
 
+// The trees that the waste truck takes away lie on the load, their middles above the rim of the skip (54
+// under the top of its back), not against the outside of its side.
+TEST_F(Park, TheFelledTreesLieOnTheSkipNotAgainstItsSide) {
+  openAndTap(2, 2);
+  playUntil([] { return drawnBox("Vehicle_12", "Waste_House_1").size.width > 0; });
+  const float rim = drawnBox("Vehicle_12", "Bucket").top() - 54;
+  for (const char* tree : {"Tree_1", "Tree_2", "Tree_3"})
+    EXPECT_GT(drawnBox("Vehicle_12", tree).centre().y, rim) << tree;
+}
+
+// The game puts the two trees 112 apart on the truck: each rides where it leaves, apart from the other.
+TEST_F(Park, TheTwoTreesRideApartAsTheyLeave) {
+  openAndTap(2, 11);
+  const float first = drawnBox("Vehicle_9", "Tree_Plant_3").centre().x,
+              second = drawnBox("Vehicle_9", "Tree_Plant_4").centre().x;
+  EXPECT_GT(second - first, 100);
+}
+
 TEST_F(Park, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(2, 1); }
 
 TEST_F(Park, EveryTruckComesWithItsLoadAndLeavesWithoutIt) {

@@ -91,6 +91,16 @@ TEST_F(School, EveryLoadIsOnItsVehicleAndLeavesIt) {
   for (const auto& [step, unloaded, kept] : kCases) expectUnloads(4, step, unloaded, kept);
 }
 
+// The dead trees lie on the load, their middles above the rim of the skip (54 under the top of its back), not
+// against the outside of its side.
+TEST_F(School, TheFelledTreesLieOnTheSkipNotAgainstItsSide) {
+  openAndTap(4, 2);
+  playUntil([] { return drawnBox("Vehicle_12", "Tree_2").size.width > 0; });
+  const float rim = drawnBox("Vehicle_12", "Bucket").top() - 54;
+  for (const char* tree : {"Tree_1", "Tree_2"})
+    EXPECT_GT(drawnBox("Vehicle_12", tree).centre().y, rim) << tree;
+}
+
 // What is left of the load that the vehicle of a step still draws, whatever the alpha of the slots.
 Names loadDrawn(int step) {
   const VehicleType& type = vehicleType(world(4).vehicle(step));

@@ -13,6 +13,8 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 constexpr int kTown = 6, kPaintingStep = 13;
+// The frames in which the hand carries the plaster tool to the wall before the first of its 125 strokes.
+constexpr int kCarriedToTheWall = 10;
 
 // clang-format off
 const std::vector<StepCase> kSteps{
@@ -29,7 +31,7 @@ const std::vector<StepCase> kSteps{
     {10, 4.05, 5.2, {"V9_Rcc2.png"}, {"V9_Wood1.png", "V9_Wood2.png", "V9_Road.png"}},
     {11, 4.05, 5.1, {"V9_SHouse.png"}},
     {12, 4.05, 6.3, {"V9_HouseWall.png", "V9_HouseWallU.png"}},
-    {13, 4.05, 125 / 60.0 + 1.2, {"V9_Window1.png", "V9_Window2.png", "V9_Window3.png", "V9_Window4.png", "V9_Ladder.png",
+    {13, 4.05, (kCarriedToTheWall + 125) / 60.0 + 1.2, {"V9_Window1.png", "V9_Window2.png", "V9_Window3.png", "V9_Window4.png", "V9_Ladder.png",
                      "V9_HouseWall2.png"}, {"V9_HouseWall.png"}},
     {14, 4.05, 7.6, {"V9_HouseWall3.png"}},
     {15, 4.05, 6.2, {"V9_TitleBoard.png"}},

@@ -13,11 +13,13 @@ void inCircles(GameRig& game, Vec2 tool, const Node& coat) {
   rub(game, tool, placeOf(coat), [&] { return coat.opacity() == 255; }, {240, 30});
 }
 
+// Carries the tool to the coat as a hand would, a little each frame, then strokes it to and fro.
 void toAndFro(GameRig& game, Vec2 tool, const Node& coat) {
+  constexpr int kMovesThere = 60;
+  const auto stroke = [&](int i) { return placeOf(coat) + Vec2{std::abs(i % 60 - 30) * 16.f - 240, -60}; };
   game.press(tool);
-  for (int i = 0; coat.opacity() < 255; ++i) {
-    game.move(placeOf(coat) + Vec2{std::abs(i % 60 - 30) * 16 - 240, -60});
-  }
+  for (int i = 1; i <= kMovesThere; ++i) game.move(mix(tool, stroke(0), static_cast<float>(i) / kMovesThere));
+  for (int i = 1; coat.opacity() < 255; ++i) game.move(stroke(i));
   game.release();
 }
 
