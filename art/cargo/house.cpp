@@ -15,11 +15,19 @@ namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 8;
 
+struct Extent {
+  double w, h;
+};
+
+// On a truck shown at 0.7, a piece as large as its picture.
+constexpr Extent life(double w, double h) { return {w * kLifeSize, h * kLifeSize}; }
+Box boxAt(Point centre, Extent size) { return around(centre, size.w, size.h); }
+
 // Rows from the bottom up, each of so many pieces and centred on `x`; pieces of a heap overlap, a piece
 // and the next `dx` apart, a row and the next `dy` (a whole piece where zero).
 struct Stack {
   double x;
-  Size piece;
+  Extent piece;
   std::vector<int> rows;
   double dx = 0, dy = 0;
 
@@ -37,23 +45,44 @@ struct Stack {
   }
 };
 
+// Adds the slots of a family from its last piece to its first, so that each piece is drawn over those thrown
+// after it: the piece that leaves is never partly covered by the rest of the load.
+void addTopFirst(Loads& loads, int vehicle, const std::string& pattern, int first, int last,
+                 const std::function<void(Canvas&, int)>& drawing) {
+  for (int n = last; n >= first; --n)
+    loads.add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
+}
+
 // Numbers the pieces on from one stack to the next, from the given number.
 void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piece& piece,
                const std::vector<Stack>& stacks, int first = 1) {
+  std::vector<std::pair<int, Drawing>> pieces;
   int number = first - 1;
   for (const Stack& stack : stacks) {
     for (int n = 1; n <= stack.count(); ++n)
-      loads.add(vehicle, numbered(pattern, ++number),
-                [=, box = stack.place(n)](Canvas& c) { piece(c, box, n); });
+      pieces.emplace_back(++number, [=, box = stack.place(n)](Canvas& c) { piece(c, box, n); });
   }
+  for (auto at = pieces.rbegin(); at != pieces.rend(); ++at)
+    loads.add(vehicle, numbered(pattern, at->first), at->second);
+}
+
+// Where the truck stands while a step unloads it, at 0.7 of its size.
+constexpr Point kStep12{366, 364}, kStep14{294, 22}, kStep18{294, 22}, kStep19{374, 2}, kStep20{374, 2};
+
+// A picture, drawn about the point at which the game centres it, as its flying piece stands at `start`,
+// turned as the game turns it there (clockwise): seen from the truck, so that the load and the piece that
+// leaves it agree. Such a load lies in front of the bed's side, as the piece flies.
+Drawing asThrown(const Drawing& picture, Point truck, Point start, double turn = 0) {
+  const Point origin = (start - truck) * kLifeSize;
+  return [=](Canvas& c) { c.place(picture, origin, kLifeSize, -turn); };
 }
 
 void addFoundation(Loads& loads) {
-  // Each tree lies where the loader lets it go.
+  // Each tree stands where the loader lets it go, upright and as large as it is held.
   loads.add(kTipper, "Tree_%d", 3, [](Canvas& c, int n) {
-    constexpr Point kDropped[]{{-10, 0}, {-110, 37}, {-205, 63}};
+    constexpr Point kDropped[]{{-10, 26}, {-149, 26}, {-274, 39}};
     const Point at = kDropped[n - 1];
-    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.3); }, {at.x, kTipperLoad.y - 50 + at.y}, 1, 14 * n - 12);
+    c.place([=](Canvas& c) { wildTree(c, n, {}, 1.344); }, {at.x, kTipperLoad.y - 50 + at.y});
   });
   // The rods and the boards lie as the bridge throws them: life size, unturned, each about where its piece
   // leaves (the rods as they are laid, the boards all as the first). The rods that run from front to back
@@ -84,33 +113,32 @@ void addBuilding(Loads& loads) {
                      [box = stones.place(n)](Canvas& c) { stone(c, box, 1); });
   // A neat pile where the pieces are thrown from.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
-            {{-79, {162, 34}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
-  loads.add(kFlatbed, "House_Pipe", [](Canvas& c) {
-    c.place(placed(drainpipe, {-548, -393}), {-63, 335}, 1.3, -82);
-  });
+            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
+  // Leaning across the side of the bed, turned as it starts its jump.
+  loads.addOutside(kFlatbed, "House_Pipe",
+                   asThrown(placed(drainpipe, {-543, -393}), kStep12, {322, 576}, -110));
   loads.add(kCrane, "Roof", roof);
 
   // Some sites load only the first eight, thrown from about where the school throws its sixteen.
   // One heap between where the bricks start: the house's at (74, 341) on the truck, the school's at (56, 349)
   // and the town's at (80, 353). The first thrown lies on top.
-  loads.add(kFlatbed, "Brick_%d", 16, [](Canvas& c, int n) {
+  addTopFirst(loads, kFlatbed, "Brick_%d", 1, 16, [](Canvas& c, int n) {
     const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
-    brick(c, {centre.x - 38, centre.y - 21, 77, 43});
+    brick(c, boxAt(centre, life(48, 24)));
   });
-  loads.add(kFlatbed, "House_Strip_%d", 3, [](Canvas& c, int n) {
-    c.place([](Canvas& c) { trimBoard(c, {-10, -48, 20, 185}); }, {-326 + 6 * n, kBed}, 1, 2 - n);
-  });
-  // The door and the windows lean together where they are thrown from.
-  loads.add(kFlatbed, "WD_%d", 4, [](Canvas& c, int n) {
-    const Opening which = std::array{Door, Landing, UpperLeft, UpperRight}[n - 1];
-    constexpr Size kRooms[]{{120, 180}, {120, 180}, {230, 140}, {300, 135}};
-    constexpr Point kPlaces[]{{-210, 0}, {-225, -10}, {-173, 0}, {-220, 0}};
-    const Point place = kPlaces[n - 1];
-    c.place(stood([=](Canvas& c) { opening(c, which); }, place.x, kRooms[n - 1]), {0, place.y});
-  });
+  // The door and the windows lean together, and the strips, which leave first, stand over them at the tail of
+  // the bed: each where its piece is thrown from, in front of the bed's side as they fly. The third and the
+  // fifth pieces fly from there too, with nothing leaving the truck.
+  constexpr Opening kFittings[]{Door, Landing, UpperLeft, UpperRight};
+  for (int n = 4; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("WD_%d", n),
+                     asThrown(flyingOpening(kFittings[n - 1]), kStep14, {141, 291}));
+  const Drawing strip = [](Canvas& c) { trimBoard(c, around({}, 15, 130)); };
+  for (int n = 3; n >= 1; --n)
+    loads.addOutside(kFlatbed, numbered("House_Strip_%d", n), asThrown(strip, kStep14, {67, 272}));
   // On a thick bottom board, so that the pile starts as high as the boards are thrown from.
   const auto wallBoard = [](Canvas& c, Box box, int n) {
-    plank(c, {box.x, box.y, box.w, n < 11 ? 30 : box.h});
+    plank(c, {box.x, box.y, box.w, n < 11 ? life(170, 20).h : box.h});
   };
   addStacks(loads, kFlatbed, "House_Wood_Wall_%d", wallBoard,
             {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
@@ -122,50 +150,57 @@ void addBuilding(Loads& loads) {
 }
 
 void addGarden(Loads& loads) {
-  // The school loads 4 to 14 but throws only 4 to 13, so those are stacks of their own and 14 is empty.
-  addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-302, {48, 24}, {1, 1, 1}}});
-  // 4 to 13 in one heap between where the pavers start: the house's at (-240, 384) on the truck, the school's
-  // at
-  // (-237, 409) and (-221, 423).
-  for (int n = 4; n <= 13; ++n) {
-    loads.add(kOrangeFlatbed, numbered("Garden_Part_%d", n), [n](Canvas& c) {
-      const Point centre{-233 + (n % 3 - 1) * 8.0, 425 - 3.6 * (n - 3)};
-      paver(c, {centre.x - 24, centre.y - 12, 48, 24}, n);
-    });
-  }
+  // All twenty are thrown from (-240, 384) on the truck. The school loads 4 to 14 but throws only 4 to 13,
+  // from
+  // (-237, 409) and (-221, 423): those lie in a heap between the three points, 14 is empty, and the house's
+  // own lie about its point, the first three on top of the heap and the last six under it.
+  const auto heaped = [](Point first, double up) {
+    return [=](Canvas& c, int n) {
+      const Point centre{first.x + (n % 3 - 1) * 8.0, first.y + up * n};
+      paver(c, boxAt(centre, life(44, 22)), n);
+    };
+  };
+  addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 15, 20, heaped({-240, 490}, -7.2));
   loads.addEmpty(kOrangeFlatbed, "Garden_Part_14");
-  addStacks(loads, kOrangeFlatbed, "Garden_Part_%d", paver, {{-158, {48, 24}, {1, 1, 1, 1, 1, 1}}}, 15);
+  addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 4, 13, heaped({-233, 435.8}, -3.6));
+  addTopFirst(loads, kOrangeFlatbed, "Garden_Part_%d", 1, 3, heaped({-240, 396}, -4));
   // Between where the house's sod starts, (-107, 384) on the truck, and the school's, (-57, 403).
   loads.add(kOrangeFlatbed, "Garden_Part_21", placed(stood(sod, -82, {125, 125}), {0, 10}));
 
-  // The pots stand together where they are thrown from, the topiary between the sunflowers.
-  loads.add(kOrangeFlatbed, "Tree_Plant_1", stood([](Canvas& c) { topiary(c, {}); }, -70, {110, 165}));
-  loads.add(kOrangeFlatbed, "Tree_Plant_2", [](Canvas& c) {
-    for (int x : {-135, -5}) stood([](Canvas& c) { sunflowerPot(c, {}); }, x, {120, 180})(c);
-  });
-  loads.add(kOrangeFlatbed, "Tree_Plant_3", [](Canvas& c) {
-    for (int n : {1, 2}) gardenTree(c, n, {-350 + 74 * n, kBed - 14}, 0.9);
+  // Each plant stands where it is thrown from: the sapling, and the sunflower in front of the topiary. The
+  // first sapling and the first sunflower fly from the same places with nothing leaving the truck, so each
+  // slot shows one.
+  loads.addOutside(kOrangeFlatbed, "Tree_Plant_1", asThrown(thrownPlant(3), kStep18, {247, 288}));
+  loads.addOutside(kOrangeFlatbed, "Tree_Plant_2", asThrown(thrownPlant(2), kStep18, {247, 288}));
+  loads.addOutside(kOrangeFlatbed, "Tree_Plant_3", asThrown(thrownPlant(1), kStep18, {141, 319}));
+
+  // All four are thrown from one point, a chair first, so they lean there on each other.
+  for (const auto& [number, slot] : {std::pair{4, "Umbrella"}, {3, "Table"}, {2, "Chair_2"}, {1, "Chair_1"}})
+    loads.addOutside(kOrangeFlatbed, slot, asThrown(nth(furniture, number), kStep19, {296, 251}));
+  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, life(34, 30), {3, 4, 5, 4}, 16, 10}});
+  // The front wall's last three blocks, thrown after the rest from (80, 381) on the truck, lie under them.
+  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, life(46, 27), {3}, 12, 0}});
+  // One heap serves the back wall, whose blocks are thrown from (57, 356) on the truck, and the front wall,
+  // whose first nineteen are thrown from (80, 381): it leans from the one point up towards the other, so
+  // that no block lies more than 30 from either where it is thrown.
+  addTopFirst(loads, kOrangeFlatbed, "Back_Wall_%d", 1, 19, [](Canvas& c, int n) {
+    constexpr int kRows[]{4, 4, 4, 4, 3};  // from the bottom up
+    int below = 19 - n, row = 0;
+    while (below >= kRows[row]) below -= kRows[row++];
+    const Extent block = life(46, 27);
+    const Point centre{80 - 6.0 * row + (below - (kRows[row] - 1) / 2.0) * 8, kBed + block.h / 2 + 6.0 * row};
+    wallBlock(c, boxAt(centre, block), n);
   });
 
-  loads.add(kOrangeFlatbed, "Umbrella", stood(nth(furniture, 4), -110, {230, 250}));
-  loads.add(kOrangeFlatbed, "Chair_1", stood(nth(furniture, 1), -130, {130, 140}));
-  loads.add(kOrangeFlatbed, "Chair_2", stood(nth(furniture, 2), -116, {130, 140}));
-  loads.add(kOrangeFlatbed, "Table", stood(nth(furniture, 3), -108, {160, 150}));
-  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, {35, 40}, {3, 4, 5, 4}, 16, 10}});
-  // The back wall's blocks and, in front of them, the last three of the front wall's: one heap serves both
-  // walls, thrown from the truck's two stops.
-  addStacks(loads, kOrangeFlatbed, "Back_Wall_%d", wallBlock, {{68, {50, 28}, {4, 4, 4, 4, 3}, 16, 10}});
-  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, {50, 28}, {3}, 12, 0}});
-
-  loads.add(kFlatbed, "Gate_%d", 12, [](Canvas& c, int n) {
-    gateSlat(c, {40 + 5 * (n - 6.5), kBed, 22, 140 + n % 2 * 10});
+  addTopFirst(loads, kFlatbed, "Gate_%d", 1, 12, [](Canvas& c, int n) {
+    const Extent slat = life(17, 100);
+    gateSlat(c, {40 + 5 * (n - 6.5) - slat.w / 2, kBed, slat.w, slat.h});
   });
-  // The pots as large as they are thrown, in a group where they are thrown from.
-  loads.add(kFlatbed, "House_Pot_%d", 4, [](Canvas& c, int n) {
-    constexpr Point kPlaces[]{{-104, 0}, {-195, 0}, {-185, 25}, {-160, 0}};
-    const Point place = kPlaces[n - 1];
-    c.place(stood(nth(housePot, n), place.x), {0, place.y});
-  });
+  // The pots lie on their sides where they are thrown from, the first on top: each turns upright as it flies.
+  for (int n = 4; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("House_Pot_%d", n),
+                     asThrown(nth(thrownHousePot, n), kStep20, {262, 265}));
+  }
 }
 
 void addLoads(Loads& loads) {

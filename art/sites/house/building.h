@@ -18,6 +18,8 @@ enum Opening { Door, Landing, UpperLeft, LowerLeft, UpperRight, LowerRight, kOpe
 
 Box boxOf(Opening which);
 void opening(Canvas& c, Opening which);
+// The picture that flies to the opening, about the point at which the game centres it.
+Drawing flyingOpening(Opening which);
 
 // From the plinth to the roof, with the given walls.
 void wholeHouse(Canvas& c, const Drawing& walls);

@@ -17,7 +17,11 @@ void gardenTree(Canvas& c, int number, Point foot, double scale);  // 1 in bloss
 void sunflowerPot(Canvas& c, Point foot);
 void topiary(Canvas& c, Point foot);
 void housePot(Canvas& c, int number);  // 1 to 4, about its centre: a pot, then three window boxes
-void plants(Canvas& c);                // the pots on the lawn
+// As they leave the truck, about the points from which they fly: 1 the sapling, 2 the sunflower, 3 the
+// topiary, each standing on the bed; and the house's pots, which turn a quarter clockwise to stand upright.
+Drawing thrownPlant(int number);
+void thrownHousePot(Canvas& c, int number);
+void plants(Canvas& c);  // the pots on the lawn
 void backTrees(Canvas& c);
 void housePots(Canvas& c);
 

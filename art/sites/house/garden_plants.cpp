@@ -12,24 +12,31 @@ struct Planted {
   Point centre, foot;
 };
 
-constexpr Planted kTrees[]{{{454, 746}, {400, 436}}, {{1115, 753}, {1100, 436}}};
-constexpr Planted kSunflowers[]{{{1140, 371}, {1120, 318}}, {{-81, 462}, {-81, 410}}};
-constexpr Planted kTopiary{{1072, 272}, {1086, 206}};
+// The saplings and the pots are thrown from the truck's bed, whose floor lies this far below the points from
+// which they fly: each picture is cut so that the plant stands on that floor as it leaves. A pot lands on its
+// spot as it flew, so each pot in its place stands as far below the point.
+constexpr Point kSaplingFoot{0, -66}, kPotFoot{0, -35};
+
+// The saplings come down high above the ground behind the wall, where they stand: each stands below the point
+// at which it lands, as large as it flew.
+constexpr Planted kTrees[]{{{454, 746}, {454, 436}}, {{1115, 753}, {1115, 436}}};
+constexpr double kSapling = 0.8;
+constexpr Planted kSunflowers[]{{{1140, 371}, Point{1140, 371} + kPotFoot},
+                                {{-81, 462}, Point{-81, 462} + kPotFoot}};
+constexpr Planted kTopiary{{1072, 272}, Point{1072, 272} + kPotFoot};
 constexpr Point kHousePots[]{{967, 207}, {947, 284}, {952, 443}, {707, 472}};
 
 Drawing standingTree(int number) {
   return [=](Canvas& c) {
     const Point foot = kTrees[number - 1].foot;
-    c.shadow(foot + Point{0, 2}, 60, 9);
-    gardenTree(c, number, foot, 1.55);
+    c.shadow(foot + Point{0, 2}, 32, 6);
+    gardenTree(c, 2, foot, kSapling);
   };
 }
 
+// Without a shadow, so that a pot in its place is the pot that flew there.
 Drawing standing(void (*plant)(Canvas&, Point), Point foot) {
-  return [=](Canvas& c) {
-    c.shadow(foot, 32, 6);
-    plant(c, foot);
-  };
+  return [=](Canvas& c) { plant(c, foot); };
 }
 
 void windowBox(Canvas& c, Point centre, double width, Color bloom) {
@@ -51,12 +58,12 @@ void addPictures(Pack& pack) {
              standing(sunflowerPot, kSunflowers[i].foot));
   }
   pack.cut("HV_HousePot.png", kTopiary.centre, standing(topiary, kTopiary.foot));
-  pack.cut("UBckTree.png", {0, 110}, [](Canvas& c) { gardenTree(c, 2, {}, 0.8); });
-  pack.cut("HV_UFPot.png", {0, 52}, [](Canvas& c) { sunflowerPot(c, {}); });
-  pack.cut("HV_Pot.png", {0, 64}, [](Canvas& c) { topiary(c, {}); });
+  pack.cut("UBckTree.png", {}, thrownPlant(1));
+  pack.cut("HV_UFPot.png", {}, thrownPlant(2));
+  pack.cut("HV_Pot.png", {}, thrownPlant(3));
   for (int n = 1; n <= 4; ++n) {
-    for (const char* pattern : {"HV_HousePot%d.png", "HV_THousePot%d.png"})
-      pack.cut(numbered(pattern, n), {}, nth(housePot, n));
+    pack.cut(numbered("HV_HousePot%d.png", n), {}, nth(housePot, n));
+    pack.cut(numbered("HV_THousePot%d.png", n), {}, nth(thrownHousePot, n));
   }
 }
 
@@ -101,6 +108,16 @@ void housePot(Canvas& c, int number) {
     default: return windowBox(c, {-1, -4}, 102, kYellow);
   }
 }
+
+Drawing thrownPlant(int number) {
+  switch (number) {
+    case 1: return [](Canvas& c) { gardenTree(c, 2, kSaplingFoot, kSapling); };
+    case 2: return [](Canvas& c) { sunflowerPot(c, kPotFoot); };
+    default: return [](Canvas& c) { topiary(c, kPotFoot); };
+  }
+}
+
+void thrownHousePot(Canvas& c, int number) { c.place(nth(housePot, number), {}, 1, 90); }
 
 void backTrees(Canvas& c) {
   for (int number : {1, 2}) standingTree(number)(c);

@@ -58,6 +58,11 @@ const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
+Drawing flyingOpening(Opening which) {
+  const Drawing drawing = [which](Canvas& c) { opening(c, which); };
+  return placed(drawing, Point{} - kFittings[which].centre);
+}
+
 Box boxOf(Opening which) { return kFittings[which].box; }
 
 void opening(Canvas& c, Opening which) {
