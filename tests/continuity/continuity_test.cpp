@@ -165,6 +165,44 @@ const std::vector<ForcedJump> kForcedJumps{
      "each gate part is hidden where it lands, 0.8 s after it leaves the truck, at a random x from 588 to 837 and "
      "y 62, while the two halves of the gate fade in from 2.2 s to 3.9 s",
      "into nothing"},
+    {ScreenId::View4, {11}, "HV_HouseStone.png", 1050, false, 0,
+     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden as the eighth after it "
+     "shows on the load: from a landing at x 594 to 1100 and y 203 to 376 to a start at x 142 to 451 and y 624 "
+     "is up to 1046"},
+    {ScreenId::View4, {12}, "HV_HouseWood1.png", 305, true, 95,
+     "the first beam lands at 0.9 s, as the house frame behind it starts to fade in from 0.8 s: from its landing "
+     "at x 580 to 1105 and y 350 to 390, turned to 90, to the frame's middle at (842, 420) is up to 272, and a "
+     "frame before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View4, {14}, "HV_Brick.png", 400, true, 95,
+     "the first brick lands at 0.9 s, as the strip behind it starts to fade in: from its landing at x 580 to 1105 "
+     "and y 195 to 679, turned to 90, to the strip's middle at (842, 420) is up to 370, and a frame before it "
+     "lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View4, {15}, "HV_THouseWoodBase.png", 360, true, 95,
+     "the first wall wood lands at 0.9 s, as the wooden wall behind it starts to fade in from 0.8 s: from its "
+     "landing at x 642 to 1010 and y 263 to 679, turned to 90, to the wall's middle at (842, 420) is up to 328, "
+     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View4, {17}, "BaseWallPart1.png", 535, true, 95,
+     "the first paver lands at 1.9 s, as the bottom of the house behind it starts to fade in from 1.8 s: from "
+     "its landing at x 496 to 1046 and y 178, turned to 90, to the bottom's middle at (545, 211) is up to 503, "
+     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View4, {17}, "BaseWallPart%d.png", 1000, false, 95,
+     "pavers leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to 90, as the "
+     "eighth after it shows upright on the load at (56, 291): from a landing at x 496 to 1046 and y 178 that is "
+     "up to 997"},
+    {ScreenId::View4, {17}, "BackWallPart%d.png", 635, true, 95,
+     "the second or third back-wall piece lands at 4.1 or 4.2 s, as the back wall starts to fade in from 4.1 s: "
+     "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
+     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View4, {19}, "HV_SwimPoolPart1.png", 250, true, 95,
+     "the first pool piece lands at 0.9 s, as the pool behind it starts to fade in from 0.8 s: from its landing "
+     "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
+     "before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
     // The park.
     {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 95,
      "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
@@ -443,21 +481,10 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
-    {ScreenId::View4, {11}, "HV_HouseStone.png", 965, true, 0, "is replaced or leaves the vehicle, jumping up to 964, at up to 2.4 times the size"},
     {ScreenId::View4, {11}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View4, {12}, "HV_HouseWood1.png", 230, true, 95, "is replaced, jumping up to 229, at up to 15.7 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {14}, "HV_Brick.png", 250, true, 95, "is replaced or leaves the vehicle, jumping up to 249, at up to 13.4 times the size, turned up to 90 degrees, looking different (64% of it), goes behind what is in front of it", nullptr, true, true},
-    {ScreenId::View4, {15}, "HV_THouseWoodBase.png", 245, true, 95, "is replaced or leaves the vehicle, jumping up to 241, at up to 15.7 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View4, {17}, "BackWallPart2.png", 530, true, 95, "is replaced or leaves the vehicle, jumping up to 525, at up to 25.8 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {17}, "BackWallPart3.png", 335, true, 95, "is replaced or leaves the vehicle, jumping up to 331, at up to 25.8 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {17}, "BaseWallPart1.png", 425, true, 95, "is replaced, jumping up to 424, at up to 23.2 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {17}, "BaseWallPart5.png", 705, true, 95, "is replaced or leaves the vehicle, jumping up to 704, at up to 1.6 times the size, turned up to 90 degrees"},
-    {ScreenId::View4, {17}, "BaseWallPart6.png", 710, true, 95, "is replaced or leaves the vehicle, jumping up to 708, at up to 1.5 times the size, turned up to 90 degrees"},
-    {ScreenId::View4, {17}, "BaseWallPart7.png", 965, true, 95, "is replaced or leaves the vehicle, jumping up to 962, at up to 4.3 times the size, turned up to 90 degrees"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "HV_FrntWallPart1.png", 215, true, 0, "is replaced or leaves the vehicle, jumping up to 210, at up to 13.8 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart1.png", 190, true, 95, "is replaced or leaves the vehicle, jumping up to 189, at up to 12.4 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View4, {19}, "HV_SwimPoolPart10.png", 5, false, 0, "leaves the vehicle, shows from behind what covered it", nullptr, false, true},
     {ScreenId::View4, {19}, "HV_SwimPoolPart11.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size"},
     {ScreenId::View4, {19}, "HV_SwimPoolPart12.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size, looking different (53% of it), shows from behind what covered it", nullptr, true, true},
