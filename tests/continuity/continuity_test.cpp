@@ -39,6 +39,11 @@ struct ForcedJump {
 constexpr const char* kInTheSkip =
     "it lands at (623, 556), 83 below the skip's rim, and shows in the skip at its size above it";
 
+// Five of the water slide's pieces land on parts that are already there.
+constexpr const char* kOnTheSlide =
+    "pieces 4, 6, 7, 8 and 9 land on the slide's parts 5 and 6, which the third landing has shown and which fade "
+    "in over 2.6 s from then, and are hidden where they land with nothing new shown";
+
 // The town's last pieces fly from the same pictures as the ones that stand in their places.
 constexpr const char* kTurnsAsItFlies =
     "it turns by -30 degrees as it flies, and lands on the place of one drawn upright from the same picture";
@@ -193,6 +198,21 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {12}, "Roof Brick 1.png", 240, false, 0,
      "each roof brick starts at a random x from 613 to 958 at y 333, the heap's tiles lie from (726, 347) to "
      "(845, 370): up to 235 apart"},
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 5, false, 0, "each stone is hidden where it lands, at a random x from 19 to 546 and y from 185 to 214, 0.8 s after it leaves", "into nothing"},
+    {ScreenId::View8, {5}, "River Stone 1.png", 5, false, 0, "each stone is hidden where it lands, at (-71, 40), 0.5 s after it leaves, while the bank fades in over 2.2 s from the tap", "into nothing"},
+    {ScreenId::View8, {5}, "River Plant 1.png", 5, false, 0, "each plant is hidden where it lands, at (-71, 40), 0.5 s after it leaves, while the bank fades in over 2.2 s from the tap", "into nothing"},
+    {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "each plank is hidden where it lands, at a random x from 14 to 554 and y from 200 to 546, 0.8 s after it leaves", "into nothing"},
+    {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 5, false, 0, "each stone is hidden where it lands, 0.8 s after it leaves, at a random x from 14 to 554 and y from 200 to 546 in the garden, or from 843 to 1006 and 55 to 85 along the road", "into nothing"},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "each roof brick is hidden where it lands, at a random x from -36 to 572 and y from 325 to 391, 0.8 s after it leaves", "into nothing"},
+    {ScreenId::View8, {10}, "Wheel", 5, false, 0, "the water wheel on its pillar, hidden since the crane let it go, is shown at once, at (266, 189), as the sixth object is placed", "from nothing"},
+    {ScreenId::View8, {11}, "V8_WaterSlideImg4.png", 5, false, 0, "the third piece's landing shows the slide's parts 3 to 6 at once, and part 4, at (-4, 72), at full opacity; no piece lands on it", "from nothing"},
+    {ScreenId::View8, {11}, "V8_WaterSlideImgShade.png", 5, false, 0, "the ninth piece's landing shows the slide's shade at once, at (-57, 148), with its last part and the water", "from nothing"},
+    {ScreenId::View8, {11}, "River Water", 5, false, 0, "the ninth piece's landing shows the water on the slide at once, at (178, 169), with its last part and its shade", "from nothing"},
+    {ScreenId::View8, {11}, "Water Slide 4.png", 5, false, 0, kOnTheSlide, "into nothing"},
+    {ScreenId::View8, {11}, "Water Slide 6.png", 5, false, 0, kOnTheSlide, "into nothing"},
+    {ScreenId::View8, {11}, "Water Slide 7.png", 5, false, 0, kOnTheSlide, "into nothing"},
+    {ScreenId::View8, {11}, "Water Slide 8.png", 5, false, 0, kOnTheSlide, "into nothing"},
+    {ScreenId::View8, {11}, "Water Slide 9.png", 5, false, 0, kOnTheSlide, "into nothing"},
     // The town.
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
@@ -637,15 +657,10 @@ const std::vector<ForcedJump> kNotYetMended{
     // The water park.
     {ScreenId::View8, {1}, "house", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View8, {2}, "V8_Tree.png", 5, true, 0, "lands, at up to 1.8 times the size"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {3}, "HV_HouseStone.png", 860, false, 0, "is replaced, jumping up to 857"},
     {ScreenId::View8, {3}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {5}, "River Plant 1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {5}, "River Stone 1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {7}, "H_W_1.png", 200, true, 30, "is replaced, jumping up to 198, at up to 12.8 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {8}, "Garden Stone 1.png", 240, true, 30, "is replaced, jumping up to 237, at up to 5.4 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {8}, "Garden Stone 1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {8}, "V8_HWall2.png", 335, true, 0, "leaves the vehicle, jumping up to 332, at up to 4.7 times the size, goes behind or shows from behind what covers it", nullptr, false, true},
     {ScreenId::View8, {10}, "Free", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {10}, "V8_PopObj2.png", 5, true, 0, "is carried, at up to 4.9 times the size", "carrying"},
@@ -654,21 +669,10 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View8, {10}, "V8_PopThumb2.png", 5, true, 0, "is replaced, at up to 4.9 times the size"},
     {ScreenId::View8, {10}, "V8_PopThumb3.png", 5, true, 0, "is replaced, at up to 6.1 times the size"},
     {ScreenId::View8, {10}, "V8_PopThumb4.png", 5, true, 0, "is replaced, at up to 4.9 times the size"},
-    {ScreenId::View8, {10}, "Wheel", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View8, {11}, "River Water", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View8, {11}, "V8_WaterSlideImg4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View8, {11}, "V8_WaterSlideImgShade.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View8, {11}, "Water Slide 1.png", 5, true, 90, "is replaced, at up to 3.8 times the size, turned up to 87 degrees"},
     {ScreenId::View8, {11}, "Water Slide 2.png", 5, true, 90, "is replaced, at up to 5.2 times the size, turned up to 87 degrees"},
-    {ScreenId::View8, {11}, "Water Slide 4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {11}, "Water Slide 6.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {11}, "Water Slide 7.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {11}, "Water Slide 8.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {11}, "Water Slide 9.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 140, true, 30, "is replaced, jumping up to 137, at up to 5.5 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {19}, "Garden Stone 1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {19}, "Garden Stone 1.png", 90, true, 30, "is replaced, jumping up to 87, at up to 12.0 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
     // The town.
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
