@@ -41,8 +41,8 @@ constexpr const char* kInTheSkip =
 
 // Five of the water slide's pieces land on parts that are already there.
 constexpr const char* kOnTheSlide =
-    "pieces 4, 6, 7, 8 and 9 land on the slide's parts 5 and 6, which the third landing has shown and which fade "
-    "in over 2.6 s from then, and are hidden where they land with nothing new shown";
+    "pieces 4, 6, 7, 8 and 9 land on the slide's parts 5 and 6, which the third landing has shown and which "
+    "fade in over 2.6 s from then, and are hidden where they land with nothing new shown";
 
 // The town's last pieces fly from the same pictures as the ones that stand in their places.
 constexpr const char* kTurnsAsItFlies =
