@@ -124,6 +124,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View5, {13}, "Plarean_Brick_1.png", 155, false, 0,
      "each play-area brick starts at a random x from 82 to 298 at y 318, the heap's bricks lie from (150, 317) "
      "to (230, 341): up to 150 apart"},
+    {ScreenId::View5, {6}, "PV_RoadBrick.png", 5, false, 0, "each road brick is hidden where it lands, at a random x from 427 to 921 and y from 131 to 315, 0.8 s after it leaves, so that only the road remains", "into nothing"},
+    {ScreenId::View5, {8}, "PV_TruckGrass.png", 5, false, 0, "the one roll of turf is hidden both times where it lands, at (14, 270), 0.8 s after it leaves, and the grass strip and the ground fade to half and then out", "into nothing"},
+    {ScreenId::View5, {9}, "PV_WallBrick.png", 5, false, 0, "each wall brick is hidden where it lands, at a random x from -16 to 960 and y from 511 to 534, while the back wall fades in over 2.5 s", "into nothing"},
+    {ScreenId::View5, {10}, "PV_Bench.png", 5, false, 0, "the bench has a second copy drawn just behind it, at its own middle, which shows with it as the flying bench lands at (468, 492)", "from nothing"},
+    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 5, false, 0, "each play-area brick is hidden where it lands, at a random x from 695 to 1050 and y 162, while the play wall fades in over 3.2 s", "into nothing"},
     // The bridge and the river.
     // Step 1: the debris and the two stones go into the bin.
     {ScreenId::View6, {1}, "BV_Dst%d.png", 50, true, 0, "a dropped piece jumps to (-16, 198) and shrinks to nothing in 0.5 s; then its picture shows at full size in the bin, at (71, 119) to (112, 164) from its corner, up to 47 from there, behind the bin's front", nullptr, true, true},
@@ -534,14 +539,9 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View5, {4}, "PV_RoadDrillA2.png", 105, false, 0, "is replaced, jumping up to 104"},
     {ScreenId::View5, {4}, "Vehicle_4", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {6}, "PV_RoadBrick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View5, {8}, "PV_TruckGrass.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View5, {9}, "PV_WallBrick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View5, {9}, "PV_WallBrick.png", 915, false, 0, "is replaced, jumping up to 910"},
     {ScreenId::View5, {9}, "Wall_Brick_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View5, {10}, "PV_Bench.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View5, {11}, "Tree_Plant_3.png", 5, false, 0, "is replaced, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {13}, "Plarean_Brick_1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
