@@ -161,6 +161,8 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
     // The school.
+    {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "each hole's overlay, 15 below the hole, shows at once as the drill starts on it", "from nothing"},
+    {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "each hole's overlay is hidden at once 1 s after it showed, as the drill moves on to the next hole", "into nothing"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 80, false, 0,
      "the house's step 12 and this step load the same beam slots, and their beams start 49 truck units apart "
      "along the bed and 90 up: (311, 636) by a truck at (366, 364), (822, 209) by one at (843, 0), both at 0.7; "
@@ -534,8 +536,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "lands, at up to 1.7 times the size, turned up to 90 degrees"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller10.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller2.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
