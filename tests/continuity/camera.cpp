@@ -61,45 +61,9 @@ Mask Mask::with(const Mask& other) const {
 }
 
 std::vector<Rect> Mask::blotches(int cells) const {
-  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
-  std::vector<int> inCell(static_cast<std::size_t>(columns * rows));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) inCell[(y / kCell) * columns + x / kCell] += set[y * width + x];
-  }
-  std::vector<bool> marked(inCell.size()), seen(inCell.size());
-  for (std::size_t i = 0; i < inCell.size(); ++i) marked[i] = inCell[i] * 4 >= kCell * kCell;
-
-  std::vector<Rect> found;
-  for (int start = 0; start < columns * rows; ++start) {
-    if (!marked[start] || seen[start]) continue;
-    std::vector<int> todo{start};
-    seen[start] = true;
-    int count = 0, left = columns, right = 0, top = rows, bottom = 0;
-    while (!todo.empty()) {
-      const int cell = todo.back();
-      todo.pop_back();
-      ++count;
-      const int column = cell % columns, row = cell / columns;
-      left = std::min(left, column), right = std::max(right, column);
-      top = std::min(top, row), bottom = std::max(bottom, row);
-      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const int x = column + dx, y = row + dy;
-        if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
-        const int next = y * columns + x;
-        if (marked[next] && !seen[next]) {
-          seen[next] = true;
-          todo.push_back(next);
-        }
-      }
-    }
-    if (count >= cells) {
-      found.push_back(
-          {{kLeftEdge + static_cast<float>(left * kCell),
-            kTopEdge - static_cast<float>((bottom + 1) * kCell)},
-           {static_cast<float>((right - left + 1) * kCell), static_cast<float>((bottom - top + 1) * kCell)}});
-    }
-  }
-  return found;
+  std::vector<Rect> boxes;
+  for (const Blotch& blotch : blotchesOf(*this, cells)) boxes.push_back(blotch.box);
+  return boxes;
 }
 
 sdl::Screenshot Camera::shoot(bool siteOnly) {
