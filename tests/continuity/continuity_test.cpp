@@ -713,12 +713,6 @@ const std::vector<ForcedJump> kNotYetMended{
      "and so pairs nothing with it",
      "from nothing"},
     {ScreenId::View8, {3}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {10}, "V8_PopObj2.png", 5, true, 0, "is carried, at up to 4.9 times the size: the card shows the spoke upright, the spoke lies across the wheel turned by 45", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopObj3.png", 5, true, 0, "is carried, at up to 6.1 times the size: the card shows the spoke upright, the spoke lies across the wheel turned by 90", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopObj4.png", 5, true, 0, "is carried, at up to 4.9 times the size: the card shows the spoke upright, the spoke lies across the wheel turned by 135", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopThumb2.png", 5, true, 0, "is replaced, at up to 4.9 times the size, by its spoke, turned by 45 across the wheel, as the card does not show it"},
-    {ScreenId::View8, {10}, "V8_PopThumb3.png", 5, true, 0, "is replaced, at up to 6.1 times the size, by its spoke, turned by 90 across the wheel, as the card does not show it"},
-    {ScreenId::View8, {10}, "V8_PopThumb4.png", 5, true, 0, "is replaced, at up to 4.9 times the size, by its spoke, turned by 135 across the wheel, as the card does not show it"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
