@@ -55,9 +55,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "the snap leaves the dragged part at its full size on its target point, and the target scales in about "
      "that point from 0 over 0.5 s, elastic-out with period 0.3: 0.39 of its size one frame in. A part whose "
      "middle is its target point grows in place"},
-    {ScreenId::View1, {}, "V1_MainObj%d.png", 30, true, 0,
-     "a thumbnail picked up becomes the dragged part at the part's full size, placed where the thumbnail is and "
-     "then under the finger",
+    {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
+     "a thumbnail picked up becomes the dragged part at the part's full size, up to 776 x 114 where the thumbnail "
+     "must fit its cell of 150 x 160, placed where the thumbnail is and then with its picture's middle under the "
+     "finger: a part whose middle is its target point does not slip",
      "carrying"},
     {ScreenId::View1, {}, "V1_MainObj%d.png", 0, false, 0,
      "a picked thumbnail hides and the dragged part shows at the part's full size at the thumbnail's world "
