@@ -171,10 +171,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "each gate part is hidden where it lands, 0.8 s after it leaves the truck, at a random x from 588 to 837 and "
      "y 62, while the two halves of the gate fade in from 2.2 s to 3.9 s",
      "into nothing"},
-    {ScreenId::View4, {11}, "HV_HouseStone.png", 1050, false, 0,
-     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden as the eighth after it "
-     "shows on the load: from a landing at x 594 to 1100 and y 203 to 376 to a start at x 142 to 451 and y 624 "
-     "is up to 1046"},
     {ScreenId::View4, {12}, "HV_HouseWood1.png", 305, true, 95,
      "the first beam lands at 0.9 s, as the house frame behind it starts to fade in from 0.8 s: from its landing "
      "at x 580 to 1105 and y 350 to 390, turned to 90, to the frame's middle at (842, 420) is up to 272, and a "
@@ -250,10 +246,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {5}, "BV_Wood%d.png", 70, true, 0, "the bank's planks start to fade in 0.9 s after the tap, as the first flying plank is parked on landing", nullptr, false, true},
     {ScreenId::View6, {8}, "HV_Road%d.png", 5, false, 0, "each rod is parked off screen as it lands at (503, 338), while the rod frame fades in over 2.2 s", "into nothing"},
     {ScreenId::View6, {8}, "HV_Road%d.png", 470, true, 0, "the truck faces left and its rods leave unflipped; a rod turns to 300 about the upright and is edge-on at 270, 0.47 s into its flight, as the next but one leaves the truck, 470 away", nullptr, false, false, true},
-    {ScreenId::View6, {8}, "Rod_%d", 5, false, 0, "a rod leaves the truck as the one before the last is edge-on in its flight, which takes the rod for its partner", "into nothing"},
     {ScreenId::View6, {9}, "HV_Wood%d.png", 5, false, 0, "each piece is parked off screen as it lands at (503, 338), while the bridge wood fades in", "into nothing"},
     {ScreenId::View6, {9}, "HV_Wood%d.png", 470, true, 0, "the truck faces left and its pieces leave unflipped; pieces 2 and 3 leave as the upright side boards from slots that step 5 throws as flat planks; a piece is edge-on in its turn to 300 about the upright, 0.47 s into its flight, as the next but one leaves the truck, 470 away", nullptr, false, false, true},
-    {ScreenId::View6, {9}, "Wood_%d", 5, false, 0, "a piece leaves the truck as the one before the last is edge-on in its flight, which takes the piece for its partner", "into nothing"},
     {ScreenId::View6, {9}, "BV_BWood.png", 525, true, 0, "the bridge wood starts to fade in 0.9 s after the tap, as the fourth piece leaves the mirrored truck", nullptr, false, true, true},
     // Step 6: the concrete replaces the formwork, and the second mixer comes and goes over the first.
     {ScreenId::View6, {6}, "BV_Hole4.png", 5, false, 0, "the hole is hidden as the pour ends, the duration of the mixer's Tap after the tap", "into nothing"},
@@ -265,7 +259,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {13}, "BV_PaintBrush.png", 5, false, 0, "the brush is shown at (-109, 353), in sight, as the line starts", "from nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 5, false, 0, "each tile is hidden at its random spot, x 341 to 681 and y 652 to 692, as it lands", "into nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 445, true, 95, "each tile starts at a random x from 299 to 553, up to 127 from the middle of the stack on the truck, whose fourteen tiles lie up to 20 above and below where they start; one leaves every 0.1 s as another, turned to 90, is hidden at its random spot, up to 443 away", nullptr},
-    {ScreenId::View6, {14}, "Tiles_%d", 5, false, 0, "a tile leaves the truck as another is hidden at its spot, which takes the tile for its partner", "into nothing"},
     {ScreenId::View6, {14}, "BV_FootPath1.png", 250, true, 95, "the footpaths start to fade in 0.8 s after the tap, as the eighth tile leaves the truck and the first, turned to 90, is hidden at its spot", nullptr, false, true},
     {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen", nullptr, false, false, true},
     {ScreenId::View6, {16}, "BV_Tree.png", 50, false, 0, "trees 4 to 6 stand flipped in x and the flying ones do not; a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle", nullptr, false, false, true},
@@ -402,7 +395,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "to 845 and y 350 to 390, turned to 90, to the frame's middle at (511, 459) is up to 352, and a frame "
      "before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
-    {ScreenId::View9, {12}, "Brick_%d", 5, false, 0, "the last call of the brick thrower hides all sixteen brick slots at once, though only eight bricks fly: the other eight go with nothing leaving", "into nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "each brick is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall fades in from 0.8 to 2.1 s after the tap", "into nothing"},
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
@@ -604,7 +596,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
-    {ScreenId::View4, {11}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "HV_FrntWallPart1.png", 215, true, 0, "is replaced or leaves the vehicle, jumping up to 210, at up to 13.8 times the size, goes behind what is in front of it", nullptr, false, true},
@@ -614,7 +605,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {19}, "HV_SwimPoolPart13.png", 5, true, 0, "leaves the vehicle, at up to 6.3 times the size, looking different (41% of it)", nullptr, true},
     {ScreenId::View4, {19}, "HV_SwimPoolPart15.png", 5, true, 0, "leaves the vehicle, at up to 2.4 times the size, shows from behind what covered it", nullptr, false, true},
     {ScreenId::View4, {19}, "HV_SwimPoolPart16.png", 5, true, 0, "leaves the vehicle, at up to 5.4 times the size, looking different (56% of it)", nullptr, true},
-    {ScreenId::View4, {19}, "Piller_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {20}, "HV_GatePart1.png", 75, true, 0, "is replaced or leaves the vehicle, jumping up to 73, at up to 8.4 times the size, mirrored, goes behind what is in front of it", nullptr, false, true, true},
     // The park.
     {ScreenId::View5, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
@@ -631,13 +621,13 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View5, {4}, "PV_RoadDrillA2.png", 105, false, 0, "is replaced, jumping up to 104"},
     {ScreenId::View5, {4}, "Vehicle_4", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {9}, "PV_WallBrick.png", 915, false, 0, "is replaced, jumping up to 910"},
-    {ScreenId::View5, {9}, "Wall_Brick_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View5, {11}, "Tree_Plant_3.png", 5, false, 0, "is replaced, mirrored", nullptr, false, false, true},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
     // The bridge.
+    {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
+    {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
     {ScreenId::View7, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "lands, at up to 1.7 times the size, turned up to 90 degrees"},
@@ -655,7 +645,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "is replaced, looking different (70% of it)", nullptr, true},
     {ScreenId::View7, {9}, "HV_Road1.png", 300, true, 75, "is replaced or leaves the vehicle, jumping up to 299, at up to 18.8 times the size, turned up to 70 degrees"},
     {ScreenId::View7, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 49.0 times the size, turned up to 72 degrees, looking different (36% of it)", nullptr, true},
-    {ScreenId::View7, {9}, "Rod_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {10}, "SV_Tool1.png", 215, false, 0, "is replaced, jumping up to 214"},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 695, false, 95, "is replaced, jumping up to 692, turned up to 90 degrees"},
@@ -715,7 +704,6 @@ const std::vector<ForcedJump> kNotYetMended{
      "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
      "and so pairs nothing with it",
      "from nothing"},
-    {ScreenId::View8, {3}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
@@ -730,7 +718,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {8}, "HV_Piller9.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View9, {9}, "HV_Road1.png", 330, true, 75, "is replaced or leaves the vehicle, jumping up to 325, at up to 14.8 times the size, turned up to 70 degrees"},
     {ScreenId::View9, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 3.3 times the size, turned up to 72 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {9}, "Rod_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
      "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "

@@ -209,6 +209,21 @@ void Watcher::pairUp(double time, bool all) {
     float cost;
     std::size_t from, to;
   };
+  // Where the child sees nothing change as a thing starts or stops drawing, though it was in sight (a piece
+  // hidden where it lands on its twin, or shown over a picture just like it), nothing was handed over: it
+  // takes no partner from what is seen to go or come, but for one drawn where it showed, which may be what
+  // kept it looking the same (a load that showed in part over the ground, and now whole). A group is so when
+  // each of its members is.
+  const auto drawnOver = [this](std::vector<Loose>& list, std::size_t k) {
+    if (!list[k].isGroup) return unchangedInSight(list[k]);
+    bool any = false;
+    for (Loose& member : list) {
+      if (member.isGroup || member.group != list[k].group) continue;
+      if (!unchangedInSight(member)) return false;
+      any = true;
+    }
+    return any;
+  };
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone_.size(); ++i) {
     for (std::size_t j = 0; j < come_.size(); ++j) {
@@ -223,12 +238,15 @@ void Watcher::pairUp(double time, bool all) {
       if (a.node == b.node && a.isSlot() && b.isSlot()) continue;
       // A thing that showed and then went did not take its own place.
       if (a.node == b.node && a.slot == b.slot && to.time < from.time) continue;
+      if (const bool goneOver = drawnOver(gone_, i), comeOver = drawnOver(come_, j);
+          goneOver != comeOver && !drawnInPlace(goneOver ? gone_[i] : come_[j], goneOver ? to : from))
+        continue;
       // The dearer, the worse the fit: no pair is too far apart to be one thing that jumped.
       const float cost = distance(a, b) + 60 * std::log(largestGrowth(a.size, b.size)) +
                          200 * static_cast<float>(std::abs(from.time - to.time));
       Loose first{a, from.time}, second{b, to.time};
       const Fault quick = faultOf(first, second);
-      candidates.push_back({quick.any(), lookFamily(a.look) != lookFamily(b.look), cost, i, j});
+      candidates.push_back({quick.any(), otherKind(gone_[i], come_[j]), cost, i, j});
     }
   }
   // What takes a thing's place as it should is taken for it before what merely fits best; of two that fit
@@ -399,8 +417,42 @@ bool Watcher::unchanged(Loose& loose) {
     differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
   }
   constexpr float kMostChanged = 0.3f;
+  loose.changedShare = static_cast<float>(differing) / static_cast<float>(shows->seenAt.size());
   return *(loose.unchanged =
                static_cast<float>(differing) < kMostChanged * static_cast<float>(shows->seenAt.size()));
+}
+
+bool Watcher::otherKind(Loose& from, Loose& to) {
+  const Sighting &a = from.seen, &b = to.seen;
+  // A slot's attachment and a picture are not named alike, so through the renderer their kinds are told by
+  // their looks: a piece that leaves from a load's slot is as much of its kind as another of its picture. A
+  // group of slots, which has no look of its own, is of the kind of the piece that it shows.
+  if (a.isSlot() == b.isSlot() || !camera_ || a.whole || b.whole)
+    return lookFamily(a.look) != lookFamily(b.look);
+  if (from.isGroup || to.isGroup) return false;
+  const std::optional<Showing>&before = showing(from, true), &after = showing(to, true);
+  if (!before || !after || before->seenPixels < kSomePixels || after->seenPixels < kSomePixels)
+    return lookFamily(a.look) != lookFamily(b.look);
+  return Camera::unlike(before->alone, after->alone) > kMostUnlike;
+}
+
+bool Watcher::drawnInPlace(Loose& over, const Loose& other) {
+  Rect seen = boxOf(over.seen);
+  if (!over.isGroup) {
+    if (const std::optional<Showing>& shows = showing(over, false)) seen = shows->seen;
+  }
+  const auto area = [](const Rect& box) {
+    return std::max(box.size.width, 0.0f) * std::max(box.size.height, 0.0f);
+  };
+  return area(seen.overlap(boxOf(other.seen))) >= area(seen) / 2;
+}
+
+bool Watcher::unchangedInSight(Loose& loose) {
+  // Drawn over its like, but for the rounding of its edges.
+  constexpr float kMostChangedOverItsLike = 0.1f;
+  if (!unchanged(loose) || loose.changedShare >= kMostChangedOverItsLike) return false;
+  const std::optional<Showing>& shows = showing(loose, false);
+  return shows && shows->seenPixels >= kSomePixels;
 }
 
 const std::optional<Showing>& Watcher::showing(Loose& loose, bool withLook) {

@@ -76,6 +76,7 @@ class Watcher {
     Drawing drawing;  // of that frame
     Drawing across;   // of the frame on the other side of the change: after what went, before what came
     std::optional<bool> unchanged;  // whether the child sees nothing change where it was, once known
+    float changedShare = 1;         // then, of what showed of it, the share that looks different across
     std::shared_ptr<const std::optional<Showing>> shows;  // once measured
     bool withLook = false;
     bool settled = false;  // for what came: whether the next frame has told where it set off to
@@ -105,6 +106,13 @@ class Watcher {
   // Whether, where it showed, the frame across the change looks the same: it is drawn on by other means, as
   // parts that become one picture, or it was not seen at all.
   bool unchanged(Loose& loose);
+  // Whether it was seen, and is drawn over by its like (or draws over it) so closely that nothing changes.
+  bool unchangedInSight(Loose& loose);
+  // Whether two things are of other kinds: by the names of their pictures, and for a slot and a picture by
+  // how they look.
+  bool otherKind(Loose& from, Loose& to);
+  // Whether `other` is drawn over most of what showed of `over`.
+  bool drawnInPlace(Loose& over, const Loose& other);
   // What `drawing` shows, at least inside `box`, in layer coordinates.
   std::shared_ptr<const sdl::Screenshot> shot(const Drawing& drawing, const Rect& box);
 

@@ -460,5 +460,87 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
   }
 }
 
+// Through the renderer: a piece hidden where it lands, over its twin that already stands there, or one shown
+// over a picture just like it, changes nothing that the child sees, so it takes no partner from another that
+// shows or goes elsewhere at the same moment. Over a picture unlike it, or over its twin a quarter of its
+// width aside, it still goes into nothing, or is taken for the other.
+TEST_F(WatcherTest, LetsNothingChangeWhereAPieceGoesOrComesOverItsTwin) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("red.png", {100, 50}, {200, 40, 30, 255});
+  struct Case {
+    bool comes;           // the piece shows over the other, or goes from in front of it
+    std::string under;    // what stands under it
+    bool otherElsewhere;  // whether another piece shows (or goes) at the same moment 450 away
+    std::vector<std::string> expected;
+    float aside = 0;  // of what stands under it
+  };
+  const std::vector<Case> cases{
+      {false, "box.png", false, {}},
+      {false, "box.png", true, {"from nothing: shows with nothing in its place before"}},
+      {false, "red.png", false, {"into nothing: goes with nothing in its place after"}},
+      {false, "red.png", true, {"picture to picture: moved 450"}},
+      {false, "box.png", true, {"picture to picture: moved 450"}, 25},
+      {true, "box.png", false, {}},
+      {true, "box.png", true, {"into nothing: goes with nothing in its place after"}},
+      {true, "red.png", false, {"from nothing: shows with nothing in its place before"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    scene().setScale({0.8f, 1});  // as the game's screens fit their width into the window's
+    addSprite("sky.png", {512, 384});
+    addSprite(each.under, {300 + each.aside, 300});
+    Sprite* piece = addSprite("box.png", {300, 300});
+    Sprite* other = addSprite("box.png", {750, 300});
+    piece->setVisible(!each.comes);
+    other->setVisible(each.comes || !each.otherElsewhere);
+    step(3);
+    piece->setVisible(each.comes);
+    if (each.otherElsewhere) other->setVisible(!each.comes);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << (each.comes ? "shows over " : "goes from over ") << each.under
+                                       << " " << each.aside << (each.otherElsewhere ? ", with another" : "");
+  }
+}
+
+// Through the renderer: a crate's slot stops drawing as its piece shows where it stood, looking just as it
+// did, or 200 off, while a crate of that picture that flew before is hidden where it landed. The slot hands
+// over to the piece, which is of its kind though it is not named alike, and the landed crate goes into
+// nothing.
+TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("crate.png", {40, 20});
+  struct Case {
+    float off;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {0, {"into nothing: goes with nothing in its place after"}},
+      {200, {"take-off: moved 200", "into nothing: goes with nothing in its place after"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    scene().setScale({0.8f, 1});
+    addSprite("sky.png", {512, 384});
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    Sprite* piece = addSprite("crate.png", {270 + each.off, 250});  // where the first crate draws
+    piece->setVisible(false);
+    Sprite* landed = addSprite("crate.png", {800, 400});
+    step(3);
+    truck->setSlotAlpha("Crate_1", 0);
+    piece->setVisible(true);
+    landed->setVisible(false);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << each.off;
+  }
+}
+
 }  // namespace
 }  // namespace lf
