@@ -354,6 +354,15 @@ const std::vector<ForcedJump> kForcedJumps{
      "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
      "flipped in x",
      nullptr, false, false, true},
+    {ScreenId::View7, {17}, "SV_Bench.png", 255, false, 0,
+     "each bench's slot stays on the truck until its bench lands, 0.5 s after it left, as the bench two behind "
+     "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
+     "that line, from x 703 to 928: up to 251 apart",
+     nullptr, false, false, true},
+    {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
+     "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
+     "drawn after them, covers them until it leaves at 2.0 s",
+     nullptr, false, true, true},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 745, true, 95,
      "each brick vanishes where it lands, at a random x from 118 to 871 on the line y 12, turned to 90, as the "
      "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart",
@@ -643,16 +652,14 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
     // The bridge.
     // The school.
-    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "lands, at up to 1.7 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "is replaced by the pile's hole, looking different (70% of it)", nullptr, true},
+    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
+    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight pops up over the truck's side at (822, 209) with nothing paired: the pile's top beam goes as it shows, but the beam under it lies 5 below, so that next to nothing of the pile changes", "from nothing"},
-    {ScreenId::View7, {13}, "HV_Brick.png", 5, true, 0, "bricks 9 to 16 leave whole in front of the truck, where they lay mostly behind the bed's side: at up to 14.0 times the size, looking different (66% of it)", nullptr, true},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (37% of it)", nullptr, true},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles pops up at (776, 226) with nothing paired: the heap's top tile goes as it shows, but the one under it lies 3.5 below", "from nothing"},
     {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0, "is replaced, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0, "is replaced, at up to 2.0 times the size, looking different (68% of it)", nullptr, true},
-    {ScreenId::View7, {17}, "SV_Bench.png", 220, true, 0, "is replaced or leaves the vehicle, jumping up to 218, at up to 3.9 times the size, mirrored", nullptr, false, false, true},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
