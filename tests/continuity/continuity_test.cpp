@@ -354,6 +354,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
      "flipped in x",
      nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0,
+     "the fourth pot lands at (796, 190), behind the truck, which is parked at (880, -10), drawn after the pots, "
+     "and leaves only at 4.4 s",
+     nullptr, false, true},
+    {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0,
+     "the tenth pot lands at (1146, 251), where the truck's cab, parked at (880, -10) and drawn after the pots, "
+     "covers most of its plant until it leaves at 4.4 s",
+     nullptr, true, true},
     {ScreenId::View7, {17}, "SV_Bench.png", 255, false, 0,
      "each bench's slot stays on the truck until its bench lands, 0.5 s after it left, as the bench two behind "
      "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
@@ -658,8 +666,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (37% of it)", nullptr, true},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles pops up at (776, 226) with nothing paired: the heap's top tile goes as it shows, but the one under it lies 3.5 below", "from nothing"},
-    {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0, "is replaced, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0, "is replaced, at up to 2.0 times the size, looking different (68% of it)", nullptr, true},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
