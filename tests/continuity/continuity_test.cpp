@@ -317,7 +317,7 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, true},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 830, false, 95,
      "each piece vanishes where it lands, at a random spot from (116, 448) to (870, 637), turned to 90, 0.8 s "
-     "after it left, in the frame in which the eighth after it shows at (822, 209), unturned: up to 826 apart"},
+     "after it left, in the frame in which the eighth after it shows at (822, 209), unturned: up to 826 apart; the two are paired by their timing alone"},
     {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0,
      "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), 0.9 to 2.4 s after "
      "the tap, as the brick walls fade in from 0.8 to 3.4 s",
@@ -329,12 +329,12 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {13}, "HV_Brick.png", 740, true, 95,
      "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90: the "
      "first as the brick walls, whose middle shows at (494, 390), start to fade in, the last two as the first "
-     "windows show at (164, 274): up to 739 apart",
+     "windows show at (164, 274): up to 739 apart, paired by their timing alone",
      nullptr, true, true},
     {ScreenId::View7, {13}, "SV_TSWood.png", 740, true, 95,
      "each beam vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90, 2.6 to "
      "3.0 s after the tap, as windows 3 and 4 show at (164, 274) and the wood trim, whose middle shows at "
-     "(493, 381), starts to fade in: up to 739 apart",
+     "(493, 381), starts to fade in: up to 739 apart, paired by their timing alone",
      nullptr, false, true},
     {ScreenId::View7, {13}, "SV_Window%d.png", 5, true, 0,
      "each window slot goes as the last window of its kind lands, 0.1 s from when a window of the next kind, "
@@ -347,12 +347,12 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     {ScreenId::View7, {15}, "SV_BWallBrick.png", 530, true, 95,
      "each brick vanishes where it lands, at a random spot from (-13, 430) to (987, 460), turned to 90, as the "
-     "back wall, whose middle shows at (512, 467), starts to fade in: up to 526 apart",
+     "back wall, whose middle shows at (512, 467), starts to fade in: up to 526 apart, paired by their timing alone",
      nullptr, false, true},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 400, true, 95,
      "each tile vanishes where it lands, at a random spot from (450, 5) to (622, 208), turned to 90, in the "
      "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
-     "flipped in x",
+     "flipped in x; the two are paired by their timing alone",
      nullptr, false, false, true},
     {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0,
      "the fourth pot lands at (796, 190), behind the truck, which is parked at (880, -10), drawn after the pots, "
@@ -373,7 +373,7 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true, true},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 745, true, 95,
      "each brick vanishes where it lands, at a random x from 118 to 871 on the line y 12, turned to 90, as the "
-     "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart",
+     "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart, paired by their timing alone",
      nullptr, false, true},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 0, "each board lands on the formwork at (490, 337) after its 0.8 s flight and is put at once at (100000, 100000), off the screen, as the formwork fades in over 4.4 s from the tap", "into nothing"},
     {ScreenId::View7, {9}, "HV_Road1.png", 5, false, 0, "each rod lands on the mesh at (490, 337) after its 0.5 s flight and is put at once at (100000, 100000), off the screen, as the mesh darkens by one step", "into nothing"},
