@@ -662,10 +662,10 @@ const std::vector<ForcedJump> kNotYetMended{
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
     {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight pops up over the truck's side at (822, 209) with nothing paired: the pile's top beam goes as it shows, but the beam under it lies 5 below, so that next to nothing of the pile changes", "from nothing"},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (37% of it)", nullptr, true},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles pops up at (776, 226) with nothing paired: the heap's top tile goes as it shows, but the one under it lies 3.5 below", "from nothing"},
+    {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
