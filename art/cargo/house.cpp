@@ -121,11 +121,14 @@ void addBuilding(Loads& loads) {
 
   // Some sites load only the first eight, thrown from about where the school throws its sixteen.
   // One heap between where the bricks start: the house's at (74, 341) on the truck, the school's at (56, 349)
-  // and the town's at (80, 353). The first thrown lies on top.
-  addTopFirst(loads, kFlatbed, "Brick_%d", 1, 16, [](Canvas& c, int n) {
-    const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
-    brick(c, boxAt(centre, life(48, 24)));
-  });
+  // and the town's at (80, 353). The first thrown lies on top. The heap rides in front of the bed's side, as
+  // the bricks fly: the lowest lie below its rim.
+  for (int n = 16; n >= 1; --n) {
+    loads.addOutside(kFlatbed, numbered("Brick_%d", n), [n](Canvas& c) {
+      const Point centre{65 + (n % 3 - 1) * 10.0, 369 - 3.0 * n};
+      brick(c, boxAt(centre, life(48, 24)));
+    });
+  }
   // The door and the windows lean together, and the strips, which leave first, stand over them at the tail of
   // the bed: each where its piece is thrown from, in front of the bed's side as they fly. The third and the
   // fifth pieces fly from there too, with nothing leaving the truck.

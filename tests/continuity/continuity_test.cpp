@@ -91,6 +91,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, 0,
      "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
      "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 40, true, 75,
+     "the rods leave turned -70 from (337, 640), and the truck's rods lie as the bridge throws them from the "
+     "same slots, unturned, three of them end-on from front to back, 15 to 19 wide: each turns by 70 as it "
+     "leaves, up to 32 times the size, and what shows of it above the screen's bottom lies up to 36 off"},
+    {ScreenId::View4, {9}, "HV_Wood1.png", 5, false, 75,
+     "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
+     "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
     {ScreenId::View4, {11}, "House_Stone_%d", 215, false, 0,
      "each stone starts at a random x from 142 to 451 at y 624, the heap's stones lie from (245, 607) to (354, "
      "635): up to 213 apart"},
@@ -283,6 +290,85 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot%d.png", 5, false, 0,
      "the odd pots take no plant off the truck: each shows at (776, 226) over the load, and nothing goes",
      "from nothing"},
+    {ScreenId::View7, {11, 16, 17}, "Vehicle_9", 5, false, 0,
+     "the truck waits hidden at (-57, 0) in step 11 and at (-20, -10) in steps 16 and 17, its front already on "
+     "the screen, and is shown at once as its 0.85 s wait ends",
+     "from nothing"},
+    {ScreenId::View7, {9}, "HV_Road1.png", 40, false, 75,
+     "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
+     "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
+     "38 off"},
+    {ScreenId::View7, {9}, "HV_Road1.png", 340, true, 75,
+     "each rod lands at (490, 337) edge-on, at half its length after its turn to 300 about the upright, and is "
+     "put off the screen 0.1 s before the rod three behind it shows at (337, 640), whole and turned -70: 339 "
+     "apart"},
+    {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 75,
+     "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
+     "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
+    {ScreenId::View7, {9}, "HV_Wood1.png", 5, true, 5,
+     "the third board lands at (490, 337) at 1.2 s, edge-on after its turn to 90 about the upright, and is put "
+     "off the screen 0.1 s before the first rod lands there and the rod mesh at the same point first shows",
+     nullptr, true},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 830, false, 95,
+     "each piece vanishes where it lands, at a random spot from (116, 448) to (870, 637), turned to 90, 0.8 s "
+     "after it left, in the frame in which the eighth after it shows at (822, 209), unturned: up to 826 apart; the two are paired by their timing alone"},
+    {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0,
+     "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), 0.9 to 2.4 s after "
+     "the tap, as the brick walls fade in from 0.8 to 3.4 s",
+     "into nothing"},
+    {ScreenId::View7, {13}, "SV_TSWood.png", 5, false, 0,
+     "each beam vanishes where it lands, at a random spot from (118, 181) to (871, 487), 2.6 to 3.0 s after the "
+     "tap, as the wood trim fades in from 2.8 to 3.1 s",
+     "into nothing"},
+    {ScreenId::View7, {13}, "HV_Brick.png", 740, true, 95,
+     "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90: the "
+     "first as the brick walls, whose middle shows at (494, 390), start to fade in, the last two as the first "
+     "windows show at (164, 274): up to 739 apart, paired by their timing alone",
+     nullptr, true, true},
+    {ScreenId::View7, {13}, "SV_TSWood.png", 740, true, 95,
+     "each beam vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90, 2.6 to "
+     "3.0 s after the tap, as windows 3 and 4 show at (164, 274) and the wood trim, whose middle shows at "
+     "(493, 381), starts to fade in: up to 739 apart, paired by their timing alone",
+     nullptr, false, true},
+    {ScreenId::View7, {13}, "SV_Window%d.png", 5, true, 0,
+     "each window slot goes as the last window of its kind lands, 0.1 s from when a window of the next kind, "
+     "half as large again or smaller, shows at (164, 274), where the slot lay",
+     nullptr, true},
+    {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0,
+     "windows 3 and 4 land at (154, 289) and (219, 289), 10 to 55 from (164, 274), where all the windows fly "
+     "from and their load lies: the truck, at (294, 22) and drawn after the facade, covers them until it "
+     "leaves",
+     nullptr, false, true},
+    {ScreenId::View7, {15}, "SV_BWallBrick.png", 530, true, 95,
+     "each brick vanishes where it lands, at a random spot from (-13, 430) to (987, 460), turned to 90, as the "
+     "back wall, whose middle shows at (512, 467), starts to fade in: up to 526 apart, paired by their timing alone",
+     nullptr, false, true},
+    {ScreenId::View7, {16}, "SV_RoadTile%d.png", 400, true, 95,
+     "each tile vanishes where it lands, at a random spot from (450, 5) to (622, 208), turned to 90, in the "
+     "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
+     "flipped in x; the two are paired by their timing alone",
+     nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0,
+     "the fourth pot lands at (796, 190), behind the truck, which is parked at (880, -10), drawn after the pots, "
+     "and leaves only at 4.4 s",
+     nullptr, false, true},
+    {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0,
+     "the tenth pot lands at (1146, 251), where the truck's cab, parked at (880, -10) and drawn after the pots, "
+     "covers most of its plant until it leaves at 4.4 s",
+     nullptr, true, true},
+    {ScreenId::View7, {17}, "SV_Bench.png", 255, false, 0,
+     "each bench's slot stays on the truck until its bench lands, 0.5 s after it left, as the bench two behind "
+     "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
+     "that line, from x 703 to 928: up to 251 apart",
+     nullptr, false, false, true},
+    {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
+     "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
+     "drawn after them, covers them until it leaves at 2.0 s",
+     nullptr, false, true, true},
+    {ScreenId::View7, {18}, "SV_BWallBrick.png", 745, true, 95,
+     "each brick vanishes where it lands, at a random x from 118 to 871 on the line y 12, turned to 90, as the "
+     "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart, paired by their timing alone",
+     nullptr, false, true},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 0, "each board lands on the formwork at (490, 337) after its 0.8 s flight and is put at once at (100000, 100000), off the screen, as the formwork fades in over 4.4 s from the tap", "into nothing"},
     {ScreenId::View7, {9}, "HV_Road1.png", 5, false, 0, "each rod lands on the mesh at (490, 337) after its 0.5 s flight and is put at once at (100000, 100000), off the screen, as the mesh darkens by one step", "into nothing"},
     {ScreenId::View7, {15}, "HV_GrassP.png", 5, false, 0, "the clump is hidden where it lands, at (-34, 327), 0.5 s after the tap, as the lawn starts its 0.5 s fade out", "into nothing"},
@@ -387,6 +473,21 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {2}, "V9_Factory2.png", 160, true, 0, kInTheSkip},
     {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves", nullptr, true},
     {ScreenId::View9, {7}, "HV_HallEXtra1.png", 5, false, 0, "each hole's rim, hidden until then, is shown at once, 22 above the hole's middle, as the drill starts that hole, every 2 s from the tap", "from nothing"},
+    {ScreenId::View9, {9}, "HV_Road1.png", 40, false, 75,
+     "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
+     "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
+     "37 off"},
+    {ScreenId::View9, {9}, "HV_Road1.png", 370, true, 75,
+     "each rod lands on the rod grid at (512, 319) edge-on, at half its length after its turn to 300 about the "
+     "upright, and is put off the screen 0.1 s before the rod three behind it shows at (337, 640), whole and "
+     "turned -70: 366 apart"},
+    {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 75,
+     "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
+     "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
+    {ScreenId::View9, {9}, "HV_Wood1.png", 5, true, 5,
+     "a board lands on the formwork at (510, 318), edge-on after its turn about the upright, and is put off the "
+     "screen as the rod grid at (512, 319), fading in from 0.8 s, first shows over it",
+     nullptr, false, true},
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 0, "each board is put at the off-screen point (100000, 100000) as it lands on the formwork at (510, 318), 0.8 to 1.4 s after the tap, while the formwork fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 5, false, 0, "each rod is put at the off-screen point (100000, 100000) as it lands on the rod grid at (512, 319), 1.3 to 2.3 s after the tap, while the grid fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {11}, "HV_HouseWood%d.png", 5, false, 0, "each beam is hidden where it lands, at a random x from 179 to 845 and y from 350 to 390, 0.8 s after it leaves", "into nothing"},
@@ -397,6 +498,10 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "each brick is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall fades in from 0.8 to 2.1 s after the tap", "into nothing"},
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
+    {ScreenId::View9, {12}, "Brick_%d", 5, false, 0,
+     "the last call of the brick thrower hides all sixteen brick slots at once, though only eight bricks fly: the "
+     "other eight go with nothing leaving",
+     "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
     {ScreenId::View9, {12}, "V9_HouseWall.png", 480, true, 95,
      "the first brick lands at 0.9 s, and the slots of the bricks without a flight go, as the wall starts to "
@@ -594,8 +699,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {8}, "HV_Piller6.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View4, {8}, "HV_Piller7.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View4, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
-    {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
     {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "HV_FrntWallPart1.png", 215, true, 0, "is replaced or leaves the vehicle, jumping up to 210, at up to 13.8 times the size, goes behind what is in front of it", nullptr, false, true},
@@ -629,8 +732,13 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
-    {ScreenId::View7, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "lands, at up to 1.7 times the size, turned up to 90 degrees"},
+    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
+    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
+    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
+    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
+    {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
+    {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
+    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller10.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
@@ -642,62 +750,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {8}, "SV_Piller7.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller8.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller9.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "is replaced, looking different (70% of it)", nullptr, true},
-    {ScreenId::View7, {9}, "HV_Road1.png", 300, true, 75, "is replaced or leaves the vehicle, jumping up to 299, at up to 18.8 times the size, turned up to 70 degrees"},
-    {ScreenId::View7, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 49.0 times the size, turned up to 72 degrees, looking different (36% of it)", nullptr, true},
-    {ScreenId::View7, {10}, "SV_Tool1.png", 215, false, 0, "is replaced, jumping up to 214"},
-    {ScreenId::View7, {11}, "HV_HouseWood1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood1.png", 695, false, 95, "is replaced, jumping up to 692, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood2.png", 560, false, 95, "is replaced, jumping up to 556, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood3.png", 705, false, 95, "is replaced, jumping up to 702, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood4.png", 470, false, 95, "is replaced, jumping up to 469, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood5.png", 640, false, 95, "is replaced, jumping up to 639, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood6.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood7.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood8.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View7, {13}, "HV_Brick.png", 645, true, 95, "is replaced or leaves the vehicle, jumping up to 641, at up to 14.5 times the size, turned up to 90 degrees, looking different (78% of it), goes behind or shows from behind what covers it", nullptr, true, true},
-    {ScreenId::View7, {13}, "SV_TSWood.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View7, {13}, "SV_TSWood.png", 685, true, 95, "is replaced, jumping up to 683, at up to 12.3 times the size, turned up to 90 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View7, {13}, "SV_Tool2.png", 220, false, 0, "is replaced, jumping up to 215"},
-    {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0, "is replaced, at up to 1.6 times the size, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View7, {13}, "SV_Window2.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size"},
-    {ScreenId::View7, {13}, "SV_Window3.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (37% of it)", nullptr, true},
-    {ScreenId::View7, {15}, "SV_BWallBrick.png", 505, true, 95, "is replaced or leaves the vehicle, jumping up to 501, at up to 28.2 times the size, turned up to 90 degrees, looking different (62% of it), goes behind or shows from behind what covers it", nullptr, true, true},
-    {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0, "is replaced, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0, "is replaced, at up to 2.0 times the size, looking different (68% of it)", nullptr, true},
-    {ScreenId::View7, {16}, "SV_RoadTile1.png", 345, false, 95, "is replaced, jumping up to 342, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile10.png", 265, true, 95, "is replaced, jumping up to 260, at up to 2.3 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile11.png", 280, true, 95, "is replaced, jumping up to 277, at up to 2.3 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile12.png", 370, true, 95, "is replaced, jumping up to 367, at up to 5.5 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile2.png", 325, false, 95, "is replaced, jumping up to 321, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile3.png", 325, false, 95, "is replaced, jumping up to 323, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile4.png", 320, true, 95, "is replaced, jumping up to 315, at up to 1.8 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile5.png", 345, true, 95, "is replaced, jumping up to 343, at up to 1.8 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile6.png", 305, true, 95, "is replaced, jumping up to 302, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile6.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile7.png", 305, true, 95, "is replaced, jumping up to 304, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile7.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile8.png", 295, true, 95, "is replaced, jumping up to 290, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile8.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile9.png", 260, true, 95, "is replaced, jumping up to 259, at up to 2.3 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {17}, "SV_Bench.png", 220, true, 0, "is replaced or leaves the vehicle, jumping up to 218, at up to 3.9 times the size, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {17}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {18}, "SV_BWallBrick.png", 365, true, 95, "is replaced or leaves the vehicle, jumping up to 364, at up to 11.5 times the size, turned up to 90 degrees, looking different (66% of it), goes behind or shows from behind what covers it", nullptr, true, true},
-    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     // The water park.
     {ScreenId::View8, {1}, "house", 5, false, 0,
      "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "
@@ -716,8 +768,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {8}, "HV_Piller7.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View9, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View9, {8}, "HV_Piller9.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {9}, "HV_Road1.png", 330, true, 75, "is replaced or leaves the vehicle, jumping up to 325, at up to 14.8 times the size, turned up to 70 degrees"},
-    {ScreenId::View9, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 3.3 times the size, turned up to 72 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
      "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "

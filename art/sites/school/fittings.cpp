@@ -96,7 +96,7 @@ void addPictures(Pack& pack) {
   pack.cut("SV_Tool1.png", {}, standingOut(trowel));
   pack.cut("SV_Tool2.png", {}, standingOut(plasterRoller));
   // The very brush that rides on the flatbed.
-  pack.cut("SV_ColorTool.png", {}, placed(paintBrush, {0, 10}, 1.1, 25));
+  pack.cut("SV_ColorTool.png", {}, placed(paintBrush, {0, 2}, 0.98, 20));
 }
 
 const Recipe recipe{"school", addPictures};

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "support/autoplayer.h"
@@ -9,8 +10,19 @@ namespace {
 
 using Strokes = void (*)(GameRig&, Vec2 tool, const Node& coat);
 
+// Rubs the tool round and round over the coat. The hand first carries it to where its circles start, so that
+// it never leaps a circle's width in one move.
 void inCircles(GameRig& game, Vec2 tool, const Node& coat) {
-  rub(game, tool, placeOf(coat), [&] { return coat.opacity() == 255; }, {240, 30});
+  constexpr int kMostMoves = 20 * 60, kDegreesPerMove = 12;
+  constexpr Size kReach{240, 30};
+  const Vec2 middle = placeOf(coat);
+  game.press(tool);
+  slide(game, tool, middle + Vec2{kReach.width, 0});
+  for (int i = 1; i < kMostMoves && coat.opacity() < 255; ++i) {
+    const float angle = radians(static_cast<float>(i * kDegreesPerMove));
+    game.move(middle + Vec2{kReach.width * std::cos(angle), kReach.height * std::sin(angle)});
+  }
+  game.release();
 }
 
 // Carries the tool to the coat as a hand would, a little each frame, then strokes it to and fro.
