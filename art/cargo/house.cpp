@@ -144,12 +144,12 @@ void addBuilding(Loads& loads) {
             {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
 
   loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kWetPaint); });
-  // The brush stands whole in front of the bed's side, just as the brush that comes back to the truck (357,
-  // 266) after its last stroke, facing the same way, is hidden there: it leaves the truck the other way
-  // round, as the scene builds it mirrored.
+  // The brush stands behind the whole truck, as the scene draws the brush, just where that one comes back to
+  // after its last stroke, facing the same way, and is hidden: it leaves the truck the other way round, as
+  // the scene builds it mirrored.
   constexpr Point kBrushTruck{294, 22}, kBrushOnTruck{357, 266};
-  loads.addOutside(kFlatbed, "Paint_2",
-                   placed(brushPicture, (kBrushOnTruck - kBrushTruck) * (1 / 0.7), kLifeSize));
+  loads.addBehind(kFlatbed, "Paint_2",
+                  placed(brushPicture, (kBrushOnTruck - kBrushTruck) * (1 / 0.7), kLifeSize));
   loads.add(kFlatbed, "Paint_3", [](Canvas& c) { paintTin(c, {-160, kBed - 6}, kYellow); });
   loads.add(kFlatbed, "Paint_4", [](Canvas& c) { paintTin(c, {-55, kBed - 6}, kRed); });
 }

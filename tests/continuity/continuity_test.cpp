@@ -208,6 +208,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
      "before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
+    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0,
+     "the brush comes back to (357, 266) in 0.5 s and is hidden in the frame in which it gets there, as its slot "
+     "shows it there, behind the truck as it was: it is last seen a frame short, 9 to the right",
+     "into nothing"},
     {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -586,7 +590,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
     {ScreenId::View4, {11}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Piller_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The park.
