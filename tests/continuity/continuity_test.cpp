@@ -210,7 +210,8 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0,
      "the brush comes back to (357, 266) in 0.5 s and is hidden in the frame in which it gets there, as its slot "
-     "shows it there, behind the truck as it was: it is last seen a frame short, 9 to the right",
+     "shows it, behind the truck as it was and 12 to the left, nearer the school's roller that leaves the same "
+     "slot: it is last seen a frame short, 9 to the right of where it stops",
      "into nothing"},
     {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
@@ -587,8 +588,8 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View3, {18}, "V2_Truck18Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View3, {18}, "V2_Truck18Tyre5.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The house.
-    {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
-    {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
+    {ScreenId::View4, {9}, "HV_Road1.png", 40, true, 75, "leaves the vehicle, jumping up to 35, at up to 31.7 times the size, turned up to 70 degrees: the rods across lie flat on the bed, the ones from front to back stand on end, and all fly turned -70"},
+    {ScreenId::View4, {9}, "HV_Wood1.png", 5, false, 75, "leaves the vehicle, turned up to 72 degrees: the boards lie flat on the bed and fly turned -70"},
     {ScreenId::View4, {11}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Piller_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
