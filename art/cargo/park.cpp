@@ -58,6 +58,7 @@ void addDebris(Loads& loads) {
     for (std::size_t n = 0; n < parts.size(); ++n) {
       std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
       Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7);
+      if (kWasteTruckStand.mirrored) loads.drawnMirrored(kWasteTruck, slot);
       if (landing.overTheTruck) {
         loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
       } else {

@@ -21,6 +21,10 @@ struct Rig {
     // The drawing is stored this many degrees less turned, and its attachment turns it back, so that the
     // skeleton knows the turn of what it shows.
     double turn = 0;
+    // Drawn as in a mirror, left for right, for a vehicle that the game mirrors: it is stored the other way
+    // round, and its attachment mirrors it back, so that the skeleton knows what it shows is the right way
+    // round.
+    bool mirrored = false;
   };
   struct Slot {
     std::string name, bone;

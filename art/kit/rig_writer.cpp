@@ -52,15 +52,21 @@ std::string regionFor(Image image, const std::string& newName, std::vector<Regio
 // Draws a frame into a region and returns the attachment that puts it back in its place.
 std::string attach(const Rig& rig, const Rig::Slot& slot, const Rig::Frame& frame,
                    std::vector<Region>& regions) {
-  const Drawing enlarged = [&](Canvas& c) { c.place(frame.drawing, {}, rig.density, -frame.turn); };
+  const double across = frame.mirrored ? -1 : 1;
+  const Drawing enlarged = [&](Canvas& c) {
+    const auto flipped = c.scale(across, 1);
+    c.place(frame.drawing, {}, rig.density, -frame.turn);
+  };
   const Box ink = inkBounds(enlarged);
   if (ink.empty()) throw std::runtime_error("nothing drawn in slot " + slot.name);
   const Box window = ink.grown(2);
   const std::string path = regionFor(render(enlarged, window), slot.name + "/" + frame.name, regions);
-  const Point centre = rotated(window.centre(), frame.turn) * (1 / rig.density) - rig.position(slot.bone);
+  const Point middle{window.centre().x * across, window.centre().y};
+  const Point centre = rotated(middle, frame.turn) * (1 / rig.density) - rig.position(slot.bone);
   const std::string turn = frame.turn == 0 ? "" : fmt::format(R"(,"rotation":{:g})", frame.turn);
-  return fmt::format(R"({{"path":"{}","x":{:g},"y":{:g},"width":{:g},"height":{:g}{}}})", path, centre.x,
-                     centre.y, window.w / rig.density, window.h / rig.density, turn);
+  const std::string mirror = frame.mirrored ? R"(,"scaleX":-1)" : "";
+  return fmt::format(R"({{"path":"{}","x":{:g},"y":{:g},"width":{:g},"height":{:g}{}{}}})", path, centre.x,
+                     centre.y, window.w / rig.density, window.h / rig.density, turn, mirror);
 }
 
 std::string skinJson(const Rig& rig, std::vector<Region>& regions) {

@@ -54,6 +54,10 @@ double Loads::turnOf(const Load& load) const {
   return found == turns_.end() ? 0 : found->second;
 }
 
+void Loads::drawnMirrored(int vehicle, const std::string& slot) { mirrored_.insert({vehicle, slot}); }
+
+bool Loads::isMirrored(const Load& load) const { return mirrored_.contains({load.vehicle, load.slot}); }
+
 void Loads::add(int vehicle, const std::string& pattern, int count,
                 const std::function<void(Canvas&, int)>& drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
@@ -88,7 +92,9 @@ Rig loadedRig(const Model& model) {
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
     const std::string& bone = load.bone.empty() ? model.hold.bone : load.bone;
     Rig::Slot slot = load.drawing
-                         ? Rig::Slot{load.slot, bone, {{load.slot, load.drawing, loads.turnOf(load)}}}
+                         ? Rig::Slot{load.slot,
+                                     bone,
+                                     {{load.slot, load.drawing, loads.turnOf(load), loads.isMirrored(load)}}}
                          : Rig::Slot{load.slot, bone, {}, false};
     if (model.hold.stow) model.hold.stow(rig, slot);
     if (load.outside) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "kit/rig.h"
@@ -62,6 +63,10 @@ class Loads {
   // turn. It lies in the bed, or over the whole vehicle as addOutside's.
   void addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside = false);
   double turnOf(const Load& load) const;
+  // A load drawn for a vehicle that the game mirrors, so that it shows the right way round: its attachment
+  // carries the mirror.
+  void drawnMirrored(int vehicle, const std::string& slot);
+  bool isMirrored(const Load& load) const;
   // The slots of a pattern with "%d", from 1 to `count`.
   void add(int vehicle, const std::string& pattern, int count,
            const std::function<void(Canvas&, int)>& drawing);
@@ -78,6 +83,7 @@ class Loads {
  private:
   std::vector<Load> loads_;
   std::map<std::pair<int, std::string>, double> turns_;
+  std::set<std::pair<int, std::string>> mirrored_;
 };
 
 // Enlists the loads of site 1 to 6. Where several sites use one slot, the earliest site's drawing serves all.

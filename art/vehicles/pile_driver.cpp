@@ -90,8 +90,9 @@ void describe(Model& m) {
                    .trim = kYellow,
                    .faceSize = 1.1}});
   addTrack(m, Track, {-188, 52, 404, 134});
+  // On the tops of the house's piles, standing and then sunk by the first blow, at 0.7 of its size.
   addBlow(m, "Tap_1", 270);
-  addBlow(m, "Tap_2", 180);
+  addBlow(m, "Tap_2", 220);
 }
 
 const Vehicle pileDriver{kPileDriver, describe};

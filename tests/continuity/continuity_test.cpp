@@ -212,7 +212,68 @@ const std::vector<ForcedJump> kForcedJumps{
      "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
      "before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
+    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0,
+     "the brush comes back to (357, 266) in 0.5 s and is hidden in the frame in which it gets there, as its slot "
+     "shows it, behind the truck as it was and 12 to the left, nearer the school's roller that leaves the same "
+     "slot: it is last seen a frame short, 9 to the right of where it stops",
+     "into nothing"},
+    {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
+     "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
+     "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
+     "from nothing"},
+    {ScreenId::View4, {19}, "HV_SwimPoolPart16.png", 5, true, 0,
+     "each pool piece leaves from (184, 271), 0.1 s after the one before, whose leap of 260 in 0.8 s starts over "
+     "the same point: the piece before may still cover part of the last tile on the load as it leaves",
+     nullptr, true},
+    {ScreenId::View4, {19}, "HV_FrntWallPart%d.png", 340, true, 0,
+     "the first front-wall parts land 0.9 s after they leave, at a random x from -97 to 1136 and y 234, and are "
+     "hidden there as the nine pieces of the front wall start to fade in, from 0.8 s after the umbrella: from a "
+     "landing at x -97 to the nearest of them, the top of the left wall at (211, 117), is up to 338",
+     nullptr, false, true},
+    {ScreenId::View4, {20}, "HV_GatePart%d.png", 85, true, 0,
+     "the first gate parts land 0.8 s after they leave, at a random x from 588 to 837 and y 62, and are hidden "
+     "there as the two halves of the gate, at (641, 89) and at (836, 89), the second mirrored, start to fade in: "
+     "the nearer half is at most 84 across and 10 up from a landing",
+     nullptr, false, true, true},
     // The park.
+    {ScreenId::View5, {1}, "PV_OHouse.png", 135, true, 45,
+     "the old house is knocked down at once as the ball strikes, the length of the machine's first blow less "
+     "0.6 s after it: it is moved from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap "
+     "half as tall, just as the machine's bang shows, turned and mirrored with its arm, over the ball",
+     nullptr, false, false, true},
+    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 5, false, 0,
+     "the broken house shows at once at (641, 381) in the standing house's place as the ball strikes, under the "
+     "dust",
+     "from nothing"},
+    {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
+     "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
+     "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
+    {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0,
+     "the old railing is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
+     "from (503, 502) to (501, 470), 32 lower, and given its broken picture, lying along its foot"},
+    {ScreenId::View5, {4}, "Vehicle_4", 5, false, 0,
+     "the excavator is shown at once, 0.5 s after the build, at (-153, 207), where at 0.7 of its size its front "
+     "and arm already reach into the screen",
+     "from nothing"},
+    {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 5, false, 0,
+     "the first drilled patch is shown at once, 1.5 s after the tap, under the excavator's bucket",
+     "from nothing"},
+    {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 225, true, 0,
+     "the drilled patch takes in the second bite at once, as its picture changes 1.5 s after the second drilling "
+     "begins: the excavator has moved from (647, 207) to (202, 159), 448 away, so the patch's middle moves by "
+     "up to half of that, 224, and it grows"},
+    {ScreenId::View5, {4}, "PV_RoadDrillA2.png", 125, false, 0,
+     "the drilled patch takes in the third bite at once, as its picture changes 1.5 s after the third drilling "
+     "begins: the excavator has moved from (202, 159) to (-1, 15), 249 away, so the patch's middle moves by up "
+     "to half of that, 125"},
+    {ScreenId::View5, {11}, "Tree_Plant_3.png", 5, false, 0,
+     "the first tree is drawn mirrored at (-28, 597) and shown as the piece that flies there lands: the piece "
+     "is drawn as the tree's mirror image, so it looks the same, but the tree in place is mirrored",
+     nullptr, false, false, true},
+    {ScreenId::View5, {3}, "GrassRollA2.png", 5, false, 0,
+     "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
+     "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
+     "from nothing"},
     {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 95,
      "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
      "at 0.8), and lie on it, 115 from there, in the slots that the school's truck shows too: that truck faces "
@@ -220,8 +281,7 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, false, true},
     {ScreenId::View5, {2}, "PV_BreakTree.png", 105, true, 0,
      "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
-     "0.8), and lies on it, 102 from there",
-     nullptr, false, false, true},
+     "0.8), and lies on it, 102 from there"},
     {ScreenId::View5, {9}, "PV_WallBrick.png", 155, false, 0,
      "each wall brick starts at a random x from -28 to 161 at y 402, the heap's bricks lie from (16, 409) to "
      "(116, 439): up to 150 apart"},
@@ -272,6 +332,10 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
     // The school.
+    {ScreenId::View7, {3}, "GrassRollA2.png", 5, false, 0,
+     "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
+     "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
+     "from nothing"},
     {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "each hole's overlay, 15 below the hole, shows at once as the drill starts on it", "from nothing"},
     {ScreenId::View7, {7}, "SV_HallEXtra1.png", 5, false, 0, "each hole's overlay is hidden at once 1 s after it showed, as the drill moves on to the next hole", "into nothing"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 80, false, 0,
@@ -462,6 +526,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "it lands it is up to 20 short and 25 up its leap of 300",
      nullptr, false, true},
     // The town.
+    {ScreenId::View9, {3}, "GrassRollA2.png", 5, false, 0,
+     "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
+     "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
+     "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 215, true, 45, "the factory falls 0.1 s after the ball strikes, 0.3 s after the tap: the shed at (767, 367) goes as the vehicle's bang, turned 40, shows over the ball 210 away"},
@@ -694,37 +762,8 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View3, {18}, "V2_Truck18Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View3, {18}, "V2_Truck18Tyre5.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The house.
-    {ScreenId::View4, {3}, "GrassRollA3.png", 5, false, 0, "the turf shows at once in its third frame, its first two lying off the screen to the left", "from nothing"},
-    {ScreenId::View4, {8}, "HV_Piller5.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View4, {8}, "HV_Piller6.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View4, {8}, "HV_Piller7.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View4, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View4, {19}, "HV_FrntWallPart1.png", 215, true, 0, "is replaced or leaves the vehicle, jumping up to 210, at up to 13.8 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart10.png", 5, false, 0, "leaves the vehicle, shows from behind what covered it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart11.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size"},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart12.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size, looking different (53% of it), shows from behind what covered it", nullptr, true, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart13.png", 5, true, 0, "leaves the vehicle, at up to 6.3 times the size, looking different (41% of it)", nullptr, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart15.png", 5, true, 0, "leaves the vehicle, at up to 2.4 times the size, shows from behind what covered it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart16.png", 5, true, 0, "leaves the vehicle, at up to 5.4 times the size, looking different (56% of it)", nullptr, true},
-    {ScreenId::View4, {20}, "HV_GatePart1.png", 75, true, 0, "is replaced or leaves the vehicle, jumping up to 73, at up to 8.4 times the size, mirrored, goes behind what is in front of it", nullptr, false, true, true},
     // The park.
-    {ScreenId::View5, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {1}, "PV_OHouse.png", 110, true, 45, "lands, jumping up to 107, at up to 3.6 times the size, turned up to 40 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0, "is replaced, jumping up to 34"},
-    {ScreenId::View5, {1}, "PV_OWall.png", 55, true, 0, "is replaced, jumping up to 51, at up to 1.9 times the size"},
-    {ScreenId::View5, {2}, "PV_OHouseBreak.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {2}, "PV_ORallingBreak.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {2}, "PV_OSeasow.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {2}, "PV_OWallBreak.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 195, true, 0, "is replaced, jumping up to 194, at up to 2.3 times the size"},
-    {ScreenId::View5, {4}, "PV_RoadDrillA1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {4}, "PV_RoadDrillA2.png", 105, false, 0, "is replaced, jumping up to 104"},
-    {ScreenId::View5, {4}, "Vehicle_4", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {11}, "Tree_Plant_3.png", 5, false, 0, "is replaced, mirrored", nullptr, false, false, true},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
@@ -739,7 +778,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
-    {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller10.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     {ScreenId::View7, {8}, "SV_Piller2.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
@@ -758,16 +796,6 @@ const std::vector<ForcedJump> kNotYetMended{
      "from nothing"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
-    {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {8}, "HV_Piller1.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller10.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller2.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller4.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller5.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller6.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller7.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
-    {ScreenId::View9, {8}, "HV_Piller9.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
      "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "

@@ -96,9 +96,11 @@ void addPictures(Pack& pack) {
   pack.cut("HV_SandPush.png", kSandCentre, flatSand);
   pack.cut("HV_SandHall.png", {}, drilledHole);
   pack.cut("HV_HallEXtra1.png", {}, spoil);
-  // The first two heights are those at which the pile driver's weight strikes.
+  // The first two heights are those at which the pile driver's weight strikes. The first blow sinks a pile
+  // by a fifth of what stands, so that it is plainly the same pile, a little lower; the second drives it
+  // home.
   addPiles(pack, "HV_Piller%d.png", 157);
-  addPiles(pack, "HV_Piller%dA1.png", 94);
+  addPiles(pack, "HV_Piller%dA1.png", 122);
   addPiles(pack, "HV_Piller%dA2.png", 26);
   for (int n = 1; n <= 4; ++n) pack.cut(numbered("HV_Wood%d.png", n), {}, nth(formworkBoard, n));
   for (int n = 1; n <= 6; ++n) pack.cut(numbered("HV_Road%d.png", n), {}, nth(formworkRod, n));

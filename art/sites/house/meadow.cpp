@@ -62,9 +62,11 @@ void barePatch(Canvas& c) {
     tuft(c, foot, 1.2);
 }
 
-// Where the roller's roll is while a frame shows.
+// Where the roller's roll is while a frame shows. In the second frame the roll peeks in at the screen's left
+// edge, in the third the first turf is laid behind it: so the turf rolls in rather than showing at once.
 double turfEdge(int frame) {
   if (frame == kTurfFrames) return kTurfLaid;
+  if (frame == 2) return kScreen.x - 14;
   return 426 + (frame - 9) * (frame < 9 ? 80 : 77);
 }
 
@@ -80,8 +82,8 @@ void turfLip(Canvas& c, double x) {
 
 // Laid from the left as far as `edge`.
 void turf(Canvas& c, double edge) {
-  if (edge < kTurfStrip.x) return;
-  {
+  if (edge + 40 < kScreen.x) return;
+  if (edge > kTurfStrip.x) {
     const auto laid = c.clip(rect(kTurfStrip.x, 0, edge - kTurfStrip.x, kScreen.h));
     c.fill(rect(kTurfStrip.x, kTurfStrip.y - 10, kTurfStrip.w, 14), kEarth);
     c.fill(rect(kTurfStrip.grown(2)), 0x6dbb45);

@@ -37,13 +37,15 @@ void addPictures(Pack& pack) {
   pack.cut("HV_Strip.png", {}, [](Canvas& c) { trimBoard(c, around({}, 15, 130)); });
   pack.cut("HV_THouseWoodBase.png", {}, [](Canvas& c) { plank(c, around({}, 170, 20)); });
   pack.cut("HV_GrassP.png", {}, sod);
-  // Mirrored, it leans the way that it is pulled to the right.
-  pack.cut("HV_PaintBrush.png", {}, placed(paintBrush, {0, 30}, 1, -20));
+  pack.cut("HV_PaintBrush.png", {}, brushPicture);
 }
 
 const Recipe recipe{"house", addPictures};
 
 }  // namespace
+
+// Mirrored, it leans the way that it is pulled to the right.
+void brushPicture(Canvas& c) { c.place(paintBrush, {0, 30}, 1, -20); }
 
 void stone(Canvas& c, Box box, int number) { block(c, box, shade(0xb4bbc5, number), box.h * 0.34); }
 

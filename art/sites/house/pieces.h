@@ -19,6 +19,9 @@ void poolTile(Canvas& c, Box box, int number);
 void formworkBoard(Canvas& c, int number);
 void formworkRod(Canvas& c, int number);
 
+// The painter's brush, leaning, about the point at which the scene places it.
+void brushPicture(Canvas& c);
+
 void trimBoard(Canvas& c, Box box);
 void gateSlat(Canvas& c, Box box);
 

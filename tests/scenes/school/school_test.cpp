@@ -101,7 +101,7 @@ TEST_F(School, TheFelledTreesLieOnTheSkipNotAgainstItsSide) {
     EXPECT_GT(drawnBox("Vehicle_12", tree).centre().y, rim) << tree;
 }
 
-// What is left of the load that the vehicle of a step still draws, whatever the alpha of the slots.
+// What is left of the load that the vehicle of a step still draws, whatever the alpha of the slots, by name.
 Names loadDrawn(int step) {
   const VehicleType& type = vehicleType(world(4).vehicle(step));
   const Names load = namesOf(type.cargo);
@@ -109,6 +109,7 @@ Names loadDrawn(int step) {
   for (const Skeleton::DrawnSlot& slot : find<Skeleton>(type.skeleton)->drawnSlots()) {
     if (std::ranges::count(load, slot.name)) drawn.push_back(slot.name);
   }
+  std::ranges::sort(drawn);
   return drawn;
 }
 
