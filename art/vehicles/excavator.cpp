@@ -68,9 +68,11 @@ void addDigging(Model& m, const DiggerArm& arm) {
     poses.push_back({at(0.12), {655, 250}, 78});
     poses.push_back({at(0.2), {640, 205}, 30});
     poses.push_back({at(0.28), {655, 370}, -28});
-    poses.push_back({at(0.38), {765, kDumpHeight}, kDumpTilt});
+    // It holds still while the earth falls, so that the earth falls where the bucket tipped it.
+    poses.push_back({at(0.35), {765, kDumpHeight}, kDumpTilt});
+    poses.push_back({at(0.42), {765, kDumpHeight}, kDumpTilt});
     spoil.push_back({at(0.17), "Spoil"});
-    spoil.push_back({at(0.33), "Spill_1"});
+    spoil.push_back({at(0.35), "Spill_1"});
     spoil.push_back({at(0.37), "Spill_2"});
     spoil.push_back({at(0.42), ""});
     if (start == 0) {
