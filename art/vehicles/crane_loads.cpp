@@ -27,7 +27,6 @@ struct Delivery {
   Stand stand;
   const Trip& trip;
   Halt halt;  // at which the load is where its site drew it
-  double largestCarried = 1;
 };
 
 constexpr const char* kOldHouse = "rop-with-house";
@@ -39,7 +38,7 @@ const std::map<std::string, Delivery> kDeliveries = {
     {kOldHouse, {{{800, 189}, kFacingLeft}, kHighTrip, kAtOldHouse}},
     {"wheel", {{{701, 71}, kFacingLeft}, kLowTrip, kOverBank}},
     {"Roof 2", {{{741, 151}, kFacingLeft}, kHighTrip, kOverFront}},
-    {"bridge", {{{1037, -11}, kFacingLeft}, kLowTrip, kBackAtRest, 0.62}},
+    {"bridge", {{{1037, -11}, kFacingLeft}, kLowTrip, kBackAtRest}},
     {"Taital-copy", {{{157, 171}, kFacingRight}, kHighTrip, kOverFront}},
 };
 
@@ -69,7 +68,7 @@ Slung sling(const Rig::Slot& load, const Delivery& delivery) {
   };
   const Box bounds = inkBounds(drawing);
   return {load.name, drawing, bounds,
-          std::min({delivery.largestCarried, kWidestCarried / bounds.w, kLongestDrop / std::abs(bounds.y)})};
+          std::min({1.0, kWidestCarried / bounds.w, kLongestDrop / std::abs(bounds.y)})};
 }
 
 // The load's highest point on an upright line.
@@ -152,17 +151,16 @@ void setDown(Rig& rig, const Slung& load, const Trip& trip, Halt halt, Pose plac
   animation.show(load.slot, frames);
 }
 
-// A load whose place is under the hook at rest comes down by growing on its slings. Its site also plays the
-// trip on the way in and holds the last pose, so that pose, a moment later, is the carried one again.
+// A load whose place is under the hook at rest is carried as its site draws it. Its site also plays the trip
+// on the way in and holds the last pose until the crane idles, so a load carried any other way would snap
+// back to it, in sight, as the trip ends. It rides the trip and, back under the hook at rest, its slings go
+// slack and come off; the last pose, a moment later, is the carried one again.
 void letDown(Rig& rig, const Slung& load, const Trip& trip) {
-  const double end = trip.seconds(), placed = 1 / load.carriedSize;
-  const Point small{1, 1}, full{placed, placed};
-  const Animation::Keys<Point> sizes{
-      {0, small}, {kOverBank.time - 0.1, small}, {end - 0.05, full}, {end - 0.001, full}, {end, small}};
-  // Once it stands, its slings are off, as they are of a load that is set down.
-  rig.animation(trip.animation, end)
-      .scale(load.slot, sizes)
-      .show(load.slot, {{0, "Slung"}, {end - 0.05, "Free"}, {end, "Slung"}});
+  const double end = trip.seconds();
+  Animation::Keys<std::string> frames{{0, "Slung"}};
+  for (const auto& key : unhooking(end - kSlackSeconds - 0.02)) frames.push_back(key);
+  frames.push_back({end, "Slung"});
+  rig.animation(trip.animation, end).show(load.slot, frames);
 }
 
 // The load stands until the hook calls for it.
@@ -204,7 +202,8 @@ std::vector<double> Trip::keyTimes() const {
 
 void hangLoad(Rig& rig, Rig::Slot& load) {
   const Delivery& delivery = kDeliveries.at(load.name);
-  const Slung slung = sling(load, delivery);
+  Slung slung = sling(load, delivery);
+  if (delivery.halt.time == delivery.trip.seconds()) slung.carriedSize = 1;
   rig.bone(load.name, kHookAtRest, "hook");
   load.bone = load.name;
   load.frames = {{"Slung", carried(slung, 0)}, {"Free", carried(slung, 1)}};

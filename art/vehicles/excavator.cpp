@@ -30,6 +30,9 @@ void drawBucket(Canvas& c) {
 }
 
 constexpr double kDumpTilt = 105;
+// High enough to tip over the side of a truck's bed that stands in front, so that what falls from the bucket
+// goes down behind that side and not out under the bed.
+constexpr double kDumpHeight = 490;
 
 void drawSpoil(Canvas& c) {
   auto scope = c.at(kWrist);
@@ -44,7 +47,7 @@ void drawSpilling(Canvas& c, double share) {
   const Point down = rotated({0, -1}, -kDumpTilt), mouth{-128, -40};
   c.solid(circle({-112, -52}, 40 * (1 - share)) + circle({-70, -14}, 30 * (1 - share)), kEarth);
   for (int i = 0; i < 5; ++i) {
-    const double fall = 30 + i * 24 + share * 60;
+    const double fall = 30 + i * 20 + share * 30;
     const Point clod = mouth + down * fall + rotated(down, 90) * ((i % 2 ? 14 : -12) * (1 + share));
     c.solid(circle(clod, 22 - i * 2.5), kEarth);
     c.fill(ellipse(clod + Point{-4, 3}, 6, 4), darker(kEarth));
@@ -64,10 +67,12 @@ void addDigging(Model& m, const DiggerArm& arm) {
     poses.push_back(arm.rest(at(0)));
     poses.push_back({at(0.12), {655, 250}, 78});
     poses.push_back({at(0.2), {640, 205}, 30});
-    poses.push_back({at(0.28), {630, 300}, -28});
-    poses.push_back({at(0.38), {715, 335}, kDumpTilt});
+    poses.push_back({at(0.28), {655, 370}, -28});
+    // It holds still while the earth falls, so that the earth falls where the bucket tipped it.
+    poses.push_back({at(0.35), {765, kDumpHeight}, kDumpTilt});
+    poses.push_back({at(0.42), {765, kDumpHeight}, kDumpTilt});
     spoil.push_back({at(0.17), "Spoil"});
-    spoil.push_back({at(0.33), "Spill_1"});
+    spoil.push_back({at(0.35), "Spill_1"});
     spoil.push_back({at(0.37), "Spill_2"});
     spoil.push_back({at(0.42), ""});
     if (start == 0) {

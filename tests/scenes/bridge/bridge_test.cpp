@@ -139,6 +139,29 @@ TEST_F(Bridge, TheHandleAnswersOnceTheVehiclesHaveLeftAndLeadsToTheFinale) {
   EXPECT_EQ(RSCENENO, 4);
 }
 
+// The excavator stands behind the truck, so what falls from its bucket shows only as it goes over the bed's
+// side: all of it keeps above the bed's bottom edge and between its ends, or it falls out under the bed.
+TEST_F(Bridge, AtTheDamTheEarthFallsIntoTheTrucksBedBehindItsSide) {
+  openSite(3, 18);
+  const auto* excavator = find<Skeleton>("Vehicle_4");
+  ASSERT_TRUE(waitUntil(shownHand));
+  tap(shownHand()->position());
+  int falling = 0;
+  playUntil([&] {
+    const Rect bed = drawnBox("Vehicle_16", "Bucket");
+    for (const Skeleton::DrawnSlot& slot : excavator->drawnSlots()) {
+      if (slot.name != "Spoil" || !slot.attachment.starts_with("Spill")) continue;
+      ++falling;
+      const Rect earth = (toScene(*excavator) * slot.toSkeleton).bounds(slot.box);
+      EXPECT_GE(earth.origin.y, bed.origin.y) << "at " << now();
+      EXPECT_GE(earth.origin.x, bed.origin.x) << "at " << now();
+      EXPECT_LE(earth.right(), bed.right()) << "at " << now();
+    }
+    return excavator->animation() == "Run_Back";
+  });
+  EXPECT_GT(falling, 0);
+}
+
 TEST_F(Bridge, TheFinaleCanBeLeftAtAnyMoment) { expectBackThroughout(3, 19); }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/format.h"
 #include "engine/skeleton.h"
 #include "scenes/shared/vehicles.h"
@@ -58,6 +60,36 @@ TEST_F(WaterPark, TheCraneIsTappedAndTheOldHouseIsAlwaysInOnePlace) {
   afterFrame = {};
   EXPECT_EQ(truck->slotAlpha("house"), 1);
   EXPECT_EQ(log.count(Event::Sound, "Level Complete particle.mp3"), 2);
+}
+
+// The crane plays its work on the way in as well as at the tap, and holds the work's last pose until it
+// idles. So the footbridge it carries keeps its size and its place under the hook from each frame to the
+// next, from the drive-in to the moment it is set, and the picture of it then shows just where it hung.
+TEST_F(WaterPark, TheFootbridgeKeepsItsSizeOnTheCraneAndIsSetWhereItHung) {
+  openSite(kWorld, 17);
+  const auto* crane = find<Skeleton>("Vehicle_11");
+  std::optional<Rect> last;  // the load's box, from the crane's position
+  int frames = 0;
+  afterFrame = [&] {
+    const Rect box = drawnBox("Vehicle_11", "bridge");
+    if (box.size.width <= 0) return;
+    const Rect load{box.origin - crane->position(), box.size};
+    if (last) {
+      EXPECT_NEAR(load.size.width, last->size.width, 2) << "at " << now();
+      EXPECT_LT((load.origin - last->origin).length(), 20) << "at " << now();
+    }
+    last = load;
+    ++frames;
+  };
+  ASSERT_TRUE(waitUntil(shownHand));
+  tap(shownHand()->position());
+  ASSERT_TRUE(waitUntil([] { return findShown("V8_Bridge.png") != nullptr; }));
+  afterFrame = {};
+  ASSERT_TRUE(last);
+  const Rect set = findShown("V8_Bridge.png")->boundingBox();
+  EXPECT_NEAR(last->origin.x + crane->position().x, set.origin.x, 3);
+  EXPECT_NEAR(last->origin.y + crane->position().y, set.origin.y, 3);
+  EXPECT_GT(frames, 100);
 }
 
 TEST_F(WaterPark, EveryLoadIsDeliveredAndTheTruckWearsItsColours) {
