@@ -115,8 +115,10 @@ void addTyres(Pack& pack, const Model& m) {
     const int tyre = std::min(index, count);
     const Drawing layer = layerOf(
         m, [tyre](Role role) { return role.tyre == tyre; }, [tyre](Role role) { return role.tyre < tyre; });
+    // The pump and the wash stand a tyre a few units apart against the skeleton: each is off by half of it.
+    const Point apart = s.washOffset(std::size_t(tyre - 1));
     pack.cut(numbered(numbered("V2_Truck%d", m.number) + "Tyre%d.png", index), s.corner() + s.tyres[tyre - 1],
-             placed(layer, {}, s.scale));
+             placed(layer, m.skeletonShift * s.scale - apart * 0.5, s.scale));
   }
 }
 

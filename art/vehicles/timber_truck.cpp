@@ -39,6 +39,7 @@ void describe(Model& m) {
                 .wash = {{518, 93}, {551, 370}},
                 .water = {551, 352},
                 .tyres = {{631, 35}, {291, 25}, {137, 25}},
+                .washesInItsOwnTyres = false,
                 .cap = {460, 99}};
   const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
       back{m.tyre(3).x, kAxleHeight};
