@@ -58,18 +58,18 @@ constexpr Point kHoseEnd{88, -74};  // from the gun's grip, where the curly hose
 
 void pump(Canvas& c) {
   c.shadow({1000, 334}, 135, 11);
-  c.shaded(rect(902, 345, 204, 306, 28), kRed, 5);
-  c.highlight({{917, 420}, {917, 620}}, 7);
+  c.shaded(rect(902, 345, 204, 290, 28), kRed, 5);
+  c.highlight({{917, 420}, {917, 600}}, 7);
   c.solid(rect(884, 332, 240, 26, 8), kSteel);
-  c.solid(rect(936, 566, 138, 70, 16), kCream);
-  dial(c, {1005, 601}, 30, 0.75, kYellow);
+  c.solid(rect(936, 566, 138, 60, 16), kCream);
+  dial(c, {1005, 596}, 26, 0.75, kYellow);
   c.solid(circle({958, 396}, 34), kWhite, 4, outlineOf(kRed));
   drop(c, {958, 388}, 16, kYellow);
   // The socket that the hose is plugged into.
   c.solid(circle(kRestingGun + kHoseEnd, 15), kSteel, 3);
-  c.solid(rect(952, 648, 106, 14, 5), kSteel, 3);
-  c.solid(polygon(arc({1005, 662}, 38, 30, 0, 180)), kYellow, 3.5);
-  c.highlight(arc({1005, 662}, 27, 20, 105, 155));
+  c.solid(rect(952, 632, 106, 14, 5), kSteel, 3);
+  c.solid(polygon(arc({1005, 646}, 38, 30, 0, 180)), kYellow, 3.5);
+  c.highlight(arc({1005, 646}, 27, 20, 105, 155));
 }
 
 // Held at the origin, with the end of its spout at (-113, 27) and its hose joining at (62, -14).
@@ -166,7 +166,7 @@ void addGun(Pack& pack, const std::string& name, int frame) {
 }
 
 void addStation(Pack& pack) {
-  constexpr Size kPumpSize{428, 400};
+  constexpr Size kPumpSize{428, 364};
   pack.screen("V2_BG.png", forecourt);
   pack.cut("V2_PetrolPump.png", kPump, kPumpSize, pump);
   pack.cut("V2_PetrolPumpO1.png", kPump, kPumpSize, hungGun);

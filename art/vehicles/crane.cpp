@@ -125,7 +125,7 @@ void describeCrane(Model& m) {
                 .washesInItsOwnTyres = false,
                 .cap = {58, 204}};
   // The car wash shows the drill rig's track under the crane, so the two are alike.
-  const Box track{-176, 23, 356, 124};
+  const Box track{-173, 23, 356, 124};
 
   addShadow(m, track.x - 26, track.right() + 58, track.y);
   m.bone("hook", kTip);
