@@ -102,7 +102,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the foam step's 255th move sets every dust spot's opacity to 0 in one frame, with no fade; what shows of a "
      "spot between the bubbles, then at 255, goes at once",
      "into nothing"},
-    {ScreenId::View2, {2, 7, 8, 11, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {2, 7, 8, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre1.png", 0, false, 0, kTyresDriveOff, "into nothing"},
