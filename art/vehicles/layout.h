@@ -33,7 +33,7 @@ struct Standing {
 
   // The picture's centre from the skeleton's origin. The picture registers with the skeleton at the pump,
   // where the two replace each other twice, once as the vehicle rolls to a stop; the wash places the picture
-  // a few units off, and the wash's tyres too.
+  // a few units off, and the wash's tyres too. Each tyre is cut half way between the two (washOffset).
   Point centre() const { return pump.picture - pump.skeleton; }
   Point corner() const { return centre() - Point{size.w, size.h} * 0.5; }
   Point inVehicle(Point inPicture) const { return (corner() + inPicture) * (1 / scale); }
