@@ -46,12 +46,14 @@ std::vector<int> lastToFirst(int count) {
 void addClearance(Loads& loads) {
   loads.add(kCrane, "rop-with-house", oldHouse);
   loads.add(kLowLoader, "house", fitted(oldHouse, kLowLoaderLoad));
-  // The tree lands upright in the bin, at seven tenths of its size, where the truck parks at 0.8: behind its
-  // side, as the game draws the tree under the truck.
+  // The tree stands upright in the bin, at seven tenths of its size, where the truck parks at 0.8: behind its
+  // side, as the game draws the tree under the truck. It flies to (841, 346) with a leap of 250 in 0.5 s, so
+  // in the last frame in which it shows it is still 32 up that leap and 8 short: it stays there, as much of
+  // it over the heap of stones as the child last saw.
   loads.add(kWasteTruck, "Tree Waste", [](Canvas& c) {
-    constexpr Point kLanding{841, 346}, kParked{888, 88}, kCut{591, 192};
+    constexpr Point kLastSeen{833, 373}, kParked{888, 88}, kCut{591, 192};
     constexpr double kFlown = 0.7, kShown = 0.8;
-    c.place(oldTree, (kLanding - kParked - kCut * kFlown) * (1 / kShown), kFlown / kShown);
+    c.place(oldTree, (kLastSeen - kParked - kCut * kFlown) * (1 / kShown), kFlown / kShown);
   });
   loads.add(kWasteTruck, "House Stone %d", 7, [](Canvas& c, int n) {
     rock(c, {-385 + 68 * n, kWasteTruckLoad.y - 6}, 100, 66 + n % 3 * 14, n, lighter(0xb4b2ae, n % 2 * 0.2));

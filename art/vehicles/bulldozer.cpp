@@ -83,6 +83,7 @@ void describe(Model& m) {
     drawRam(c, kRamFoot + Point{-10, 10}, kRamTip, 34);
     drawPin(c, kRamFoot, 18);
   });
+  addUndercarriage(m, Works, {-150, 83, 300, 92});
   addBeacon(m, Works, {20, 515}, kRed);
   addHull(m, Works,
           {.deck = {-182, 196, 350, 24},

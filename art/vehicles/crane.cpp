@@ -51,7 +51,9 @@ void drawHook(Canvas& c) {
   drawPin(c, {0, 64}, 10);
 }
 
+// Its frame reaches down into the cab, which hides it, so that the piece has its middle on its target.
 void drawWinch(Canvas& c) {
+  c.shaded(rect(-10, 254, 126, 90, 16), kSteel);
   c.shaded(polygon({{-128, 320}, {40, 320}, {-40, 450}, {-100, 450}}, 20), kSteel);
   const Point drum{-122, 392};
   c.solid(circle(drum, 34), kSilver);

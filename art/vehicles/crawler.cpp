@@ -94,6 +94,13 @@ void addHull(Model& m, int piece, const Hull& hull) {
   addCap(m, piece);
 }
 
+void addUndercarriage(Model& m, int piece, Box box) {
+  m.part(piece, "Undercarriage", "body", [box](Canvas& c) {
+    c.shaded(rect(box, 12), kSteel);
+    for (double across : {0.25, 0.5, 0.75}) c.solid(circle(box.at(across, 0.5), 9), kSilver, 3);
+  });
+}
+
 void drawLattice(Canvas& c, Point from, Point to, double width, Color paint) {
   const Point side = polar(width / 2, direction(to - from) + 90);
   const int braces = int(length(to - from) / (width * 0.8));

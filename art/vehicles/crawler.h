@@ -22,6 +22,10 @@ struct Hull {
 };
 void addHull(Model& m, int piece, const Hull& hull);
 
+// The frame under the deck, which the track hides once the vehicle stands whole: it gives the upper works'
+// piece the height by which its middle lies on its target. `box` must lie within the track's straight run.
+void addUndercarriage(Model& m, int piece, Box box);
+
 // An open girder with zigzag braces.
 void drawLattice(Canvas& c, Point from, Point to, double width, Color paint);
 

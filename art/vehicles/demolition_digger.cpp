@@ -98,6 +98,7 @@ void describe(Model& m) {
   addBeacon(m, Works, {22, 448}, kRed, 0.85);
   const Cab cab{
       .box = {-42, 220, 180, 228}, .paint = kBlue, .trim = kYellow, .faceSize = 0.95, .iris = kBark};
+  addUndercarriage(m, Works, {-110, 120, 200, 70});
   addHull(m, Works,
           {.deck = {-157, 208, 328, 20},
            .engine = {-152, 220, 125, 118},

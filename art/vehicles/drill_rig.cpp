@@ -76,6 +76,7 @@ void describe(Model& m) {
   m.part(Auger, "Motor", "Auger", drawMotor);
   addSpray(m, "root", {kAugerX, 60}, kEarth);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-98, 300}, 392, 20); });
+  addUndercarriage(m, Works, {-110, 91, 210, 59});
   addHull(m, Works,
           {.deck = {-173, 170, 362, 24},
            .engine = {-168, 184, 130, 126},

@@ -68,12 +68,18 @@ void describeFlatbed(Model& m, const Livery& livery) {
       back{m.tyre(3).x, kAxleHeight};
 
   addShadow(m, -370, 480, kAxleHeight - kWheelRadius);
+  // The frame runs on under the cab, which hides its end, so that the piece has its middle on its target.
   m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
-    drawChassis(c, {-335, 160, 690, 54});
+    drawChassis(c, {-335, 160, 790, 54});
     drawMudguard(c, back, middle, kWheelRadius, kSilver);
   });
   addBed(m, livery);
-  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {221, 205}, 419); });
+  // The pipe comes out of the engine under the cab, which hides that end of it, so that the piece has its
+  // middle on its target.
+  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) {
+    c.solid(rect(228, 282, 100, 26, 8), kSteel, 3.5);
+    drawExhaust(c, {221, 205}, 419);
+  });
   addCabin(m, livery, front);
   addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
   addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);

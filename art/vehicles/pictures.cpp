@@ -71,10 +71,12 @@ void addPiece(Pack& pack, const Model& m, int piece) {
   const Test own = [piece](Role role) { return role.piece == piece; };
   const Test beneath = [&a, piece](Role role) { return liesBeneath(a, role.piece, piece); };
   const int id = m.number * 10 + piece;
-  pack.cut(numbered("V1_MainObj%d.png", id), a.targets[piece - 1],
-           placed(layerOf(m, own, beneath), assembledAt(m), a.scale));
-  pack.centred(numbered("V1_Thumb%d.png", id), {146, 152}, [parts = partsOf(m, own)](Canvas& c) {
-    c.haloed(kWhite, 3, [&](Canvas& inner) { inner.fit(parts, around({}, 120, 124), {0.5, 0.5}, 0.9); });
+  const Drawing layer = layerOf(m, own, beneath);
+  pack.cut(numbered("V1_MainObj%d.png", id), a.targets[piece - 1], placed(layer, assembledAt(m), a.scale));
+  // The thumbnail is the very piece that the finger picks up: at its own size where that fits the panel's
+  // cell, else as large as fits, so that it grows only as much as the cell makes it.
+  pack.centred(numbered("V1_Thumb%d.png", id), {146, 152}, [layer, scale = a.scale](Canvas& c) {
+    c.haloed(kWhite, 3, [&](Canvas& inner) { inner.fit(layer, around({}, 138, 144), {0.5, 0.5}, scale); });
   });
 }
 

@@ -67,6 +67,9 @@ void describeRoadRoller(Model& m) {
   m.bone("drum", axle, "root");
   m.part({Drum, 2}, "Drum", "drum", [=](Canvas& c) { drawDrum(c, axle); });
   m.rollers.push_back({"drum"});
+  // The engine's sump hangs down behind the wheel, which hides it, so that the piece has its middle on its
+  // target.
+  m.part(Engine, "Sump", "body", [](Canvas& c) { c.shaded(rect(-227, 45, 92, 132, 14), kSteel); });
   m.part(Engine, "Engine", "body", drawEngine);
   m.part(Yoke, "Yoke", "root", [=](Canvas& c) { drawYoke(c, axle); });
   addCap(m, Yoke, "root");

@@ -71,6 +71,7 @@ void describe(Model& m) {
     drawExhaust(c, {-88, 410}, 515, 20);
   });
   addBeacon(m, Works, {40, 528}, kYellow);
+  addUndercarriage(m, Works, {-120, 172, 230, 56});
   addHull(m, Works,
           {.deck = {-182, 252, 372, 24},
            .engine = {-176, 266, 160, 152},

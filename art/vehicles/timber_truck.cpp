@@ -46,8 +46,9 @@ void describe(Model& m) {
   const Point front{205, kAxleHeight}, middle{-56.5, 51.4}, back{-175, 51.4};
 
   addShadow(m, -285, 335, kAxleHeight - kWheelRadius);
+  // The frame runs on under the cab, which hides its end, so that the piece has its middle on its target.
   m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
-    drawChassis(c, {-262, 82, 500, 38});
+    drawChassis(c, {-262, 82, 560, 38});
     drawMudguard(c, back, middle, kWheelRadius - 5, kSilver);
   });
   m.part(Rack, "Far_Side", "body", drawFarSide);

@@ -244,7 +244,8 @@ void describe(Model& m) {
     c.solid(rect(around(lerp(kRamFoot, kRamTip, 0.5), 18, 80)), kSilver, 2.5);
     c.solid(rect(kRamFoot.x - 16, kRamFoot.y, 32, 42), kSteel, 2.5);
   });
-  m.part(Chassis, "Chassis", "body", [](Canvas& c) { drawChassis(c, {-345, 222, 700, 62}); });
+  // The frame runs on under the cab, which hides its end, so that the piece has its middle on its target.
+  m.part(Chassis, "Chassis", "body", [](Canvas& c) { drawChassis(c, {-345, 222, 770, 62}); });
   m.carryCargo("tub");
   addLoads(m);
   m.part(Tub, "Bucket", "tub", drawTub);

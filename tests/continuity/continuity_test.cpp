@@ -71,13 +71,14 @@ constexpr const char* kTyresLeaveTheWash =
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
-    {ScreenId::View1, {}, "V1_MainObj%d.png", 60, true, 0,
-     "a placed part springs up from nothing about its target point, from which its middle lies up to 90 off"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 110, true, 0,
-     "the bulldozer's push arm springs up about its target point, which lies 186 off, over the bonnet"},
-    {ScreenId::View1, {}, "V1_MainObj%d.png", 30, true, 0,
-     "a thumbnail picked up becomes the dragged part at the part's full size, placed where the thumbnail is and "
-     "then under the finger",
+    {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
+     "the snap leaves the dragged part at its full size on its target point, and the target scales in about "
+     "that point from 0 over 0.5 s, elastic-out with period 0.3: 0.39 of its size one frame in. A part whose "
+     "middle is its target point grows in place"},
+    {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
+     "a thumbnail picked up becomes the dragged part at the part's full size, up to 776 x 114 where the thumbnail "
+     "must fit its cell of 150 x 160, placed where the thumbnail is and then with its picture's middle under the "
+     "finger: a part whose middle is its target point does not slip",
      "carrying"},
     {ScreenId::View1, {}, "V1_MainObj%d.png", 0, false, 0,
      "a picked thumbnail hides and the dragged part shows at the part's full size at the thumbnail's world "
@@ -366,6 +367,10 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "each plank is hidden where it lands, at a random x from 14 to 554 and y from 200 to 546, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 5, false, 0, "each stone is hidden where it lands, 0.8 s after it leaves, at a random x from 14 to 554 and y from 200 to 546 in the garden, or from 843 to 1006 and 55 to 85 along the road", "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "each roof brick is hidden where it lands, at a random x from -36 to 572 and y from 325 to 391, 0.8 s after it leaves", "into nothing"},
+    {ScreenId::View8, {10}, "Free", 5, false, 0,
+     "the crane's wheel, let go of its slings at (266, 189), is hidden as the pop-up starts to open, and the "
+     "wheel on the pillar shows only when the sixth part is placed",
+     "into nothing"},
     {ScreenId::View8, {10}, "Wheel", 5, false, 0, "the water wheel on its pillar, hidden since the crane let it go, is shown at once, at (266, 189), as the sixth object is placed", "from nothing"},
     {ScreenId::View8, {11}, "V8_WaterSlideImg4.png", 5, false, 0, "the third piece's landing shows the slide's parts 3 to 6 at once, and part 4, at (-4, 72), at full opacity; no piece lands on it", "from nothing"},
     {ScreenId::View8, {11}, "V8_WaterSlideImgShade.png", 5, false, 0, "the ninth piece's landing shows the slide's shade at once, at (-57, 148), with its last part and the water", "from nothing"},
@@ -375,6 +380,52 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {11}, "Water Slide 7.png", 5, false, 0, kOnTheSlide, "into nothing"},
     {ScreenId::View8, {11}, "Water Slide 8.png", 5, false, 0, kOnTheSlide, "into nothing"},
     {ScreenId::View8, {11}, "Water Slide 9.png", 5, false, 0, kOnTheSlide, "into nothing"},
+    {ScreenId::View8, {11}, "Water Slide 1.png", 45, true, 90,
+     "the first piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's first "
+     "post, drawn upright: the node turns, what shows does not; a frame before it lands at (-101, 226) it is up "
+     "to 29 short and 34 up its leap of 260 in 0.5 s"},
+    {ScreenId::View8, {11}, "Water Slide 2.png", 45, true, 90,
+     "the second piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's "
+     "second post, drawn upright: the node turns, what shows does not; a frame before it lands at (8, 213) it "
+     "is up to 25 short and 34 up its leap of 260 in 0.5 s"},
+    {ScreenId::View8, {3}, "HV_HouseStone.png", 930, false, 0,
+     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden as the eighth after it "
+     "shows on the load: from a landing at x 19 to 546 and y 185 to 214 to a start at x 640 to 933 and y 333 "
+     "is up to 926"},
+    {ScreenId::View8, {7}, "V8_Wood%d.png", 370, true, 30,
+     "the first plank lands at 0.9 s, as the four plank layers start to fade in from 0.8 s: from its landing at "
+     "x 14 to 554 and y 200 to 546, turned to -30, to a layer's middle, from (278, 390) to (283, 370), is up to "
+     "335, and a frame before it lands it is up to 20 short and 25 up its leap of 300",
+     nullptr, false, true},
+    {ScreenId::View8, {8}, "V8_HWall%d.png", 780, true, 30,
+     "the four wall layers start to fade in from 0.8 s, as the eighth and ninth stones leave their slots, heaped "
+     "from (763, 346) to (847, 388), and the first lands at 0.9 s at x 14 to 554 and y 200 to 546, turned to "
+     "-30: from a slot to a layer's middle, from (76, 302) to (490, 302), is up to 776, from a landing up to "
+     "537, and a frame before it lands it is up to 20 short and 25 up its leap of 300",
+     nullptr, false, true},
+    {ScreenId::View8, {8}, "Garden Stone 1.png", 955, false, 30,
+     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as the "
+     "eighth after it shows on the load: from a landing at x 14 to 554 and y 200 to 546 to a start at x 657 to "
+     "943 and y 337 to 381 is up to 952"},
+    {ScreenId::View8, {12}, "V8Roof%d.png", 585, true, 30,
+     "the first roof brick lands at 0.9 s, as the three roofs start to fade in from 0.8 s: from its landing at x "
+     "-36 to 572 and y 325 to 391, turned to -30, to a roof's middle, from (63, 420) to (503, 420), is up to 547, "
+     "and a frame before it lands it is up to 20 short and 25 up its leap of 300",
+     nullptr, false, true},
+    {ScreenId::View8, {12}, "Roof Brick 1.png", 1000, false, 30,
+     "roof bricks leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as "
+     "the eighth after it shows on the load: from a landing at x -36 to 572 and y 325 to 391 to a start at x "
+     "613 to 958 and y 333 is up to 996"},
+    {ScreenId::View8, {19}, "V8_SGrass1.png", 225, true, 30,
+     "the first stone lands at 0.9 s, as the new grass starts to fade in from 0.8 s: from its landing at x 843 "
+     "to 1006 and y 55 to 85, turned to -30, to the grass's middle at (817, 53) is up to 192, and a frame before "
+     "it lands it is up to 20 short and 25 up its leap of 300",
+     nullptr, false, true},
+    {ScreenId::View8, {19}, "V8_SGrassStone.png", 165, true, 30,
+     "the first stone lands at 0.9 s, as the stone layer starts to fade in from 0.8 s: from its landing at x 843 "
+     "to 1006 and y 55 to 85, turned to -30, to the layer's middle at (970, 55) is up to 131, and a frame before "
+     "it lands it is up to 20 short and 25 up its leap of 300",
+     nullptr, false, true},
     // The town.
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
@@ -390,19 +441,44 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 0, "each board is put at the off-screen point (100000, 100000) as it lands on the formwork at (510, 318), 0.8 to 1.4 s after the tap, while the formwork fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 5, false, 0, "each rod is put at the off-screen point (100000, 100000) as it lands on the rod grid at (512, 319), 1.3 to 2.3 s after the tap, while the grid fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {11}, "HV_HouseWood%d.png", 5, false, 0, "each beam is hidden where it lands, at a random x from 179 to 845 and y from 350 to 390, 0.8 s after it leaves", "into nothing"},
+    {ScreenId::View9, {11}, "V9_SHouse.png", 385, true, 95,
+     "the first beam lands at 0.9 s, as the house frame starts to fade in from 0.8 s: from its landing at x 179 "
+     "to 845 and y 350 to 390, turned to 90, to the frame's middle at (511, 459) is up to 352, and a frame "
+     "before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
     {ScreenId::View9, {12}, "Brick_%d", 5, false, 0, "the last call of the brick thrower hides all sixteen brick slots at once, though only eight bricks fly: the other eight go with nothing leaving", "into nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "each brick is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall fades in from 0.8 to 2.1 s after the tap", "into nothing"},
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
+    {ScreenId::View9, {12}, "V9_HouseWall.png", 480, true, 95,
+     "the first brick lands at 0.9 s, and the slots of the bricks without a flight go, as the wall starts to "
+     "fade in from 0.8 s: from the landing at x 100 to 921 and y 320 to 556, turned to 90, to the wall's middle "
+     "at (511, 383) is up to 446, from the slots on the load about (740, 243) 268, and a frame before it lands "
+     "it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View9, {12}, "V9_HouseWallU.png", 535, true, 95,
+     "the first wall brick lands at 1.9 s, as the top of the wall starts to fade in from 1.8 s: from its landing "
+     "at x 100 to 921 and y 320 to 556, turned to 90, to the top's middle at (511, 607) is up to 502, and a "
+     "frame before it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
+    {ScreenId::View9, {13}, "V9_MWindow%d.png", 665, true, 30,
+     "each window's upper part lands and is hidden, turned by -30, at (856, 452), (152, 452) or (406, 333), as "
+     "the next window's middle part leaves the load at (757, 253), with its picture's middle up to 20 below: up "
+     "to 637 apart, and a frame before it lands it is up to 15 short and 17 up its leap of 200"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 5, false, 0, "after its sixth stroke the brush is hidden at once at (716, 230), where it first showed, 3.8 s after the tap, and its slot on the truck shows again", "into nothing"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
     {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
     {ScreenId::View9, {17}, "V9_B1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
     {ScreenId::View9, {17}, "V9_C1.png", 0, false, 0, "each kerb stone is hidden where it lands, on a divider stone that has shown since 1.3 s after the second row", "into nothing"},
+    {ScreenId::View9, {17}, "V9_Divider1.png", 450, true, 95,
+     "the first block lands at 0.9 s, as the dividers start to fade in from 0.8 s: from its landing at x 100 to "
+     "921 and y 205 to 292, turned to 90, to the divider's middle at (512, 233) is up to 417, and a frame before "
+     "it lands it is up to 22 short and 21 up its leap of 260",
+     nullptr, false, true},
     {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
     {ScreenId::View9, {21}, "V9_TObj%d.png", 5, true, 30, "each fitting is drawn leaning by 30 degrees, and the -30 turn of its flight sets it down upright where it stands: the node turns, what shows does not"},
     {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop"},
@@ -424,35 +500,39 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 1.8 times the size", "carrying"},
     {ScreenId::View1, {1}, "V1_MainObj16.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 17.4 times the size", "carrying"},
     {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj22.png", 35, true, 0, "is carried, slipping up to 32 from where it was picked, at up to 2.2 times the size", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj16.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
+    {ScreenId::View1, {1}, "V1_MainObj17.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 2.0 times the size", "carrying"},
     {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.4 times the size", "carrying"},
     {ScreenId::View1, {2}, "V1_MainObj27.png", 45, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 4.3 times the size", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj25.png", 55, true, 0, "is replaced, jumping up to 54, at up to 2.5 times the size"},
+    {ScreenId::View1, {2}, "V1_MainObj26.png", 40, true, 0, "is replaced, jumping up to 38, at up to 2.5 times the size"},
     {ScreenId::View1, {2}, "V1_MainObj27.png", 5, true, 0, "is replaced, at up to 3.3 times the size, looking different (40% of it)", nullptr, true},
     {ScreenId::View1, {3}, "V1_MainObj34.png", 60, true, 0, "is carried, slipping up to 56 from where it was picked, at up to 1.9 times the size", "carrying"},
+    {ScreenId::View1, {3}, "V1_MainObj34.png", 35, true, 0, "is replaced, jumping up to 34, at up to 2.5 times the size"},
     {ScreenId::View1, {4}, "V1_MainObj43.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 2.2 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj44.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 1.9 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj45.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 2.3 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj46.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 4.6 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj47.png", 35, true, 0, "is carried, slipping up to 30 from where it was picked, at up to 1.9 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj48.png", 35, true, 0, "is carried, slipping up to 34 from where it was picked, at up to 3.4 times the size", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj45.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj63.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 1.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 3.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
-    {ScreenId::View1, {7}, "V1_MainObj72.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 2.1 times the size", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
+    {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
+    {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
     {ScreenId::View1, {7}, "V1_MainObj75.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
     {ScreenId::View1, {7}, "V1_MainObj77.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 6.3 times the size", "carrying"},
     {ScreenId::View1, {9}, "V1_MainObj92.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {9}, "V1_MainObj93.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {9}, "V1_MainObj94.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {9}, "V1_MainObj95.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj96.png", 40, true, 0, "is carried up to 37 from the finger, not under it, at up to 4.5 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj96.png", 5, true, 0, "is replaced, at up to 24.4 times the size, looking different (67% of it)", nullptr, true},
-    {ScreenId::View1, {9}, "V1_MainObj98.png", 55, true, 0, "is carried, slipping up to 53 from where it was picked, at up to 5.4 times the size", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj96.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {10}, "V1_MainObj101.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.3 times the size", "carrying"},
     {ScreenId::View1, {10}, "V1_MainObj102.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
     {ScreenId::View1, {10}, "V1_MainObj103.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
@@ -460,34 +540,32 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {10}, "V1_MainObj105.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 1.7 times the size", "carrying"},
     {ScreenId::View1, {10}, "V1_MainObj106.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 2.6 times the size", "carrying"},
     {ScreenId::View1, {11}, "V1_MainObj114.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 3.0 times the size", "carrying"},
-    {ScreenId::View1, {11}, "V1_MainObj115.png", 55, true, 0, "is carried, slipping up to 52 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {11}, "V1_MainObj115.png", 5, true, 0, "is replaced, at up to 4.5 times the size, looking different (50% of it)", nullptr, true},
+    {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
     {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
-    {ScreenId::View1, {12}, "V1_MainObj121.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj122.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj123.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj121.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj122.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj123.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {13}, "V1_MainObj132.png", 85, true, 0, "is carried, slipping up to 80 from where it was picked, at up to 2.1 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj133.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 2.5 times the size", "carrying"},
     {ScreenId::View1, {13}, "V1_MainObj134.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.8 times the size", "carrying"},
+    {ScreenId::View1, {13}, "V1_MainObj132.png", 50, true, 0, "is replaced, jumping up to 48, at up to 2.5 times the size"},
+    {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 60, true, 0, "is replaced, jumping up to 56, at up to 6.8 times the size, looking different (45% of it)", nullptr, true},
     {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 49 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj153.png", 45, true, 0, "is carried, slipping up to 41 from where it was picked, at up to 2.3 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 2.2 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.2 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj156.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj157.png", 75, true, 0, "is carried up to 70 from the finger, not under it, at up to 2.3 times the size", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
+    {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {16}, "V1_MainObj166.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 8.7 times the size", "carrying"},
     {ScreenId::View1, {17}, "V1_MainObj172.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {17}, "V1_MainObj173.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {17}, "V1_MainObj174.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {17}, "V1_MainObj175.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj176.png", 40, true, 0, "is carried up to 37 from the finger, not under it, at up to 4.5 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 24.4 times the size, looking different (67% of it)", nullptr, true},
-    {ScreenId::View1, {17}, "V1_MainObj178.png", 55, true, 0, "is carried, slipping up to 53 from where it was picked, at up to 5.4 times the size", "carrying"},
-    {ScreenId::View1, {19}, "V1_MainObj191.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 5.8 times the size", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
+    {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The house.
     {ScreenId::View4, {3}, "GrassRollA3.png", 5, false, 0, "the turf shows at once in its third frame, its first two lying off the screen to the left", "from nothing"},
     {ScreenId::View4, {8}, "HV_Piller5.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
@@ -602,25 +680,13 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 365, true, 95, "is replaced or leaves the vehicle, jumping up to 364, at up to 11.5 times the size, turned up to 90 degrees, looking different (66% of it), goes behind or shows from behind what covers it", nullptr, true, true},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     // The water park.
-    {ScreenId::View8, {1}, "house", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View8, {2}, "V8_Tree.png", 5, true, 0, "lands, at up to 1.8 times the size"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 860, false, 0, "is replaced, jumping up to 857"},
+    {ScreenId::View8, {1}, "house", 5, false, 0,
+     "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "
+     "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
+     "and so pairs nothing with it",
+     "from nothing"},
     {ScreenId::View8, {3}, "House_Stone_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {7}, "H_W_1.png", 200, true, 30, "is replaced, jumping up to 198, at up to 12.8 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {8}, "Garden Stone 1.png", 240, true, 30, "is replaced, jumping up to 237, at up to 5.4 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {8}, "V8_HWall2.png", 335, true, 0, "leaves the vehicle, jumping up to 332, at up to 4.7 times the size, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {10}, "Free", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {10}, "V8_PopObj2.png", 5, true, 0, "is carried, at up to 4.9 times the size", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopObj3.png", 5, true, 0, "is carried, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopObj4.png", 5, true, 0, "is carried, at up to 4.9 times the size", "carrying"},
-    {ScreenId::View8, {10}, "V8_PopThumb2.png", 5, true, 0, "is replaced, at up to 4.9 times the size"},
-    {ScreenId::View8, {10}, "V8_PopThumb3.png", 5, true, 0, "is replaced, at up to 6.1 times the size"},
-    {ScreenId::View8, {10}, "V8_PopThumb4.png", 5, true, 0, "is replaced, at up to 4.9 times the size"},
-    {ScreenId::View8, {11}, "Water Slide 1.png", 5, true, 90, "is replaced, at up to 3.8 times the size, turned up to 87 degrees"},
-    {ScreenId::View8, {11}, "Water Slide 2.png", 5, true, 90, "is replaced, at up to 5.2 times the size, turned up to 87 degrees"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 140, true, 30, "is replaced, jumping up to 137, at up to 5.5 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
-    {ScreenId::View8, {19}, "Garden Stone 1.png", 90, true, 30, "is replaced, jumping up to 87, at up to 12.0 times the size, turned up to 29 degrees, goes behind or shows from behind what covers it", nullptr, false, true},
     // The town.
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View9, {8}, "HV_Piller1.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
@@ -635,20 +701,20 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {9}, "HV_Road1.png", 330, true, 75, "is replaced or leaves the vehicle, jumping up to 325, at up to 14.8 times the size, turned up to 70 degrees"},
     {ScreenId::View9, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 3.3 times the size, turned up to 72 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View9, {9}, "Rod_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {11}, "HV_HouseWood1.png", 260, true, 95, "is replaced, jumping up to 255, at up to 14.2 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {11}, "HV_HouseWood10.png", 5, false, 0, "leaves the vehicle, looking different (42% of it)", nullptr, true},
-    {ScreenId::View9, {11}, "HV_HouseWood11.png", 5, false, 0, "leaves the vehicle, looking different (58% of it)", nullptr, true},
-    {ScreenId::View9, {11}, "HV_HouseWood2.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size, looking different (38% of it)", nullptr, true},
-    {ScreenId::View9, {11}, "HV_HouseWood3.png", 5, true, 0, "leaves the vehicle, at up to 1.9 times the size"},
-    {ScreenId::View9, {11}, "HV_HouseWood4.png", 5, true, 0, "leaves the vehicle, at up to 1.8 times the size"},
-    {ScreenId::View9, {11}, "HV_HouseWood5.png", 5, true, 0, "leaves the vehicle, at up to 1.8 times the size"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 285, true, 95, "is replaced or leaves the vehicle, jumping up to 279, at up to 16.4 times the size, turned up to 90 degrees, looking different (42% of it), goes behind what is in front of it", nullptr, true, true},
-    {ScreenId::View9, {12}, "V9_HouseWall.png", 295, true, 0, "leaves the vehicle, jumping up to 290, at up to 14.3 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {12}, "V9_WB1.png", 420, true, 95, "is replaced or leaves the vehicle, jumping up to 419, at up to 19.1 times the size, turned up to 90 degrees, looking different (100% of it), goes behind what is in front of it, shows from behind what covered it", nullptr, true, true},
-    {ScreenId::View9, {13}, "V9_MWindow1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View9, {13}, "V9_Window_up1.png", 650, true, 30, "is replaced, jumping up to 647, at up to 5.9 times the size, turned up to 29 degrees"},
-    {ScreenId::View9, {17}, "V9_A1.png", 350, true, 95, "is replaced, jumping up to 348, at up to 22.2 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
+    {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
+     "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
+     "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "
+     "takes it for one that blinks and pairs nothing with it",
+     "from nothing"},
+    {ScreenId::View9, {12}, "HV_Brick.png", 5, true, 0,
+     "leaves the load at (757, 253) as the watcher pairs it with a brick lower in the pile, just as large but "
+     "partly covered: it takes the slot of the brick that leaves for one that blinks (see above)",
+     nullptr, false, true},
+    {ScreenId::View9, {13}, "V9_MWindow1.png", 5, false, 0,
+     "shows at (757, 253) in the frame in which its slot, drawn just as it there, goes: the watcher counts that "
+     "slot as come on its own when the truck first shows, at the screen's edge, and so takes it for one that "
+     "blinks and pairs nothing with it",
+     "from nothing"},
 };
 // clang-format on
 

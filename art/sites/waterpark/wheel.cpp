@@ -12,9 +12,18 @@ namespace {
 
 constexpr Point kAxle{266, 189};
 constexpr double kRadius = 112;
-constexpr int kSpokes = 4, kHub = 5, kParts = 6;
-// The wheel on the pop-up's box; a part that is picked up from its thumbnail is hardly larger than it.
-constexpr double kPopupScale = 0.9;
+constexpr int kSpokes = 4, kHub = 5, kRim = 6, kParts = 6;
+// The wheel on the pop-up's box, and each part on its card: just as it lies on the box, turned as it is
+// there, at seven tenths of its size, so that a part picked up from its card is hardly larger than the card
+// showed.
+constexpr double kPopupScale = 0.65, kOnCard = 0.7;
+// The cards' places lie 66 to 75 apart and a card's picture is its touch area, so the narrow parts lie
+// between the broad ones: which part of the wheel each card holds, and how wide the card is.
+struct Card {
+  int part;
+  double width;
+};
+constexpr Card kCards[] = {{1, 42}, {2, 88}, {kHub, 48}, {4, 88}, {kRim, 90}, {3, 112}};
 
 // Upright, right across the wheel, with a paddle at each end.
 void spoke(Canvas& c, int number) {
@@ -36,7 +45,7 @@ void hoop(Canvas& c, double radius, double width, int bolts) {
 // About the axle. The parts never hide each other wholly, so they may go on in any order.
 void wheelPart(Canvas& c, int number) {
   if (number <= kSpokes) return c.place(nth(spoke, number), {}, 1, -45 * (number - 1));
-  if (number != kHub) return hoop(c, 80, 17, 16);
+  if (number == kRim) return hoop(c, 80, 17, 16);
   hoop(c, 44, 11, 8);
   c.shaded(circle({}, 22), kOrange, 3);
   c.solid(circle({}, 9), kSilver, 2.5);
@@ -85,14 +94,13 @@ void outlineOfWheel(Canvas& c) {
   c.haloed(kWhite, 4, [](Canvas& c) { c.tinted(0xa9c6dc, placed(wheel, {}, kPopupScale)); });
 }
 
-// The picture is the touch area, so it is as large as the row allows.
-void addThumbnail(Pack& pack, int number) {
-  const Size size{number <= kSpokes ? 64 : 132, 140};
-  pack.centred(numbered("V8_PopThumb%d.png", number), size, [=](Canvas& c) {
-    if (number > kSpokes) return c.place(nth(wheelPart, number), {}, number == kHub ? kPopupScale : 0.68);
-    const auto stout = c.scale(0.8, 0.62);
-    spoke(c, number);
-  });
+// The picture is the touch area, so it is as wide as the row allows.
+void addCard(Pack& pack, int number) {
+  const Card card = kCards[number - 1];
+  pack.centred(numbered("V8_PopThumb%d.png", number), {card.width, 140},
+               [=](Canvas& c) { c.place(nth(wheelPart, card.part), {}, kPopupScale * kOnCard); });
+  pack.cut(numbered("V8_PopObj%d.png", number), {},
+           [=](Canvas& c) { c.place(nth(wheelPart, card.part), {}, kPopupScale); });
 }
 
 void addPictures(Pack& pack) {
@@ -101,11 +109,7 @@ void addPictures(Pack& pack) {
   addSkeleton(pack, "Wheel", rigWheel);
   pack.cut("V8_Popup.png", kScreen.centre(), popupPanel);
   pack.cut("V8_PopBckImg.png", {}, outlineOfWheel);
-  for (int n = 1; n <= kParts; ++n) {
-    pack.cut(numbered("V8_PopObj%d.png", n), {},
-             [n](Canvas& c) { c.place(nth(wheelPart, n), {}, kPopupScale); });
-    addThumbnail(pack, n);
-  }
+  for (int n = 1; n <= kParts; ++n) addCard(pack, n);
 }
 
 const Recipe recipe{"waterpark", addPictures};
