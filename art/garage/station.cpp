@@ -51,20 +51,25 @@ void forecourt(Canvas& c) {
   paving(c, rect(kScreen.x, 14, kScreen.w, 12), kConcrete, {64, 12});
 }
 
+// The fuel gun rests where it flies back to, on the pump's own position, in the pose in which it is held, so
+// that nothing about it changes as it is hung up. Its hose is plugged into the pump there.
+constexpr Point kRestingGun = kPump;
+constexpr Point kHoseEnd{88, -74};  // from the gun's grip, where the curly hose ends in its coupling
+
 void pump(Canvas& c) {
   c.shadow({1000, 334}, 135, 11);
-  c.solid(rect(868, 505, 48, 36, 8), kSteel, 3);
   c.shaded(rect(902, 345, 204, 290, 28), kRed, 5);
-  c.highlight({{917, 400}, {917, 600}}, 7);
+  c.highlight({{917, 420}, {917, 600}}, 7);
   c.solid(rect(884, 332, 240, 26, 8), kSteel);
-  c.solid(rect(932, 496, 146, 118, 16), kCream);
-  dial(c, {1005, 555}, 48, 0.75, kYellow);
-  c.fill(rect(904.5, 420, 199, 26), kWhite);
-  c.solid(circle({1005, 430}, 46), kWhite, 4, outlineOf(kRed));
-  drop(c, {1005, 421}, 22, kYellow);
+  c.solid(rect(936, 566, 138, 60, 16), kCream);
+  dial(c, {1005, 596}, 26, 0.75, kYellow);
+  c.solid(circle({958, 396}, 34), kWhite, 4, outlineOf(kRed));
+  drop(c, {958, 388}, 16, kYellow);
+  // The socket that the hose is plugged into.
+  c.solid(circle(kRestingGun + kHoseEnd, 15), kSteel, 3);
   c.solid(rect(952, 632, 106, 14, 5), kSteel, 3);
-  c.solid(polygon(arc({1005, 646}, 42, 34, 0, 180)), kYellow, 3.5);
-  c.highlight(arc({1005, 646}, 30, 23, 105, 155));
+  c.solid(polygon(arc({1005, 646}, 38, 30, 0, 180)), kYellow, 3.5);
+  c.highlight(arc({1005, 646}, 27, 20, 105, 155));
 }
 
 // Held at the origin, with the end of its spout at (-113, 27) and its hose joining at (62, -14).
@@ -77,32 +82,44 @@ void gun(Canvas& c) {
   c.highlight({{-40, 36}, {-14, 36}, {-2, 21}, {36, 4}});
 }
 
-void hungGun(Canvas& c) {
-  c.tube(Path({846, 436}).bend({848, 330}, {880, 340}, {900, 392}), kHose, 13, 2.5);
-  const auto scope = c.at({846, 500});
-  const auto facingPump = c.mirror();
-  c.place(gun, {}, 1, -76);
+// The bracket on the pump's face that the gun lies on, and the boot that its spout rests in, where the drag
+// hint picks the gun up.
+void gunHolder(Canvas& c) {
+  const auto scope = c.at(kRestingGun);
+  c.solid(rect(-6, -52, 60, 16, 6), kSteel, 3);
+  c.solid(rect(-6, -52, 14, 40, 6), kSteel, 3);
+  c.solid(rect(-112, 14, 64, 18, 6), kSteel, 3);
+  c.solid(rect(-146, 6, 38, 42, 10), kSteel, 3.5);
+  c.fill(rect(-136, 14, 18, 26, 6), kCharcoal);
 }
 
-// The hose runs on to the right, past the edge of the screen from wherever the gun is held.
+// The curly hose from the gun's back to its coupling, in a share of the way along it.
 Point hoseAt(double t) {
-  const Points bends = curve({{62, -14}, {170, -75}, {380, -135}, {700, -90}, {1000, -120}, {1260, -100}});
-  const double place = t * double(bends.size() - 2);
-  return lerp(bends[size_t(place)], bends[size_t(place) + 1], place - int(place));
+  const Points bends = curve({{62, -14}, {100, -20}, {122, -44}, {112, -70}, kHoseEnd});
+  const double place = t * double(bends.size() - 1);
+  const size_t at = std::min(size_t(place), bends.size() - 2);
+  return lerp(bends[at], bends[at + 1], place - double(at));
 }
 
 // Frame 0 is at rest; in the others gulps of fuel travel along the hose.
 void heldGun(Canvas& c, int frame) {
-  constexpr int kGulps = 5, kSteps = 80;
+  constexpr int kGulps = 2, kSteps = 40;
   Points hose;
   for (int i = 0; i <= kSteps; ++i) hose.push_back(hoseAt(double(i) / kSteps));
   c.tube(hose, kHose, 13, 2.5);
-  for (int i = 1; frame > 0 && i <= kGulps; ++i) {
-    const Point at = hoseAt((i - double(frame) / kGunFrames) / kGulps);
-    c.solid(circle(at, 15), kHose, 2.5);
-    c.fill(circle(at, 8), kYellow);
+  for (int i = 0; frame > 0 && i < kGulps; ++i) {
+    const Point at = hoseAt(1 - (i + double(frame) / kGunFrames) / kGulps);
+    c.solid(circle(at, 11), kHose, 2.5);
+    c.fill(circle(at, 6), kYellow);
   }
+  c.solid(circle(kHoseEnd, 12), kSilver, 3);
   gun(c);
+}
+
+void hungGun(Canvas& c) {
+  gunHolder(c);
+  const auto scope = c.at(kRestingGun);
+  heldGun(c, 0);
 }
 
 void gauge(Canvas& c) {
@@ -140,7 +157,8 @@ void tyrePump(Canvas& c, int frame) {
 }
 
 void addGun(Pack& pack, const std::string& name, int frame) {
-  static constexpr Size kSize{1400, 280};
+  // Wide enough that the spout, 113 to the left of the grip, lies inside, with the grip 11% from the left.
+  static constexpr Size kSize{1200, 280};
   pack.picture(name, kSize, [=](Canvas& c) {
     const auto anchor = c.at({kSize.w * 0.11, kSize.h * 0.63});
     heldGun(c, frame);
@@ -152,9 +170,7 @@ void addStation(Pack& pack) {
   pack.screen("V2_BG.png", forecourt);
   pack.cut("V2_PetrolPump.png", kPump, kPumpSize, pump);
   pack.cut("V2_PetrolPumpO1.png", kPump, kPumpSize, hungGun);
-  pack.cut("V2_PetrolPumpO2.png", kPump, kPumpSize, [](Canvas& c) {
-    c.tube(Path({1110, 392}).bend({1140, 392}, {1170, 360}), kHose, 13, 2.5);
-  });
+  pack.cut("V2_PetrolPumpO2.png", kPump, kPumpSize, gunHolder);
   pack.cut("V2_PetrolPumpO3.png", kPump + Point{2, -5}, [](Canvas& c) {
     c.solid(rect(884, 566, 26, 56, 8), kCharcoal, 3);
     for (int x : {890, 1100}) c.solid(rect(x, 378, 18, 28, 5), kSteel, 3);

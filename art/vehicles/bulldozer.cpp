@@ -69,6 +69,7 @@ void describe(Model& m) {
                 .wash = {{434, 120}, {651, 410}},
                 .water = {628, 387},
                 .tyres = {{164, 14}},
+                .washTyres = {{170, 16}},
                 .cap = {61, 267}};
 
   addShadow(m, -230, 660, 46);

@@ -124,9 +124,10 @@ void describeCrane(Model& m) {
                 .wash = {{470, 141}, {671, 510}},
                 .water = {650, 461},
                 .tyres = {{164, -45}},
+                .washesInItsOwnTyres = false,
                 .cap = {58, 204}};
   // The car wash shows the drill rig's track under the crane, so the two are alike.
-  const Box track{-176, 23, 356, 124};
+  const Box track{-173, 23, 356, 124};
 
   addShadow(m, track.x - 26, track.right() + 58, track.y);
   m.bone("hook", kTip);

@@ -55,6 +55,7 @@ void describe(Model& m) {
                 .wash = {{497, 98}, {651, 460}},
                 .water = {634, 452},
                 .tyres = {{166, 47}},
+                .washTyres = {{178, 47}},
                 .cap = {77, 212}};
 
   addShadow(m, -210, 230, 40);

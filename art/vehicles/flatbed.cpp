@@ -94,6 +94,7 @@ Standing standingWith(Size size, Point cap) {
           .wash = {{497, 117}, {551, 370}},
           .water = {551, 352},
           .tyres = {{631, 35}, {291, 25}, {137, 25}},
+          .washTyres = {{631, 35}, {291, 30}, {137, 30}},
           .cap = cap};
 }
 

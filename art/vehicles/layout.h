@@ -25,16 +25,24 @@ struct Standing {
   double scale = 1;  // of the skeleton
   Size size;         // of the picture; everything but the tyres must fit it
   Place pump, wash;
-  Point water;   // in the wash
-  Points tyres;  // or the one track; from the picture's corner, as the pump has them
-  Point cap;     // from the picture's corner
+  Point water;                      // in the wash
+  Points tyres;                     // or the one track; from the picture's corner, as the pump has them
+  Points washTyres{};               // as the wash has them, where it places them otherwise
+  bool washesInItsOwnTyres = true;  // false where the wash gives it another vehicle's
+  Point cap;                        // from the picture's corner
 
   // The picture's centre from the skeleton's origin. The picture registers with the skeleton at the pump,
   // where the two replace each other twice, once as the vehicle rolls to a stop; the wash places the picture
-  // a few units off, and the wash's tyres too.
+  // a few units off, and the wash's tyres too. Each tyre is cut half way between the two (washOffset).
   Point centre() const { return pump.picture - pump.skeleton; }
   Point corner() const { return centre() - Point{size.w, size.h} * 0.5; }
   Point inVehicle(Point inPicture) const { return (corner() + inPicture) * (1 / scale); }
+  // How much further from the skeleton's wheel the wash stands a tyre than the pump, in the layer.
+  Point washOffset(std::size_t tyre) const {
+    if (!washesInItsOwnTyres) return {};
+    const Point placed = washTyres.empty() ? tyres.at(tyre) : washTyres.at(tyre);
+    return (wash.picture - wash.skeleton) - centre() + placed - tyres.at(tyre);
+  }
 };
 
 }  // namespace art

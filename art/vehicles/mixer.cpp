@@ -162,6 +162,7 @@ void describeMixer(Model& m) {
                 .wash = {{544, 142}, {531, 410}},
                 .water = {531, 398},
                 .tyres = {{677, 39}, {308, 32}, {181, 32}},
+                .washTyres = {{677, 39}, {308, 37}, {181, 37}},
                 .cap = {284, 221}};
   const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
       back{m.tyre(3).x, kAxleHeight};

@@ -1,5 +1,7 @@
 // Everything that is made from a model.
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "vehicles/cargo.h"
 #include "vehicles/fittings.h"
@@ -14,13 +16,19 @@ bool isSolid(Role role) { return role.piece != kNoPiece; }
 
 // The parts of one picture. A scene draws it over the pictures `beneath`, so where the skeleton has a part
 // of those in front, that part is painted on this picture too.
-Drawing layerOf(const Model& m, const Test& own, const Test& beneath) {
+// A slot may be drawn in another of its frames than the first, by name.
+Drawing layerOf(const Model& m, const Test& own, const Test& beneath,
+                const std::map<std::string, std::string>& frames = {}) {
   Drawing layer = [](Canvas&) {};
   bool begun = false;
   for (const Rig::Slot& slot : m.rig.slots) {
     if (!slot.shown) continue;
     const Role role = m.roles.at(slot.name);
-    const Drawing& part = slot.frames.front().drawing;
+    const auto named = frames.find(slot.name);
+    const auto frame = named == frames.end()
+                           ? slot.frames.end()
+                           : std::ranges::find(slot.frames, named->second, &Rig::Frame::name);
+    const Drawing& part = (frame == slot.frames.end() ? slot.frames.front() : *frame).drawing;
     if (own(role)) {
       layer = [layer, &part](Canvas& c) { layer(c), part(c); };
       begun = true;
@@ -109,16 +117,38 @@ void addWaterLayer(Pack& pack, const Model& m) {
   });
 }
 
+// The frames in which the belts of a track show in Run_Front, so many seconds into its loop.
+std::map<std::string, std::string> beltsAt(const Model& m, double seconds) {
+  const Animation& driving = m.rig.animations.at("Run_Front");
+  const Animation::Timelines& keyed = driving.timelines();
+  std::map<std::string, std::string> frames;
+  for (const Model::Belt& belt : m.belts) {
+    const auto timeline = keyed.find({Animation::Channel::Attachment, belt.slot});
+    if (timeline == keyed.end()) continue;
+    const double at = std::fmod(seconds, driving.seconds());
+    for (const auto& key : timeline->second.frames) {
+      if (key.time <= at) frames[belt.slot] = key.value;
+    }
+  }
+  return frames;
+}
+
 void addTyres(Pack& pack, const Model& m) {
   const Standing& s = m.standing;
   const int count = int(s.tyres.size());
-  // A track has a second frame, which the scenes only ever show standing still.
+  // A track has a second frame, which the pump shows once the vehicle has stopped: there it takes the place
+  // of the skeleton, which has looped Run_Front from the scene's start and draws its last frame 3.5 s in,
+  // less one frame. The wash shows the first, as the skeleton starts Run_Front there to drive off.
+  constexpr double kStopped = 3.5 - 1.0 / 60;
   for (int index = 1; index <= std::max(count, 2); ++index) {
     const int tyre = std::min(index, count);
     const Drawing layer = layerOf(
-        m, [tyre](Role role) { return role.tyre == tyre; }, [tyre](Role role) { return role.tyre < tyre; });
+        m, [tyre](Role role) { return role.tyre == tyre; }, [tyre](Role role) { return role.tyre < tyre; },
+        count == 1 && index == 2 ? beltsAt(m, kStopped) : std::map<std::string, std::string>{});
+    // The pump and the wash stand a tyre a few units apart against the skeleton: each is off by half of it.
+    const Point apart = s.washOffset(std::size_t(tyre - 1));
     pack.cut(numbered(numbered("V2_Truck%d", m.number) + "Tyre%d.png", index), s.corner() + s.tyres[tyre - 1],
-             placed(layer, {}, s.scale));
+             placed(layer, m.skeletonShift * s.scale - apart * 0.5, s.scale));
   }
 }
 

@@ -60,6 +60,7 @@ void describe(Model& m) {
                 .wash = {{546, 106}, {651, 410}},
                 .water = {643, 396},
                 .tyres = {{251, 44}},
+                .washTyres = {{241, 44}},
                 .cap = {127, 277}};
 
   addShadow(m, -215, 360, 52);

@@ -54,6 +54,7 @@ void describe(Model& m) {
                 .wash = {{448, 42}, {631, 380}},
                 .water = {605, 380},
                 .tyres = {{206, 133}},
+                .washTyres = {{186, 133}},
                 .cap = {101, 336}};
 
   addShadow(m, -230, 250, 106);

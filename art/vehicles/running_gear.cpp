@@ -53,20 +53,22 @@ void addShadow(Model& m, double left, double right, double ground) {
   });
 }
 
+// Twelve lugs, a multiple of the bolts, and few edges of strong contrast inside the tyre: the standing
+// picture takes the place of a skeleton that is a frame along its way, with its wheels at any point of their
+// turn, so a wheel must look much the same a few units or a part of a turn off.
 void drawWheel(Canvas& c, Point centre, double radius, Color hub) {
-  constexpr int kLugs = 14;
-  Shape tyre = circle(centre, radius * 0.94);
+  constexpr int kLugs = 12;
+  Shape tyre = circle(centre, radius * 0.96);
   for (int i = 0; i < kLugs; ++i) {
-    tyre += rect(around(centre + Point{radius * 0.88, 0}, radius * 0.24, radius * 0.24), radius * 0.07)
+    tyre += rect(around(centre + Point{radius * 0.9, 0}, radius * 0.2, radius * 0.26), radius * 0.08)
                 .turned(i * 360.0 / kLugs, centre);
   }
   c.fill(tyre, kRubber);
-  c.fill(circle(centre, radius * 0.87), kCharcoal);
-  c.stroke(circle(centre, radius * 0.7), lighter(kCharcoal, 0.1), radius * 0.05);
-  c.solid(circle(centre, radius * 0.54), hub, radius * 0.055);
+  c.fill(circle(centre, radius * 0.8), mix(kRubber, kCharcoal, 0.5));
+  c.solid(circle(centre, radius * 0.5), hub, radius * 0.05);
   for (int i = 0; i < kBolts; ++i)
-    c.fill(circle(centre + polar(radius * 0.36, 90 + i * 360.0 / kBolts), radius * 0.06), outlineOf(hub));
-  c.solid(circle(centre, radius * 0.18), lighter(hub, 0.45), radius * 0.04, outlineOf(hub));
+    c.fill(circle(centre + polar(radius * 0.33, 90 + i * 360.0 / kBolts), radius * 0.055), darker(hub, 0.12));
+  c.fill(circle(centre, radius * 0.16), lighter(hub, 0.35));
 }
 
 void addWheel(Model& m, Model::Role role, Point centre, double radius, Color hub) {

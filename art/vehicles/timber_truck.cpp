@@ -39,9 +39,11 @@ void describe(Model& m) {
                 .wash = {{518, 93}, {551, 370}},
                 .water = {551, 352},
                 .tyres = {{631, 35}, {291, 25}, {137, 25}},
+                .washesInItsOwnTyres = false,
                 .cap = {460, 99}};
-  const Point front{m.tyre(1).x, kAxleHeight}, middle{m.tyre(2).x, kAxleHeight},
-      back{m.tyre(3).x, kAxleHeight};
+  // Where the orange flatbed's tyres land on it in the wash, whose own at the pump are cut around them: from
+  // the flatbed's wheels at its scale, 0.95, and the half of its own two scenes' difference that they take.
+  const Point front{205, kAxleHeight}, middle{-56.5, 51.4}, back{-175, 51.4};
 
   addShadow(m, -285, 335, kAxleHeight - kWheelRadius);
   // The frame runs on under the cab, which hides its end, so that the piece has its middle on its target.
@@ -59,7 +61,8 @@ void describe(Model& m) {
                 .trim = kCream,
                 .faceSize = 0.8,
                 .iris = kBark};
-  addLorryCab(m, Cabin, cab, front, kWheelRadius - 5);
+  // The cab's arch keeps to where the wheel stands at the pump, 2 further right: the puzzle's cab is cut so.
+  addLorryCab(m, Cabin, cab, {m.tyre(1).x, kAxleHeight}, kWheelRadius - 5);
   addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
   addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
   addWheel(m, {BackWheel, 3}, back, kWheelRadius);

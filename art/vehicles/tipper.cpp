@@ -232,6 +232,7 @@ void describe(Model& m) {
                 .wash = {{566, 111}, {554, 390}},
                 .water = {553, 365},
                 .tyres = {{607, 59}, {232, 57}},
+                .washTyres = {{607, 59}, {234, 57}},
                 .cap = {438, 112}};
   const Point front{m.tyre(1).x, kAxleHeight}, back{m.tyre(2).x, kAxleHeight};
   m.bone("tub", kHinge);

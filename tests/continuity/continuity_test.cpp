@@ -48,6 +48,26 @@ constexpr const char* kOnTheSlide =
 constexpr const char* kTurnsAsItFlies =
     "it turns by -30 degrees as it flies, and lands on the place of one drawn upright from the same picture";
 
+// Where the standing picture and the skeleton replace each other, the skeleton is on the move. It drives in
+// 900 in 3 s and hides in the frame in which the picture shows, so the frame before draws it 5 behind; it
+// drives off 1300 (on tracks 1200) in 4 s from the frame in which it shows, so that frame draws it 5 ahead.
+// Its wheels and tracks turn as they roll, and the picture's stand still. Where the wash stands the picture
+// or its tyres otherwise against the skeleton than the pump, each tyre is cut half way between the two: 2's
+// track is 9 off at both, 7's 6, 8's 9, 12's tyres 14, 13's 5, 14's 4 (the others' 0 to 6). A track's links,
+// and the lugs and bolts of the smaller wheels, then differ where they show.
+constexpr const char* kTyresDriveIn =
+    "the skeleton, 5 behind with its wheels and links turned as they roll, hides as the standing picture "
+    "shows; the tyres stand half way between where the pump and the wash place them against the skeleton";
+constexpr const char* kTyresDriveOff =
+    "the skeleton shows 5 ahead as the standing picture hides, and its wheels and tracks stand wherever "
+    "their "
+    "turn has come to: it has looped Run_Front since the scene was built, and drives off whenever the "
+    "child's "
+    "last tap ends";
+constexpr const char* kTyresLeaveTheWash =
+    "the skeleton shows 5 ahead as the standing picture hides; the tyres stand half way between where the "
+    "pump and the wash place them against the skeleton";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -82,6 +102,30 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View3, {}, "V3_Dust%d.png", 0, false, 0,
      "the foam step's 255th move sets every dust spot's opacity to 0 in one frame, with no fade; what shows of a "
      "spot between the bubbles, then at 255, goes at once",
+     "into nothing"},
+    {ScreenId::View2, {2, 7, 8, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {}, "V2_Truck%dTyre1.png", 0, false, 0, kTyresDriveOff, "into nothing"},
+    {ScreenId::View2, {}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveOff, "into nothing"},
+    {ScreenId::View2, {}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveOff, "into nothing"},
+    {ScreenId::View2, {}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveOff, "into nothing"},
+    {ScreenId::View2, {}, "V2_Truck%dTyre5.png", 0, false, 0, kTyresDriveOff, "into nothing"},
+    {ScreenId::View3, {2, 7, 8}, "V2_Truck%dTyre1.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
+    {ScreenId::View3, {12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
+    {ScreenId::View3, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
+    {ScreenId::View3, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
+    // The fuel gun rests on the pump where it flies back to, at the pump's position, as it is held.
+    {ScreenId::View2, {1, 2, 3, 4, 6, 9, 10, 16, 17, 18, 19}, "V2_UseTool1.png", 0, true, 0,
+     "the gun is made under the finger as it presses at the drag hint's start, (830, 483), and is the gun on "
+     "the pump; but the vehicle's picture, drawn over the pump, reaches past x 824 there, so it is what lies "
+     "on top under the finger",
+     "carrying"},
+    {ScreenId::View2, {}, "V2_UseTool1.png", 0, false, 0,
+     "the gun flies back in 0.5 s to the pump's position (950, 503), from the tank or from where it was let "
+     "go, and is put off the screen in the frame in which it arrives, as the pump's picture takes back the "
+     "gun that rests there as it is held: it is last seen a thirtieth of its flight short, 8 to 24 from the "
+     "tanks and up to 40 from a corner of the screen",
      "into nothing"},
     // The house.
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0,
@@ -687,80 +731,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
-    // The petrol station.
-    {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_PetrolPumpO1.png", 305, true, 0, "is replaced, jumping up to 304, at up to 7.9 times the size, looking different (60% of it)", nullptr, true},
-    {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_PetrolPumpO2.png", 305, true, 0, "is replaced, jumping up to 304, at up to 7.9 times the size, looking different (60% of it)", nullptr, true},
-    {ScreenId::View2, {1}, "V2_Truck1Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_UseTool1.png", 570, true, 0, "is carried, slipping up to 565 from where it was picked, at up to 12.7 times the size", "carrying"},
-    {ScreenId::View2, {3}, "V2_Truck3Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {3}, "V2_Truck3Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {4}, "V2_Truck4Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {7}, "V2_Truck7Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {9}, "V2_Truck9Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {9}, "V2_Truck9Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {9}, "V2_Truck9Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {9}, "V2_Truck9Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {10}, "V2_Truck10Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {10}, "V2_Truck10Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {10}, "V2_Truck10Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {10}, "V2_Truck10Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {11}, "V2_Truck11Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {12}, "V2_Truck12Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {12}, "V2_Truck12Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {12}, "V2_Truck12Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {12}, "V2_Truck12Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {13}, "V2_Truck13Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {13}, "V2_Truck13Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {14}, "V2_Truck14Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {16}, "V2_Truck16Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {16}, "V2_Truck16Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {17}, "V2_Truck17Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {17}, "V2_Truck17Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {17}, "V2_Truck17Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {17}, "V2_Truck17Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {18}, "V2_Truck18Tyre5.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {19}, "V2_Truck19Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {19}, "V2_Truck19Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View2, {19}, "V2_Truck19Tyre3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View2, {19}, "V2_Truck19Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    // The car wash.
-    {ScreenId::View3, {2}, "V2_Truck2Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {3}, "V2_Truck3Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {3}, "V2_Truck3Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {4}, "V2_Truck4Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {7, 11}, "V2_Truck7Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {8}, "V2_Truck8Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {9}, "V2_Truck9Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {9}, "V2_Truck9Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {10}, "V2_Truck10Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {10}, "V2_Truck10Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {12}, "V2_Truck12Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {12}, "V2_Truck12Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {12}, "V2_Truck12Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {13}, "V2_Truck13Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {13}, "V2_Truck13Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {14}, "V2_Truck14Tyre1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {14}, "V2_Truck14Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {14}, "V2_Truck14Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {14}, "V2_Truck14Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {17, 19}, "V2_Truck17Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {17, 19}, "V2_Truck17Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {18}, "V2_Truck18Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {18}, "V2_Truck18Tyre3.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {18}, "V2_Truck18Tyre4.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View3, {18}, "V2_Truck18Tyre5.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The house.
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The park.
