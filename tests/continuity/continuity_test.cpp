@@ -376,6 +376,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
     // The school.
+    {ScreenId::View7, {8}, "SV_Piller%d.png", 45, true, 0, "each pile hangs 57 above its hole with its top where the pile driver's first blow strikes, the blow that the house's standing piles share, and at that blow is set 55 lower at once in its driven picture, the one that steps 9 and 10 stand under the slab, whose far edge it may not rise above: with its foot in the hole its top drops 82, so it reads as moved 41 at 2.7 times the size, its picture changed (35% of it)", nullptr, true},
     {ScreenId::View7, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -742,22 +743,11 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
-    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller10.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller2.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller3.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller4.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller5.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller6.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller7.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller8.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller9.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     // The water park.
     {ScreenId::View8, {1}, "house", 5, false, 0,
      "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "
