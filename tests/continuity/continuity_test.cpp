@@ -318,10 +318,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
-    {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 95,
+    {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 180,
      "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
      "at 0.8), and lie on it, 115 from there, in the slots that the school's truck shows too: that truck faces "
-     "the other way, so that they lie mirrored",
+     "the other way, and both steps turn their trees by -90, so that here they lie mirrored across the trunk, "
+     "the crown at the same end: that reads as mirrored and turned 180",
      nullptr, false, false, true},
     {ScreenId::View5, {2}, "PV_BreakTree.png", 105, true, 0,
      "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
@@ -742,11 +743,9 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
-    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
-    {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
     // The water park.
     {ScreenId::View8, {1}, "house", 5, false, 0,
