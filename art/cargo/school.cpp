@@ -19,14 +19,18 @@ constexpr Stand kStand13{{294, 22}}, kStand16{{880, -10}}, kStand18{{294, 22}};
 
 void addDebris(Loads& loads) {
   // Both trees lie on the rim of the skip just as they land, at (758, 635) on the site, at 0.7 of their
-  // size and turned a quarter to the left, by a truck that stands at (800, 342) at 0.8: whole, over its side.
+  // size and turned a quarter to the left, by a truck that stands at (800, 342) at 0.8: whole, over its side,
+  // and their attachments carry the turn.
   // The park's first two trees show in these slots too.
   for (const char* slot : {"Tree_1", "Tree_2"}) {
-    loads.addOutside(kWasteTruck, slot, [](Canvas& c) {
-      constexpr Point kLanding{758, 635}, kTruck{800, 342};
-      constexpr double kFlown = 0.7, kShown = 0.8;
-      c.place(felledTree, (kLanding - kTruck) * (1 / kShown), kFlown / kShown, 90);
-    });
+    loads.addTurned(
+        kWasteTruck, slot,
+        [](Canvas& c) {
+          constexpr Point kLanding{758, 635}, kTruck{800, 342};
+          constexpr double kFlown = 0.7, kShown = 0.8;
+          c.place(felledTree, (kLanding - kTruck) * (1 / kShown), kFlown / kShown, 90);
+        },
+        90, true);
   }
   loads.add(kWasteTruck, "Break_House_%d", 16, [](Canvas& c, int n) {
     // About where the wreck lands, (758, 635) on the site.

@@ -318,10 +318,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
-    {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 95,
+    {ScreenId::View5, {15}, "PV_PopupU1T2.png", 50, false, 0, "the drop jumps the dragged piece from under the finger to (528, 372), 30 high, in 0.5 s, while the finger, dragged to that point too, goes on at about its pace: near the top of the jump the watcher takes it for one still carried, up to 30 above the finger and 20 more, by which the piece stands above the middle of its picture: up to 50", "carrying"},
+    {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "the drop jumps the dragged piece from under the finger to (528, 372), 30 high, in 0.5 s, while the finger, dragged to that point too, goes on at about its pace: near the top of the jump the watcher takes it for one still carried, up to 30 above the finger and 20 more, by which the piece stands above the middle of its picture: up to 50", "carrying"},
+    {ScreenId::View5, {15}, "PV_PopupU1T5.png", 50, false, 0, "the drop jumps the dragged piece from under the finger to (528, 372), 30 high, in 0.5 s, while the finger, dragged to that point too, goes on at about its pace: near the top of the jump the watcher takes it for one still carried, up to 30 above the finger and 20 more, by which the piece stands above the middle of its picture: up to 50", "carrying"},
+    {ScreenId::View5, {2}, "PV_Tree33.png", 120, true, 180,
      "the trees land at (319, 509), their middles 70 under the rim of the skip (608, for a truck at (114, 278) "
      "at 0.8), and lie on it, 115 from there, in the slots that the school's truck shows too: that truck faces "
-     "the other way, so that they lie mirrored",
+     "the other way, and both steps turn their trees by -90, so that here they lie mirrored across the trunk, "
+     "the crown at the same end: that reads as mirrored and turned 180",
      nullptr, false, false, true},
     {ScreenId::View5, {2}, "PV_BreakTree.png", 105, true, 0,
      "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
@@ -376,6 +380,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
     // The school.
+    {ScreenId::View7, {8}, "SV_Piller%d.png", 45, true, 0, "each pile hangs 57 above its hole with its top where the pile driver's first blow strikes, the blow that the house's standing piles share, and at that blow is set 55 lower at once in its driven picture, the one that steps 9 and 10 stand under the slab, whose far edge it may not rise above: with its foot in the hole its top drops 82, so it reads as moved 41 at 2.7 times the size, its picture changed (35% of it)", nullptr, true},
     {ScreenId::View7, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -487,6 +492,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, false, 0, "each brick is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 0.9 to 1.8 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateWall%d.png", 5, false, 0, "each gate-wall piece is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 2.2 to 2.7 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateS%d.png", 5, false, 0, "each gate bar is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 3.1 to 3.6 s after the tap, as the front wall fades in until 4.3 s and the gate from 3.8 to 4.8 s", "into nothing"},
+    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "the gate bars all leave from (327, 267), 0.1 s apart, each to a random x from 118 to 871 at y 12, 260 high, turning to 90 in 0.5 s: the bar before, 0.1 s on its way, can still lie over the next one's slot, which then shows cut to what it leaves in sight: up to 2.2 times the size"},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, 0,
      "the old foundation lies under the old house, both placed at (264, 381), so at 0.7 it lands 97 to 162 "
@@ -733,31 +739,13 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The house.
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    // The park.
-    {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
-    {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
-    {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
     // The bridge.
     {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
-    {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
-    {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
-    {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, true, 0, "leaves the vehicle, at up to 1.5 times the size"},
-    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller10.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller2.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller3.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller4.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller5.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller6.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller7.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller8.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
-    {ScreenId::View7, {8}, "SV_Piller9.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
     // The water park.
     {ScreenId::View8, {1}, "house", 5, false, 0,
      "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "

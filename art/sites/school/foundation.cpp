@@ -94,11 +94,6 @@ void levelSand(Canvas& c) {
 
 void drilledHole(Canvas& c) { hole(c, {}, 27, 11, darker(kFill, 0.22)); }
 
-void collar(Canvas& c) {
-  c.solid(ellipse({0, -2}, 34, 14), darker(kFill, 0.15), 2);
-  c.fill(ellipse({}, 25, 10), darker(kFill, 0.4));
-}
-
 void backFormwork(Canvas& c) {
   constexpr Point kRise{0, 14};
   const auto farFoot = [=](int across) { return kView.at(kSlabTop, across, 1) - kRise; };
@@ -150,7 +145,8 @@ void addPictures(Pack& pack) {
   pack.cut("SV_SandHall.png", {}, drilledHole);
   pack.cut("SV_HallEXtra1.png", {}, spoil);
   for (int n = 1; n <= kPiles; ++n) {
-    pack.cut(numbered("SV_PillerH%d.png", n), {}, collar);
+    // A driven pile stands in its hole, and the ring about it is the hole's own.
+    pack.cut(numbered("SV_PillerH%d.png", n), {}, drilledHole);
     pack.cut(numbered("SV_Piller%d.png", n), {}, squeezedPile(57, 112));
     pack.cut(numbered("SV_Piller%dA1.png", n), {}, squeezedPile(2, 30));
   }
