@@ -68,6 +68,13 @@ constexpr const char* kTyresLeaveTheWash =
     "the skeleton shows 5 ahead as the standing picture hides; the tyres stand half way between where the "
     "pump and the wash place them against the skeleton";
 
+// The bridge's last trucks show at once where they start and carry their loads where the pieces leave.
+constexpr const char* kCabInSight =
+    "the truck is shown at once at (-224, 254), at opacity 254, and stops 700 to the right; its load has "
+    "to lie where the pieces start, the tiles at x 299 to 553, the lights and trees at (424, 489), so the "
+    "bed's middle is at x -274 as it shows and its front end at -84: the cab ahead of it, which the bed "
+    "leaves in sight, shows at once with nothing in its place";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -371,6 +378,23 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {14}, "BV_Tiles.png", 5, false, 0, "each tile is hidden at its random spot, x 341 to 681 and y 652 to 692, as it lands", "into nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 445, true, 95, "each tile starts at a random x from 299 to 553, up to 127 from the middle of the stack on the truck, whose fourteen tiles lie up to 20 above and below where they start; one leaves every 0.1 s as another, turned to 90, is hidden at its random spot, up to 443 away", nullptr},
     {ScreenId::View6, {14}, "BV_FootPath1.png", 250, true, 95, "the footpaths start to fade in 0.8 s after the tap, as the eighth tile leaves the truck and the first, turned to 90, is hidden at its spot", nullptr, false, true},
+    {ScreenId::View6, {14}, "BV_FootPath1.png", 515, true, 95,
+     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
+     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the left footpath at (166, 559) "
+     "draws, (214, 556), is up to 487, and a frame before it lands it is up to 8 short and 26 off its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View6, {14}, "BV_FootPath2.png", 520, true, 95,
+     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
+     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the right footpath at (871, "
+     "559) draws, (810, 556), is up to 489, and a frame before it lands it is up to 8 short and 26 off its leap "
+     "of 260",
+     nullptr, false, true},
+    {ScreenId::View6, {14, 16}, "Vehicle_9_Orange", 5, false, 0, kCabInSight, "from nothing"},
+    {ScreenId::View6, {15}, "Vehicle_9", 5, false, 0, kCabInSight, "from nothing"},
+    {ScreenId::View6, {16}, "Vehicle_9_Orange", 5, false, 0,
+     "the truck drives back by 700 and is hidden at once at (-224, 254), its cab in sight as it was when it "
+     "showed there, 0.3 s before the scene changes",
+     "into nothing"},
     {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen", nullptr, false, false, true},
     {ScreenId::View6, {16}, "BV_Tree.png", 50, false, 0, "trees 4 to 6 stand flipped in x and the flying ones do not; a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle", nullptr, false, false, true},
     // Step 18.
@@ -737,9 +761,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
-    // The bridge.
-    {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
-    {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "each tree lands on the skip's rim turned -90, where its slot shows the same tree drawn lying in an unturned picture: it looks the same, but reads as turned 90 and, measured before the turn, 1.7 times the size"},
     {ScreenId::View7, {8}, "SV_SandHall.png", 5, false, 0, "each drilled hole is replaced by the driven pile's collar, a paler ring with a smaller mouth: looking different (70% of it)", nullptr, true},
