@@ -756,8 +756,13 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The house.
+    {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
+    {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The park.
+    {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
+    {ScreenId::View5, {8, 10}, "Vehicle_9_Orange", 5, false, 0, "shows at once at its start point, (-300, 163) at scale 0.7, and is 598 wide, so its leading end, to x 37, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
+    {ScreenId::View5, {11}, "Vehicle_9", 5, false, 0, "shows at once at its start point, (-300, 163) at scale 0.7, and is 649 wide, so its leading end, to x 38, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
@@ -787,6 +792,8 @@ const std::vector<ForcedJump> kNotYetMended{
      "from nothing"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
+    {ScreenId::View9, {12, 13, 14, 16}, "Vehicle_9", 5, false, 0, "shows at once at its start point, (-199, 6) at scale 0.7, and is 648 wide, so its leading end, to x 138, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
+    {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
      "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "

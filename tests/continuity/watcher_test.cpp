@@ -187,7 +187,7 @@ TEST_F(WatcherTest, SeesWhatShowsFromNothingByWhatOfItIsOnTheScreen) {
     truck->setVisible(each.comes);
     step(10);
     EXPECT_EQ(faults(), each.expected) << "a truck " << (each.comes ? "shows" : "goes") << " with "
-                                       << each.onScreen / 400 << " of it on the screen";
+                                       << std::lround(each.onScreen / 4) << " % of it on the screen";
   }
 }
 
