@@ -533,6 +533,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {5}, "River Plant 1.png", 5, false, 0, "each plant is hidden where it lands, at (-71, 40), 0.5 s after it leaves, while the bank fades in over 2.2 s from the tap", "into nothing"},
     {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "each plank is hidden where it lands, at a random x from 14 to 554 and y from 200 to 546, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 5, false, 0, "each stone is hidden where it lands, 0.8 s after it leaves, at a random x from 14 to 554 and y from 200 to 546 in the garden, or from 843 to 1006 and 55 to 85 along the road", "into nothing"},
+    {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0,
+     "brick k is hidden where it lands 0.8 s after it leaves, in the call that throws brick k + 8: from the ninth "
+     "on, one is hidden at a random x from -36 to 572 and y from 325 to 391 in the frame in which the next shows "
+     "at a random x from 613 to 958 at y 333, as little as 41 away, while the slot that it leaves lies on "
+     "the load from (726, 347) to (845, 370), up to 235 from it; the landed brick is taken for the one that "
+     "shows, and the slot goes with nothing in its place",
+     "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "each roof brick is hidden where it lands, at a random x from -36 to 572 and y from 325 to 391, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {10}, "Free", 5, false, 0,
      "the crane's wheel, let go of its slings at (266, 189), is hidden as the pop-up starts to open, and the "
@@ -790,7 +797,6 @@ const std::vector<ForcedJump> kNotYetMended{
      "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
      "and so pairs nothing with it",
      "from nothing"},
-    {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
     {ScreenId::View9, {12, 13, 14, 16}, "Vehicle_9", 5, false, 0, "shows at once at its start point, (-199, 6) at scale 0.7, and is 648 wide, so its leading end, to x 138, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
