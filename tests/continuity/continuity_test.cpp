@@ -391,6 +391,19 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     {ScreenId::View6, {14, 16}, "Vehicle_9_Orange", 5, false, 0, kCabInSight, "from nothing"},
     {ScreenId::View6, {15}, "Vehicle_9", 5, false, 0, kCabInSight, "from nothing"},
+    // The same trucks at the park and in the town, whose loads the bridge places on them.
+    {ScreenId::View5, {8, 10}, "Vehicle_9_Orange", 5, false, 0,
+     "the truck is shown at once at (-300, 163) and drives 800 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 34 as it shows",
+     "from nothing"},
+    {ScreenId::View5, {11}, "Vehicle_9", 5, false, 0,
+     "the truck is shown at once at (-300, 163) and drives 800 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 38 as it shows",
+     "from nothing"},
+    {ScreenId::View9, {12, 13, 14, 16}, "Vehicle_9", 5, false, 0,
+     "the truck is shown at once at (-199, 6) and drives 900 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 138 as it shows",
+     "from nothing"},
     {ScreenId::View6, {16}, "Vehicle_9_Orange", 5, false, 0,
      "the truck drives back by 700 and is hidden at once at (-224, 254), its cab in sight as it was when it "
      "showed there, 0.3 s before the scene changes",
@@ -768,8 +781,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The park.
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
-    {ScreenId::View5, {8, 10}, "Vehicle_9_Orange", 5, false, 0, "shows at once at its start point, (-300, 163) at scale 0.7, and is 598 wide, so its leading end, to x 37, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
-    {ScreenId::View5, {11}, "Vehicle_9", 5, false, 0, "shows at once at its start point, (-300, 163) at scale 0.7, and is 649 wide, so its leading end, to x 38, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T4.png", 50, false, 0, "is carried up to 48 from the finger, not under it", "carrying"},
     {ScreenId::View5, {15}, "PV_PopupU1T5.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
@@ -798,7 +809,6 @@ const std::vector<ForcedJump> kNotYetMended{
      "and so pairs nothing with it",
      "from nothing"},
     // The town.
-    {ScreenId::View9, {12, 13, 14, 16}, "Vehicle_9", 5, false, 0, "shows at once at its start point, (-199, 6) at scale 0.7, and is 648 wide, so its leading end, to x 138, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
