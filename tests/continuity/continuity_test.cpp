@@ -258,6 +258,12 @@ const std::vector<ForcedJump> kForcedJumps{
      "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
      "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
+    {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0,
+     "front-wall part k is hidden where it lands, at a random x from -97 to 1136 and y 234, 0.8 s after it "
+     "leaves, in the call that shows part k + 8 at (430, 269) and hides its slot, which lies on the load at "
+     "(423, 250): from the ninth on, a part that lands near x 430 is nearer to the one that shows than the slot "
+     "is and is taken for it, and the slot goes with nothing in its place",
+     "into nothing"},
     {ScreenId::View4, {19}, "HV_SwimPoolPart1.png", 250, true, 95,
      "the first pool piece lands at 0.9 s, as the pool behind it starts to fade in from 0.8 s: from its landing "
      "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
@@ -778,7 +784,6 @@ const std::vector<ForcedJump> kNotYetMended{
     // The house.
     {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
-    {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The park.
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View5, {15}, "PV_PopupU1T2.png", 35, false, 0, "is carried, slipping up to 34 from where it was picked", "carrying"},
