@@ -387,7 +387,7 @@ bool Watcher::inSightAlone(Loose& loose) {
 void Watcher::judgeAlone(Loose& loose, bool came) {
   const Sighting& seen = loose.seen;
   const Key key{seen.node, seen.slot};
-  if (loose.pickedUp || !inSightAlone(loose) || seen.alpha < kFull) return;
+  if (loose.pickedUp || seen.alpha < kFull || !inSightAlone(loose)) return;
   // What shrinks away, fades away, or grows or fades in from nothing, is seen to.
   if (came) {
     if (const auto now = current_.find(key);
