@@ -68,6 +68,13 @@ constexpr const char* kTyresLeaveTheWash =
     "the skeleton shows 5 ahead as the standing picture hides; the tyres stand half way between where the "
     "pump and the wash place them against the skeleton";
 
+// The bridge's last trucks show at once where they start and carry their loads where the pieces leave.
+constexpr const char* kCabInSight =
+    "the truck is shown at once at (-224, 254), at opacity 254, and stops 700 to the right; its load has "
+    "to lie where the pieces start, the tiles at x 299 to 553, the lights and trees at (424, 489), so the "
+    "bed's middle is at x -274 as it shows and its front end at -84: the cab ahead of it, which the bed "
+    "leaves in sight, shows at once with nothing in its place";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -251,6 +258,12 @@ const std::vector<ForcedJump> kForcedJumps{
      "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
      "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
+    {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0,
+     "front-wall part k is hidden where it lands, at a random x from -97 to 1136 and y 234, 0.8 s after it "
+     "leaves, in the call that shows part k + 8 at (430, 269) and hides its slot, which lies on the load at "
+     "(423, 250): from the ninth on, a part that lands near x 430 is nearer to the one that shows than the slot "
+     "is and is taken for it, and the slot goes with nothing in its place",
+     "into nothing"},
     {ScreenId::View4, {19}, "HV_SwimPoolPart1.png", 250, true, 95,
      "the first pool piece lands at 0.9 s, as the pool behind it starts to fade in from 0.8 s: from its landing "
      "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
@@ -375,6 +388,36 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {14}, "BV_Tiles.png", 5, false, 0, "each tile is hidden at its random spot, x 341 to 681 and y 652 to 692, as it lands", "into nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 445, true, 95, "each tile starts at a random x from 299 to 553, up to 127 from the middle of the stack on the truck, whose fourteen tiles lie up to 20 above and below where they start; one leaves every 0.1 s as another, turned to 90, is hidden at its random spot, up to 443 away", nullptr},
     {ScreenId::View6, {14}, "BV_FootPath1.png", 250, true, 95, "the footpaths start to fade in 0.8 s after the tap, as the eighth tile leaves the truck and the first, turned to 90, is hidden at its spot", nullptr, false, true},
+    {ScreenId::View6, {14}, "BV_FootPath1.png", 515, true, 95,
+     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
+     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the left footpath at (166, 559) "
+     "draws, (214, 556), is up to 487, and a frame before it lands it is up to 8 short and 26 off its leap of 260",
+     nullptr, false, true},
+    {ScreenId::View6, {14}, "BV_FootPath2.png", 520, true, 95,
+     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
+     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the right footpath at (871, "
+     "559) draws, (810, 556), is up to 489, and a frame before it lands it is up to 8 short and 26 off its leap "
+     "of 260",
+     nullptr, false, true},
+    {ScreenId::View6, {14, 16}, "Vehicle_9_Orange", 5, false, 0, kCabInSight, "from nothing"},
+    {ScreenId::View6, {15}, "Vehicle_9", 5, false, 0, kCabInSight, "from nothing"},
+    // The same trucks at the park and in the town, whose loads the bridge places on them.
+    {ScreenId::View5, {8, 10}, "Vehicle_9_Orange", 5, false, 0,
+     "the truck is shown at once at (-300, 163) and drives 800 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 34 as it shows",
+     "from nothing"},
+    {ScreenId::View5, {11}, "Vehicle_9", 5, false, 0,
+     "the truck is shown at once at (-300, 163) and drives 800 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 38 as it shows",
+     "from nothing"},
+    {ScreenId::View9, {12, 13, 14, 16}, "Vehicle_9", 5, false, 0,
+     "the truck is shown at once at (-199, 6) and drives 900 to the right; the bridge's numbers put the front "
+     "end of its bed 140 right of where it stands, so its cab, ahead of that, reaches x 138 as it shows",
+     "from nothing"},
+    {ScreenId::View6, {16}, "Vehicle_9_Orange", 5, false, 0,
+     "the truck drives back by 700 and is hidden at once at (-224, 254), its cab in sight as it was when it "
+     "showed there, 0.3 s before the scene changes",
+     "into nothing"},
     {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen", nullptr, false, false, true},
     {ScreenId::View6, {16}, "BV_Tree.png", 50, false, 0, "trees 4 to 6 stand flipped in x and the flying ones do not; a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle", nullptr, false, false, true},
     // Step 18.
@@ -515,6 +558,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {5}, "River Plant 1.png", 5, false, 0, "each plant is hidden where it lands, at (-71, 40), 0.5 s after it leaves, while the bank fades in over 2.2 s from the tap", "into nothing"},
     {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "each plank is hidden where it lands, at a random x from 14 to 554 and y from 200 to 546, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 5, false, 0, "each stone is hidden where it lands, 0.8 s after it leaves, at a random x from 14 to 554 and y from 200 to 546 in the garden, or from 843 to 1006 and 55 to 85 along the road", "into nothing"},
+    {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0,
+     "brick k is hidden where it lands 0.8 s after it leaves, in the call that throws brick k + 8: from the ninth "
+     "on, one is hidden at a random x from -36 to 572 and y from 325 to 391 in the frame in which the next shows "
+     "at a random x from 613 to 958 at y 333, as little as 41 away, while the slot that it leaves lies on "
+     "the load from (726, 347) to (845, 370), up to 235 from it; the landed brick is taken for the one that "
+     "shows, and the slot goes with nothing in its place",
+     "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "each roof brick is hidden where it lands, at a random x from -36 to 572 and y from 325 to 391, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {10}, "Free", 5, false, 0,
      "the crane's wheel, let go of its slings at (266, 189), is hidden as the pop-up starts to open, and the "
@@ -738,10 +788,11 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The house.
-    {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
+    {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
+    {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
+    // The park.
+    {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
-    {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
-    {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
     {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
@@ -752,8 +803,8 @@ const std::vector<ForcedJump> kNotYetMended{
      "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
      "and so pairs nothing with it",
      "from nothing"},
-    {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The town.
+    {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
      "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
      "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "

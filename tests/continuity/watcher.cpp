@@ -357,10 +357,37 @@ void Watcher::alone(Loose& loose, bool came) {
   judgeAlone(loose, came);
 }
 
+// In sight with its middle on the screen, or with enough of it showing there: a truck's cab is seen though
+// its long bed still lies beyond the edge; a rim that peeks in by a few pixels is not. A vehicle, drawn as
+// many pictures, shows where the frame across the change differs inside its box.
+bool Watcher::inSightAlone(Loose& loose) {
+  if (isInside(loose.seen)) return true;
+  constexpr float kShownShare = 0.1f;  // of its box
+  std::size_t shown = 0;
+  if (!loose.seen.whole) {
+    const std::optional<Showing>& shows = showing(loose, false);
+    shown = shows ? shows->seenPixels : 0;
+  } else if (camera_ && loose.drawing && loose.across) {
+    const Rect box = boxOf(loose.seen).overlap(kScreen);
+    if (box.size.width < 1 || box.size.height < 1) return false;
+    const std::shared_ptr<const sdl::Screenshot> shotHere = shot(loose.drawing, box),
+                                                 shotThere = shot(loose.across, box);
+    const int left = static_cast<int>(box.left() - kScreen.left()),
+              top = static_cast<int>(kScreen.top() - box.top());
+    for (int y = top; y < top + static_cast<int>(box.size.height); ++y) {
+      for (int x = left; x < left + static_cast<int>(box.size.width); ++x) {
+        const Color a = shotHere->at(x, y), b = shotThere->at(x, y);
+        shown += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+      }
+    }
+  }
+  return shown >= kSomePixels && static_cast<float>(shown) >= kShownShare * area(loose.seen);
+}
+
 void Watcher::judgeAlone(Loose& loose, bool came) {
   const Sighting& seen = loose.seen;
   const Key key{seen.node, seen.slot};
-  if (loose.pickedUp || !isInside(seen) || seen.alpha < kFull) return;
+  if (loose.pickedUp || seen.alpha < kFull || !inSightAlone(loose)) return;
   // What shrinks away, fades away, or grows or fades in from nothing, is seen to.
   if (came) {
     if (const auto now = current_.find(key);

@@ -95,6 +95,8 @@ class Watcher {
   void handOver(Loose& from, Loose& to, bool unseen);
   void alone(Loose& loose, bool came);
   void judgeAlone(Loose& loose, bool came);
+  // Whether the child sees enough of it on the screen to see it show or go.
+  bool inSightAlone(Loose& loose);
   void followFinger(double time, const EventLog& log);
 
   // What is wrong with `to` standing for `from`: by their places and boxes, and with a camera by what of

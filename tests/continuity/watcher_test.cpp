@@ -139,6 +139,58 @@ TEST_F(WatcherTest, SeesWhatShowsFromNothingOrGoesIntoNothing) {
   }
 }
 
+// Through the renderer: a large thing whose middle lies off the screen is in sight by what of it shows on the
+// screen. With a quarter of it there it pops as it shows or goes at once; with a rim of 2 % it does not.
+TEST_F(WatcherTest, SeesWhatShowsFromNothingByWhatOfItIsOnTheScreen) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("bed.png", {400, 200}, {200, 40, 30, 255});
+  struct Case {
+    bool comes;
+    float onScreen;  // of its 400 width
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {true, 100, {"from nothing: shows with nothing in its place before"}},
+      {false, 100, {"into nothing: goes with nothing in its place after"}},
+      {true, 8, {}},
+      {false, 8, {}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    scene().setScale({0.8f, 1});  // which puts the screen's left edge at -128
+    addSprite("sky.png", {512, 384});
+    Sprite* thing = addSprite("bed.png", {-128 + each.onScreen - 200, 300});
+    thing->setVisible(!each.comes);
+    step(3);
+    thing->setVisible(each.comes);
+    step(10);
+    EXPECT_EQ(faults(), each.expected)
+        << (each.comes ? "shows" : "goes") << " with " << each.onScreen << " on the screen";
+  }
+  // A truck, drawn as many pictures, is seen by what of them shows: it is 150 wide, its crates at -50 to -10
+  // from its root and its cab at 60 to 100, which alone shows.
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    scene().setScale({0.8f, 1});
+    addSprite("sky.png", {512, 384});
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({-128 - 100 + each.onScreen * 150 / 400, 200});
+    truck->play("Idle");
+    truck->setVisible(!each.comes);
+    step(3);
+    truck->setVisible(each.comes);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << "a truck " << (each.comes ? "shows" : "goes") << " with "
+                                       << std::lround(each.onScreen / 4) << " % of it on the screen";
+  }
+}
+
 // A piece parked off screen and fetched back is seen to jump, by where it was heading in its last frame in
 // sight: it lands where it was bound, or somewhere else.
 TEST_F(WatcherTest, HoldsAParkedPieceToItsHeadingInSight) {
