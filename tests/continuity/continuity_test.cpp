@@ -55,11 +55,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the snap leaves the dragged part at its full size on its target point, and the target scales in about "
      "that point from 0 over 0.5 s, elastic-out with period 0.3: 0.39 of its size one frame in. A part whose "
      "middle is its target point grows in place"},
-    {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
-     "a thumbnail picked up becomes the dragged part at the part's full size, up to 776 x 114 where the thumbnail "
-     "must fit its cell of 150 x 160, placed where the thumbnail is and then with its picture's middle under the "
-     "finger: a part whose middle is its target point does not slip",
-     "carrying"},
     {ScreenId::View1, {}, "V1_MainObj%d.png", 0, false, 0,
      "a picked thumbnail hides and the dragged part shows at the part's full size at the thumbnail's world "
      "position, used as a place in the layer: the layer's squeeze to 0.8 about x 512 puts it at 0.8 * -52.5 + 102.4 "
@@ -337,10 +332,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the second piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's "
      "second post, drawn upright: the node turns, what shows does not; a frame before it lands at (8, 213) it "
      "is up to 25 short and 34 up its leap of 260 in 0.5 s"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 930, false, 0,
-     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden as the eighth after it "
-     "shows on the load: from a landing at x 19 to 546 and y 185 to 214 to a start at x 640 to 933 and y 333 "
-     "is up to 926"},
     {ScreenId::View8, {7}, "V8_Wood%d.png", 370, true, 30,
      "the first plank lands at 0.9 s, as the four plank layers start to fade in from 0.8 s: from its landing at "
      "x 14 to 554 and y 200 to 546, turned to -30, to a layer's middle, from (278, 390) to (283, 370), is up to "
@@ -377,7 +368,6 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     // The town.
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 215, true, 45, "the factory falls 0.1 s after the ball strikes, 0.3 s after the tap: the shed at (767, 367) goes as the vehicle's bang, turned 40, shows over the ball 210 away"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
@@ -412,11 +402,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
-    {ScreenId::View9, {13}, "V9_MWindow%d.png", 665, true, 30,
-     "each window's upper part lands and is hidden, turned by -30, at (856, 452), (152, 452) or (406, 333), as "
-     "the next window's middle part leaves the load at (757, 253), with its picture's middle up to 20 below: up "
-     "to 637 apart, and a frame before it lands it is up to 15 short and 17 up its leap of 200"},
-    {ScreenId::View9, {14}, "V9_PaintBrush.png", 5, false, 0, "after its sixth stroke the brush is hidden at once at (716, 230), where it first showed, 3.8 s after the tap, and its slot on the truck shows again", "into nothing"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
     {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
@@ -445,78 +430,129 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 1.8 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 17.4 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.0 times the size", "carrying"},
     {ScreenId::View1, {1}, "V1_MainObj16.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {1}, "V1_MainObj17.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.4 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj27.png", 45, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 4.3 times the size", "carrying"},
     {ScreenId::View1, {2}, "V1_MainObj25.png", 55, true, 0, "is replaced, jumping up to 54, at up to 2.5 times the size"},
     {ScreenId::View1, {2}, "V1_MainObj26.png", 40, true, 0, "is replaced, jumping up to 38, at up to 2.5 times the size"},
     {ScreenId::View1, {2}, "V1_MainObj27.png", 5, true, 0, "is replaced, at up to 3.3 times the size, looking different (40% of it)", nullptr, true},
-    {ScreenId::View1, {3}, "V1_MainObj34.png", 60, true, 0, "is carried, slipping up to 56 from where it was picked, at up to 1.9 times the size", "carrying"},
     {ScreenId::View1, {3}, "V1_MainObj34.png", 35, true, 0, "is replaced, jumping up to 34, at up to 2.5 times the size"},
-    {ScreenId::View1, {4}, "V1_MainObj43.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj44.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj45.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 2.3 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj46.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 4.6 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj47.png", 35, true, 0, "is carried, slipping up to 30 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj48.png", 35, true, 0, "is carried, slipping up to 34 from where it was picked, at up to 3.4 times the size", "carrying"},
     {ScreenId::View1, {4}, "V1_MainObj45.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 3.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {7}, "V1_MainObj75.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
-    {ScreenId::View1, {7}, "V1_MainObj77.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 6.3 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj92.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj93.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj94.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj95.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
     {ScreenId::View1, {9}, "V1_MainObj96.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
-    {ScreenId::View1, {10}, "V1_MainObj101.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj102.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj103.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj104.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.5 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj105.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 1.7 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj106.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 2.6 times the size", "carrying"},
-    {ScreenId::View1, {11}, "V1_MainObj114.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 3.0 times the size", "carrying"},
     {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
     {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
-    {ScreenId::View1, {12}, "V1_MainObj121.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj122.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj123.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj132.png", 85, true, 0, "is carried, slipping up to 80 from where it was picked, at up to 2.1 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj134.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.8 times the size", "carrying"},
     {ScreenId::View1, {13}, "V1_MainObj132.png", 50, true, 0, "is replaced, jumping up to 48, at up to 2.5 times the size"},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 60, true, 0, "is replaced, jumping up to 56, at up to 6.8 times the size, looking different (45% of it)", nullptr, true},
-    {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 49 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj156.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj157.png", 75, true, 0, "is carried up to 70 from the finger, not under it, at up to 2.3 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj172.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj173.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj174.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj175.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
     {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
-    {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
+    {ScreenId::View1, {1}, "V1_MainObj11.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj12.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj13.png", 0, true, 0, "is carried, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 2.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj15.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj16.png", 55, false, 0, "is carried, slipping up to 54 from where it was picked", "carrying"},
+    {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.5 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj21.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj22.png", 0, true, 0, "is carried, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj23.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj24.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 1.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {2}, "V1_MainObj27.png", 45, false, 0, "is carried, slipping up to 44 from where it was picked", "carrying"},
+    {ScreenId::View1, {3}, "V1_MainObj32.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {3}, "V1_MainObj33.png", 0, true, 0, "is carried, at up to 3.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {3}, "V1_MainObj34.png", 60, true, 0, "is carried, slipping up to 56 from where it was picked, at up to 2.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {3}, "V1_MainObj35.png", 0, true, 0, "is carried, at up to 3.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj41.png", 0, true, 0, "is carried, at up to 1.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj42.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj43.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj44.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 2.1 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj45.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj46.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj47.png", 35, true, 0, "is carried, slipping up to 30 from where it was picked, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {4}, "V1_MainObj48.png", 35, true, 0, "is carried, slipping up to 34 from where it was picked, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj61.png", 0, true, 0, "is carried, at up to 1.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.5 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj63.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried, up to 187 from the finger, not under it, at up to 2.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.1 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj66.png", 65, false, 0, "is carried, slipping up to 60 from where it was picked", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj67.png", 50, false, 0, "is carried, slipping up to 46 from where it was picked", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj71.png", 0, true, 0, "is carried, at up to 2.5 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj72.png", 0, true, 0, "is carried, at up to 2.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj73.png", 0, true, 0, "is carried, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj74.png", 0, true, 0, "is carried, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj75.png", 45, false, 0, "is carried, slipping up to 40 from where it was picked", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj76.png", 0, true, 0, "is carried, at up to 2.3 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {7}, "V1_MainObj77.png", 40, false, 0, "is carried, slipping up to 36 from where it was picked", "carrying"},
+    {ScreenId::View1, {8}, "V1_MainObj81.png", 0, true, 0, "is carried, at up to 3.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {8}, "V1_MainObj82.png", 0, true, 0, "is carried, at up to 2.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {8}, "V1_MainObj83.png", 0, true, 0, "is carried, at up to 2.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj92.png", 45, false, 0, "is carried, slipping up to 40 from where it was picked", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj93.png", 40, false, 0, "is carried, slipping up to 38 from where it was picked", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj94.png", 40, false, 0, "is carried, slipping up to 39 from where it was picked", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj95.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 2.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj97.png", 0, true, 0, "is carried, at up to 3.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {9}, "V1_MainObj98.png", 0, true, 0, "is carried, at up to 5.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj101.png", 40, false, 0, "is carried, slipping up to 38 from where it was picked", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj102.png", 40, false, 0, "is carried, slipping up to 36 from where it was picked", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj103.png", 40, false, 0, "is carried, slipping up to 36 from where it was picked", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj104.png", 40, false, 0, "is carried, slipping up to 36 from where it was picked", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj105.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 2.1 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj106.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.1 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj107.png", 0, true, 0, "is carried, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj108.png", 0, true, 0, "is carried, at up to 4.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {10}, "V1_MainObj109.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj112.png", 0, true, 0, "is carried, at up to 2.5 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj113.png", 0, true, 0, "is carried, at up to 2.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj114.png", 40, false, 0, "is carried, slipping up to 36 from where it was picked", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj115.png", 0, true, 0, "is carried, at up to 2.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj116.png", 0, true, 0, "is carried, at up to 3.1 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {11}, "V1_MainObj117.png", 0, true, 0, "is carried, at up to 3.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj121.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj122.png", 35, false, 0, "is carried, slipping up to 33 from where it was picked", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj123.png", 35, false, 0, "is carried, slipping up to 31 from where it was picked", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj125.png", 0, true, 0, "is carried, at up to 3.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj126.png", 0, true, 0, "is carried, at up to 2.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {12}, "V1_MainObj127.png", 0, true, 0, "is carried, at up to 4.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {13}, "V1_MainObj132.png", 85, true, 0, "is carried, slipping up to 80 from where it was picked, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {13}, "V1_MainObj133.png", 0, true, 0, "is carried, at up to 3.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {13}, "V1_MainObj134.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {13}, "V1_MainObj135.png", 0, true, 0, "is carried, at up to 1.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {14}, "V1_MainObj145.png", 0, true, 0, "is carried, at up to 3.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {14}, "V1_MainObj146.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 1.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {14}, "V1_MainObj147.png", 0, true, 0, "is carried, at up to 2.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 47 from where it was picked, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj152.png", 0, true, 0, "is carried, at up to 2.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj153.png", 0, true, 0, "is carried, at up to 2.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 1.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj156.png", 45, false, 0, "is carried, slipping up to 43 from where it was picked", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj157.png", 75, true, 0, "is carried, up to 70 from the finger, not under it, at up to 2.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {15}, "V1_MainObj158.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {16}, "V1_MainObj163.png", 40, false, 0, "is carried, slipping up to 39 from where it was picked", "carrying"},
+    {ScreenId::View1, {16}, "V1_MainObj164.png", 0, true, 0, "is carried, at up to 2.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {16}, "V1_MainObj165.png", 0, true, 0, "is carried, at up to 5.0 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {16}, "V1_MainObj166.png", 0, true, 0, "is carried, at up to 4.9 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj172.png", 45, false, 0, "is carried, slipping up to 40 from where it was picked", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj173.png", 40, false, 0, "is carried, slipping up to 38 from where it was picked", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj174.png", 40, false, 0, "is carried, slipping up to 39 from where it was picked", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj175.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 2.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj177.png", 0, true, 0, "is carried, at up to 3.7 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {17}, "V1_MainObj178.png", 0, true, 0, "is carried, at up to 5.4 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {18}, "V1_MainObj181.png", 0, true, 0, "is carried, at up to 4.5 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {19}, "V1_MainObj191.png", 0, true, 0, "is carried, at up to 5.2 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.8 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {19}, "V1_MainObj193.png", 0, true, 0, "is carried, at up to 1.6 times the size of what the finger touched", "carrying"},
+    {ScreenId::View1, {19}, "V1_MainObj194.png", 0, true, 0, "is carried, at up to 2.4 times the size of what the finger touched", "carrying"},
     // The petrol station.
     {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_PetrolPumpO1.png", 305, true, 0, "is replaced, jumping up to 304, at up to 7.9 times the size, looking different (60% of it)", nullptr, true},
-    {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_PetrolPumpO2.png", 305, true, 0, "is replaced, jumping up to 304, at up to 7.9 times the size, looking different (60% of it)", nullptr, true},
     {ScreenId::View2, {1}, "V2_Truck1Tyre2.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View2, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "V2_UseTool1.png", 570, true, 0, "is carried, slipping up to 565 from where it was picked, at up to 12.7 times the size", "carrying"},
     {ScreenId::View2, {3}, "V2_Truck3Tyre2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
@@ -596,20 +632,11 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {8}, "HV_Piller8.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View4, {9}, "HV_Road1.png", 90, true, 75, "leaves the vehicle, jumping up to 89, at up to 11.1 times the size, turned up to 70 degrees"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 85, true, 75, "leaves the vehicle, jumping up to 83, at up to 2.2 times the size, turned up to 72 degrees"},
-    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View4, {19}, "HV_FrntWallPart1.png", 215, true, 0, "is replaced or leaves the vehicle, jumping up to 210, at up to 13.8 times the size, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart10.png", 5, false, 0, "leaves the vehicle, shows from behind what covered it", nullptr, false, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart11.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size"},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart12.png", 5, true, 0, "leaves the vehicle, at up to 4.2 times the size, looking different (53% of it), shows from behind what covered it", nullptr, true, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart13.png", 5, true, 0, "leaves the vehicle, at up to 6.3 times the size, looking different (41% of it)", nullptr, true},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart15.png", 5, true, 0, "leaves the vehicle, at up to 2.4 times the size, shows from behind what covered it", nullptr, false, true},
     {ScreenId::View4, {19}, "HV_SwimPoolPart16.png", 5, true, 0, "leaves the vehicle, at up to 5.4 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View4, {20}, "HV_GatePart1.png", 75, true, 0, "is replaced or leaves the vehicle, jumping up to 73, at up to 8.4 times the size, mirrored, goes behind what is in front of it", nullptr, false, true, true},
     // The park.
-    {ScreenId::View5, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View5, {1}, "PV_OHouse.png", 110, true, 45, "lands, jumping up to 107, at up to 3.6 times the size, turned up to 40 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0, "is replaced, jumping up to 34"},
     {ScreenId::View5, {1}, "PV_OWall.png", 55, true, 0, "is replaced, jumping up to 51, at up to 1.9 times the size"},
     {ScreenId::View5, {2}, "PV_OHouseBreak.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
@@ -629,7 +656,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View6, {14}, "BV_FootPath1.png", 325, true, 95, "is replaced, jumping up to 322, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     {ScreenId::View6, {14}, "BV_FootPath2.png", 305, true, 95, "is replaced, jumping up to 301, at up to 10.1 times the size, turned up to 90 degrees, goes behind what is in front of it: a tile that lands as the footpaths fade in", nullptr, false, true},
     // The school.
-    {ScreenId::View7, {1}, "Low", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {2}, "SV_Obj2.png", 5, true, 95, "lands, at up to 1.7 times the size, turned up to 90 degrees"},
     {ScreenId::View7, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {8}, "SV_Piller1.png", 45, true, 0, "is replaced, jumping up to 41, at up to 2.7 times the size"},
@@ -646,19 +672,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {9}, "HV_Road1.png", 300, true, 75, "is replaced or leaves the vehicle, jumping up to 299, at up to 18.8 times the size, turned up to 70 degrees"},
     {ScreenId::View7, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 49.0 times the size, turned up to 72 degrees, looking different (36% of it)", nullptr, true},
     {ScreenId::View7, {10}, "SV_Tool1.png", 215, false, 0, "is replaced, jumping up to 214"},
-    {ScreenId::View7, {11}, "HV_HouseWood1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood1.png", 695, false, 95, "is replaced, jumping up to 692, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood2.png", 560, false, 95, "is replaced, jumping up to 556, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood3.png", 705, false, 95, "is replaced, jumping up to 702, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood4.png", 470, false, 95, "is replaced, jumping up to 469, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood5.png", 640, false, 95, "is replaced, jumping up to 639, turned up to 90 degrees"},
-    {ScreenId::View7, {11}, "HV_HouseWood6.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood7.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {11}, "HV_HouseWood8.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {11}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {13}, "HV_Brick.png", 645, true, 95, "is replaced or leaves the vehicle, jumping up to 641, at up to 14.5 times the size, turned up to 90 degrees, looking different (78% of it), goes behind or shows from behind what covers it", nullptr, true, true},
@@ -668,43 +681,35 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0, "is replaced, at up to 1.6 times the size, goes behind or shows from behind what covers it", nullptr, false, true},
     {ScreenId::View7, {13}, "SV_Window2.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size"},
     {ScreenId::View7, {13}, "SV_Window3.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, true, 0, "leaves the vehicle, at up to 1.6 times the size, looking different (37% of it)", nullptr, true},
     {ScreenId::View7, {15}, "SV_BWallBrick.png", 505, true, 95, "is replaced or leaves the vehicle, jumping up to 501, at up to 28.2 times the size, turned up to 90 degrees, looking different (62% of it), goes behind or shows from behind what covers it", nullptr, true, true},
     {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0, "is replaced, goes behind or shows from behind what covers it", nullptr, false, true},
     {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0, "is replaced, at up to 2.0 times the size, looking different (68% of it)", nullptr, true},
-    {ScreenId::View7, {16}, "SV_RoadTile1.png", 345, false, 95, "is replaced, jumping up to 342, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile1.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile10.png", 265, true, 95, "is replaced, jumping up to 260, at up to 2.3 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile11.png", 280, true, 95, "is replaced, jumping up to 277, at up to 2.3 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
     {ScreenId::View7, {16}, "SV_RoadTile12.png", 370, true, 95, "is replaced, jumping up to 367, at up to 5.5 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile2.png", 325, false, 95, "is replaced, jumping up to 321, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile2.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile3.png", 325, false, 95, "is replaced, jumping up to 323, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile4.png", 320, true, 95, "is replaced, jumping up to 315, at up to 1.8 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile4.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile5.png", 345, true, 95, "is replaced, jumping up to 343, at up to 1.8 times the size, turned up to 90 degrees"},
-    {ScreenId::View7, {16}, "SV_RoadTile5.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile6.png", 305, true, 95, "is replaced, jumping up to 302, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile6.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile7.png", 305, true, 95, "is replaced, jumping up to 304, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile7.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile8.png", 295, true, 95, "is replaced, jumping up to 290, at up to 1.8 times the size, turned up to 90 degrees, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_RoadTile8.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile9.png", 260, true, 95, "is replaced, jumping up to 259, at up to 2.3 times the size, turned up to 90 degrees"},
     {ScreenId::View7, {16}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {17}, "SV_Bench.png", 220, true, 0, "is replaced or leaves the vehicle, jumping up to 218, at up to 3.9 times the size, mirrored", nullptr, false, false, true},
     {ScreenId::View7, {17}, "Vehicle_9", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 365, true, 95, "is replaced or leaves the vehicle, jumping up to 364, at up to 11.5 times the size, turned up to 90 degrees, looking different (66% of it), goes behind or shows from behind what covers it", nullptr, true, true},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "leaves the vehicle, at up to 2.2 times the size"},
+    {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 90, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
+    {ScreenId::View7, {14}, "SV_ColorTool.png", 0, true, 0, "lands, at up to 1.6 times the size, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot1.png", 150, false, 0, "leaves the vehicle, jumping up to 147, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot3.png", 0, false, 0, "leaves the vehicle, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot4.png", 0, true, 0, "leaves the vehicle, at up to 2.6 times the size, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot5.png", 130, true, 0, "leaves the vehicle, jumping up to 126, at up to 2.7 times the size, mirrored, looking different (80% of it)", nullptr, true, false, true},
+    {ScreenId::View7, {16}, "SV_RoadTile1.png", 90, true, 90, "is replaced, jumping up to 87, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
+    {ScreenId::View7, {16}, "Tree_Plant_%d", 0, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     // The water park.
-    {ScreenId::View8, {1}, "house", 5, false, 0,
-     "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "
-     "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
-     "and so pairs nothing with it",
-     "from nothing"},
     {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
+    {ScreenId::View8, {1}, "Slack_%d", 0, false, 0, "passes between vehicles, mirrored", nullptr, false, false, true},
+    {ScreenId::View8, {15}, "Shake_%d", 0, false, 0, "pops up from nothing at full opacity", "from nothing"},
     // The town.
     {ScreenId::View9, {3}, "GrassRollA3.png", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View9, {8}, "HV_Piller1.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
@@ -718,20 +723,8 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View9, {8}, "HV_Piller9.png", 35, true, 0, "is replaced, jumping up to 32, at up to 1.6 times the size"},
     {ScreenId::View9, {9}, "HV_Road1.png", 330, true, 75, "is replaced or leaves the vehicle, jumping up to 325, at up to 14.8 times the size, turned up to 70 degrees"},
     {ScreenId::View9, {9}, "HV_Wood1.png", 95, true, 75, "is replaced or leaves the vehicle, jumping up to 93, at up to 3.3 times the size, turned up to 72 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
-     "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
-     "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "
-     "takes it for one that blinks and pairs nothing with it",
-     "from nothing"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 5, true, 0,
-     "leaves the load at (757, 253) as the watcher pairs it with a brick lower in the pile, just as large but "
-     "partly covered: it takes the slot of the brick that leaves for one that blinks (see above)",
-     nullptr, false, true},
-    {ScreenId::View9, {13}, "V9_MWindow1.png", 5, false, 0,
-     "shows at (757, 253) in the frame in which its slot, drawn just as it there, goes: the watcher counts that "
-     "slot as come on its own when the truck first shows, at the screen's edge, and so takes it for one that "
-     "blinks and pairs nothing with it",
-     "from nothing"},
+    {ScreenId::View9, {1}, "V9_Chimni3.png", 135, true, 25, "leaves the vehicle, jumping up to 132, at up to 1.9 times the size, turned up to 22 degrees"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 0, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
 };
 // clang-format on
 
@@ -748,10 +741,18 @@ bool looksLike(const std::string& look, const std::string& pattern) {
   return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// How often each row of the tables has held a jump, and the largest move among those, for
+// LANTERNFOLD_CONTINUITY_ROWS.
+struct RowUse {
+  int jumps = 0;
+  float largestMove = 0;
+};
+std::map<const ForcedJump*, RowUse> rowsUsed;
+
 // Whether a row of `table` holds the jump: a hand-over within its bounds, or what it names showing from or
 // going into nothing.
 bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const Jump& jump) {
-  return std::ranges::any_of(table, [&](const ForcedJump& forced) {
+  const auto holds = std::ranges::find_if(table, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
@@ -766,6 +767,11 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
            (fault.changed == 0 || forced.looks) &&
            (fault.other.empty() || forced.hides || (carried && fault.other == "off the finger"));
   });
+  if (holds == table.end()) return false;
+  RowUse& use = rowsUsed[&*holds];
+  ++use.jumps;
+  use.largestMove = std::max(use.largestMove, jump.fault.moved);
+  return true;
 }
 
 bool isForced(const Place& place, const Jump& jump) { return isAllowed(kForcedJumps, place, jump); }
@@ -894,6 +900,35 @@ class SeedSaid : public testing::Environment {
 };
 
 [[maybe_unused]] testing::Environment* const kSeedSaid = testing::AddGlobalTestEnvironment(new SeedSaid);
+
+// With LANTERNFOLD_CONTINUITY_ROWS=FILE, adds to that file a line for each row of both tables once the tests
+// are done: how many jumps it held in this run and the largest move among them, so that rows which no seed
+// uses can be found.
+class RowsUsedWritten : public testing::Environment {
+ public:
+  void TearDown() override {
+    const char* path = std::getenv("LANTERNFOLD_CONTINUITY_ROWS");
+    if (!path) return;
+    std::FILE* file = std::fopen(path, "a");
+    if (!file) return;
+    for (const auto& [name, table] :
+         {std::pair{"forced", &kForcedJumps}, std::pair{"to mend", &kNotYetMended}}) {
+      for (std::size_t i = 0; i < table->size(); ++i) {
+        const ForcedJump& row = (*table)[i];
+        const RowUse use = rowsUsed.contains(&row) ? rowsUsed.at(&row) : RowUse{};
+        std::string steps;
+        for (const int step : row.selectors) steps += (steps.empty() ? "" : ",") + std::to_string(step);
+        std::fprintf(file, "seed %u\t%s %zu\t%s %s\t%s\t%s\t%d jumps\tlargest move %.0f\n", kSeed, name, i,
+                     screenName(row.screen), steps.c_str(), row.look.c_str(),
+                     row.what ? row.what : "hand-over", use.jumps, use.largestMove);
+      }
+    }
+    std::fclose(file);
+  }
+};
+
+[[maybe_unused]] testing::Environment* const kRowsUsedWritten =
+    testing::AddGlobalTestEnvironment(new RowsUsedWritten);
 
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {
