@@ -285,7 +285,41 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
     }
   }
   shows.seen = seen;
+  shows.shotWidth = a.width;
   return shows;
+}
+
+std::optional<std::size_t> Camera::shownAt(const DrawList& list, Vec2 point, const Transform& toDesign,
+                                           float reach) {
+  const Vec2 at = toDesign(point);
+  const std::vector<Quad>& quads = list.quads();
+  const Rect screen{{kLeftEdge, 0}, {1280, kTopEdge}};
+  if (!screen.contains(point)) return std::nullopt;
+  const int x = static_cast<int>(point.x - kLeftEdge), y = static_cast<int>(kTopEdge - point.y);
+  // Filtering softens an edge: a pixel beside the point will do.
+  const float within = std::max(reach, 1.5f);
+  const Transform toLayer = toDesign.inverse();
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    const Quad& quad = quads[i];
+    if (quad.clip && !quad.clip->contains(at)) continue;
+    // Near its four corners: within the unit square of its own axes, widened by the reach.
+    const Transform unit{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0],
+                         quad.corners[0]};
+    const Vec2 inside = unit.inverse()(at);
+    const float across = within / std::max(toLayer.direction(unit.xAxis).length(), 1e-3f),
+                up = within / std::max(toLayer.direction(unit.yAxis).length(), 1e-3f);
+    if (inside.x < -across || inside.y < -up || inside.x > 1 + across || inside.y > 1 + up) continue;
+    const std::optional<Showing> shows = showing(list, quad.corners, toDesign);
+    if (!shows) continue;
+    for (const int pixel : shows->seenAt) {
+      const float dx = static_cast<float>(pixel % shows->shotWidth - x),
+                  dy = static_cast<float>(pixel / shows->shotWidth - y);
+      if (dx * dx + dy * dy <= within * within) return i;
+    }
+    // A ring shown around the point is touched where its hole is.
+    if (shows->seenPixels > 0 && shows->seen.contains(point)) return i;
+  }
+  return std::nullopt;
 }
 
 void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {

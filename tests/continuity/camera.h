@@ -33,6 +33,7 @@ struct Showing {
   Rect seen;  // empty where nothing of it shows
   std::size_t seenPixels = 0;
   std::vector<int> seenAt;  // the pixels that show it, by index in a shot
+  int shotWidth = 0;        // of that shot
   sdl::Screenshot alone;    // with its look: what shows of it, on white, cut to `seen`
 };
 
@@ -61,6 +62,11 @@ class Camera {
   // list is in the design's coordinates, to which `toDesign` takes those of the layer.
   std::optional<Showing> showing(const DrawList& list, const std::array<Vec2, 4>& corners,
                                  const Transform& toDesign);
+  // Which picture of `list` shows at `point`, in layer coordinates: the topmost with a pixel of its own, not
+  // a clear one, within `reach` of it, or with what shows of it all around it (a ring about it). Nothing if
+  // none has.
+  std::optional<std::size_t> shownAt(const DrawList& list, Vec2 point, const Transform& toDesign,
+                                     float reach = 0);
   // Gives `shows` its look, from `whole`, a shot of its list that holds at least its box `seen`.
   static void addLook(Showing& shows, const sdl::Screenshot& whole);
   // The share of two pictures, each stretched over a grid of cells, that is of another colour where both

@@ -113,11 +113,9 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View2, {2, 7, 8, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveIn, "from nothing"},
-    {ScreenId::View2, {}, "V2_Truck%dTyre1.png", 0, false, 0, kTyresDriveOff, "into nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveOff, "into nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveOff, "into nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveOff, "into nothing"},
-    {ScreenId::View2, {}, "V2_Truck%dTyre5.png", 0, false, 0, kTyresDriveOff, "into nothing"},
     {ScreenId::View3, {2, 7, 8}, "V2_Truck%dTyre1.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
     {ScreenId::View3, {12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
     {ScreenId::View3, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresLeaveTheWash, "into nothing"},
@@ -269,11 +267,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
      "before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
-    {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0,
-     "the brush comes back to (357, 266) in 0.5 s and is hidden in the frame in which it gets there, as its slot "
-     "shows it, behind the truck as it was and 12 to the left, nearer the school's roller that leaves the same "
-     "slot: it is last seen a frame short, 9 to the right of where it stops",
-     "into nothing"},
     {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -293,15 +286,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the nearer half is at most 84 across and 10 up from a landing",
      nullptr, false, true, true},
     // The park.
-    {ScreenId::View5, {1}, "PV_OHouse.png", 135, true, 45,
-     "the old house is knocked down at once as the ball strikes, the length of the machine's first blow less "
-     "0.6 s after it: it is moved from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap "
-     "half as tall, just as the machine's bang shows, turned and mirrored with its arm, over the ball",
-     nullptr, false, false, true},
-    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 5, false, 0,
-     "the broken house shows at once at (641, 381) in the standing house's place as the ball strikes, under the "
-     "dust",
-     "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
      "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
      "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
@@ -465,9 +449,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the third board lands at (490, 337) at 1.2 s, edge-on after its turn to 90 about the upright, and is put "
      "off the screen 0.1 s before the first rod lands there and the rod mesh at the same point first shows",
      nullptr, true},
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 830, false, 95,
-     "each piece vanishes where it lands, at a random spot from (116, 448) to (870, 637), turned to 90, 0.8 s "
-     "after it left, in the frame in which the eighth after it shows at (822, 209), unturned: up to 826 apart; the two are paired by their timing alone"},
     {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0,
      "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), 0.9 to 2.4 s after "
      "the tap, as the brick walls fade in from 0.8 to 3.4 s",
@@ -587,10 +568,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the second piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's "
      "second post, drawn upright: the node turns, what shows does not; a frame before it lands at (8, 213) it "
      "is up to 25 short and 34 up its leap of 260 in 0.5 s"},
-    {ScreenId::View8, {3}, "HV_HouseStone.png", 930, false, 0,
-     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden as the eighth after it "
-     "shows on the load: from a landing at x 19 to 546 and y 185 to 214 to a start at x 640 to 933 and y 333 "
-     "is up to 926"},
     {ScreenId::View8, {7}, "V8_Wood%d.png", 370, true, 30,
      "the first plank lands at 0.9 s, as the four plank layers start to fade in from 0.8 s: from its landing at "
      "x 14 to 554 and y 200 to 546, turned to -30, to a layer's middle, from (278, 390) to (283, 370), is up to "
@@ -631,7 +608,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 160, true, 0, "the factory falls in one frame: its boiler house at (321, 402) goes as the chimney's pieces show on the ground at (311, 359) and (471, 369), 44 and 154 away"},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 215, true, 45, "the factory falls 0.1 s after the ball strikes, 0.3 s after the tap: the shed at (767, 367) goes as the vehicle's bang, turned 40, shows over the ball 210 away"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
@@ -666,10 +642,6 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "each brick is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall fades in from 0.8 to 2.1 s after the tap", "into nothing"},
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
-    {ScreenId::View9, {12}, "Brick_%d", 5, false, 0,
-     "the last call of the brick thrower hides all sixteen brick slots at once, though only eight bricks fly: the "
-     "other eight go with nothing leaving",
-     "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
     {ScreenId::View9, {12}, "V9_HouseWall.png", 480, true, 95,
      "the first brick lands at 0.9 s, and the slots of the bricks without a flight go, as the wall starts to "
@@ -685,11 +657,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
-    {ScreenId::View9, {13}, "V9_MWindow%d.png", 665, true, 30,
-     "each window's upper part lands and is hidden, turned by -30, at (856, 452), (152, 452) or (406, 333), as "
-     "the next window's middle part leaves the load at (757, 253), with its picture's middle up to 20 below: up "
-     "to 637 apart, and a frame before it lands it is up to 15 short and 17 up its leap of 200"},
-    {ScreenId::View9, {14}, "V9_PaintBrush.png", 5, false, 0, "after its sixth stroke the brush is hidden at once at (716, 230), where it first showed, 3.8 s after the tap, and its slot on the truck shows again", "into nothing"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
     {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
@@ -787,6 +754,8 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
+    // The petrol station.
+    {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
     {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
@@ -794,31 +763,21 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
-    {ScreenId::View7, {11}, "HV_HouseWood%d.png", 5, false, 0, "each of the first eight shows at (822, 209) as its slot leaves the pile, 48 to 77 from it, but is paired with nothing: the truck shows at once at (-57, 0) with the pile in sight, and the watcher then takes the pile's slots for ones that blink by the truck's own animation", "from nothing"},
-    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "the brush, flipped on its way, is hidden back at (353, 289) as its slot shows again: the watcher takes a slot that has gone once and comes back for one that blinks by the truck's own animation, and pairs it with nothing", "into nothing"},
-    {ScreenId::View7, {16}, "SV_RoadTile%d.png", 5, false, 0, "each of the first eight tiles shows at (776, 226) as its slot leaves the heap there, but is paired with nothing: the truck shows at once at (-20, -10) with the heap just in sight, at x -124, and the watcher then takes the heap's slots for ones that blink by the truck's own animation", "from nothing"},
+    {ScreenId::View7, {16}, "Tree_Plant_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
+    {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
+    {ScreenId::View7, {16}, "SV_Pot5.png", 130, true, 0, "leaves the vehicle, jumping up to 126, at up to 2.7 times the size, mirrored, looking different (80% of it)", nullptr, true, false, true},
+    {ScreenId::View7, {16}, "SV_Pot4.png", 5, true, 0, "leaves the vehicle, at up to 2.6 times the size, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot3.png", 5, false, 0, "leaves the vehicle, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {16}, "SV_Pot1.png", 150, false, 0, "leaves the vehicle, jumping up to 147, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
+    {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
-    {ScreenId::View8, {1}, "house", 5, false, 0,
-     "shows on the truck in the frame in which the crane's house, just as large and in the same place, goes: "
-     "the watcher takes the crane's slot, which showed once as the crane took the house, for one that blinks "
-     "and so pairs nothing with it",
-     "from nothing"},
+    {ScreenId::View8, {15}, "Shake_%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
+    {ScreenId::View8, {1}, "Slack_%d", 5, false, 0, "passes between vehicles, mirrored", nullptr, false, false, true},
     // The town.
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
+    {ScreenId::View9, {1}, "V9_Chimni3.png", 135, true, 25, "leaves the vehicle, jumping up to 132, at up to 1.9 times the size, turned up to 22 degrees"},
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0,
-     "shows at (757, 253) in the frame in which the slot of its brick, on top of the load there, goes: the "
-     "watcher counts that slot as come on its own when the truck first shows, at the screen's edge, and so "
-     "takes it for one that blinks and pairs nothing with it",
-     "from nothing"},
-    {ScreenId::View9, {12}, "HV_Brick.png", 5, true, 0,
-     "leaves the load at (757, 253) as the watcher pairs it with a brick lower in the pile, just as large but "
-     "partly covered: it takes the slot of the brick that leaves for one that blinks (see above)",
-     nullptr, false, true},
-    {ScreenId::View9, {13}, "V9_MWindow1.png", 5, false, 0,
-     "shows at (757, 253) in the frame in which its slot, drawn just as it there, goes: the watcher counts that "
-     "slot as come on its own when the truck first shows, at the screen's edge, and so takes it for one that "
-     "blinks and pairs nothing with it",
-     "from nothing"},
 };
 // clang-format on
 
@@ -835,10 +794,18 @@ bool looksLike(const std::string& look, const std::string& pattern) {
   return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// How often each row of the tables has held a jump, and the largest move among those, for
+// LANTERNFOLD_CONTINUITY_ROWS.
+struct RowUse {
+  int jumps = 0;
+  float largestMove = 0;
+};
+std::map<const ForcedJump*, RowUse> rowsUsed;
+
 // Whether a row of `table` holds the jump: a hand-over within its bounds, or what it names showing from or
 // going into nothing.
 bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const Jump& jump) {
-  return std::ranges::any_of(table, [&](const ForcedJump& forced) {
+  const auto holds = std::ranges::find_if(table, [&](const ForcedJump& forced) {
     const bool here = forced.screen == place.screen &&
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
@@ -853,6 +820,11 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
            (fault.changed == 0 || forced.looks) &&
            (fault.other.empty() || forced.hides || (carried && fault.other == "off the finger"));
   });
+  if (holds == table.end()) return false;
+  RowUse& use = rowsUsed[&*holds];
+  ++use.jumps;
+  use.largestMove = std::max(use.largestMove, jump.fault.moved);
+  return true;
 }
 
 bool isForced(const Place& place, const Jump& jump) { return isAllowed(kForcedJumps, place, jump); }
@@ -981,6 +953,35 @@ class SeedSaid : public testing::Environment {
 };
 
 [[maybe_unused]] testing::Environment* const kSeedSaid = testing::AddGlobalTestEnvironment(new SeedSaid);
+
+// With LANTERNFOLD_CONTINUITY_ROWS=FILE, adds to that file a line for each row of both tables once the tests
+// are done: how many jumps it held in this run and the largest move among them, so that rows which no seed
+// uses can be found.
+class RowsUsedWritten : public testing::Environment {
+ public:
+  void TearDown() override {
+    const char* path = std::getenv("LANTERNFOLD_CONTINUITY_ROWS");
+    if (!path) return;
+    std::FILE* file = std::fopen(path, "a");
+    if (!file) return;
+    for (const auto& [name, table] :
+         {std::pair{"forced", &kForcedJumps}, std::pair{"to mend", &kNotYetMended}}) {
+      for (std::size_t i = 0; i < table->size(); ++i) {
+        const ForcedJump& row = (*table)[i];
+        const RowUse use = rowsUsed.contains(&row) ? rowsUsed.at(&row) : RowUse{};
+        std::string steps;
+        for (const int step : row.selectors) steps += (steps.empty() ? "" : ",") + std::to_string(step);
+        std::fprintf(file, "seed %u\t%s %zu\t%s %s\t%s\t%s\t%d jumps\tlargest move %.0f\n", kSeed, name, i,
+                     screenName(row.screen), steps.c_str(), row.look.c_str(),
+                     row.what ? row.what : "hand-over", use.jumps, use.largestMove);
+      }
+    }
+    std::fclose(file);
+  }
+};
+
+[[maybe_unused]] testing::Environment* const kRowsUsedWritten =
+    testing::AddGlobalTestEnvironment(new RowsUsedWritten);
 
 // Where to leave pictures of what the test finds, for tools/continuity-sheets; none if empty.
 const std::string kShotFolder = [] {

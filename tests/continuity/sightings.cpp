@@ -162,6 +162,32 @@ Frame lookAround() {
   return frame;
 }
 
+Sighting sightingOf(const Quad& quad, const Transform& toLayer) {
+  const Transform unit{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  const Rect whole{{0, 0}, {1, 1}};
+  Rect ink = whole;
+  const Rect& source = quad.source;
+  if (quad.picture && !quad.picture->text && source.size.width != 0 && source.size.height != 0) {
+    if (const std::optional<Rect> inked = inkOf(*quad.picture);
+        inked && inked->size.width > 0 && quad.picture->size.width > 0 && quad.picture->size.height > 0) {
+      // From the picture's units to its fractions, then to those of the part that the quad shows.
+      const Size size = quad.picture->size;
+      const auto toUnit = [&](Vec2 at) {
+        return Vec2{(at.x / size.width - source.origin.x) / source.size.width,
+                    (at.y / size.height - source.origin.y) / source.size.height};
+      };
+      const Vec2 a = toUnit(inked->origin), b = toUnit({inked->right(), inked->top()});
+      ink = Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+      ink = ink.overlap(whole);
+    }
+  }
+  Sighting sighting = seen(toLayer * unit, ink, whole);
+  sighting.corners = quad.corners;
+  sighting.alpha = static_cast<float>(quad.color.a) / 255;
+  sighting.look = quad.picture ? quad.picture->name : std::string();
+  return sighting;
+}
+
 Sighting wholeSkeleton(const Node& skeleton) {
   Sighting sighting = seen(toScene(skeleton), skeleton.localBounds(), skeleton.localBounds());
   sighting.alpha = static_cast<float>(skeleton.opacity()) / 255;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/node.h"
 
 // What a child sees in one frame: every picture and every skeleton's slot that draws, wherever it is.
@@ -38,6 +39,10 @@ using Frame = std::map<std::pair<const Node*, std::string>, Sighting>;
 
 // Everything that draws now, but the pointing hand and the buttons.
 Frame lookAround();
+
+// One picture of a frame's list, whatever draws it (a button too), as the child sees it: its inked part, in
+// the coordinates of the screen, to which `toLayer` takes those of the list.
+Sighting sightingOf(const Quad& quad, const Transform& toLayer);
 
 // A skeleton seen as a whole, as the vehicle that replaces a picture is.
 Sighting wholeSkeleton(const Node& skeleton);

@@ -143,12 +143,18 @@ void Watcher::compare(double time) {
   const std::size_t goneFrom = gone_.size(), comeFrom = come_.size();
   // A skeleton that starts or stops drawing altogether is seen as one thing, not as its slots. Scenery that a
   // skeleton animates, such as ripples, hands nothing over.
-  const auto counts = [&](const Sighting& sighting, const Frame& other) {
+  // A slot that shows or goes with its skeleton does nothing on its own. Of one that does so on its own, only
+  // its first showing and its first going are watched: one that does so again, as a beacon that blinks, is
+  // the vehicle's own, and what those two handed over is let go at the end of the screen.
+  const auto onItsOwn = [](const Sighting& sighting, const Frame& other) {
+    return other.contains({sighting.node, std::string()});
+  };
+  const auto counts = [&](const Sighting& sighting, const Frame& other, bool came) {
     if (!sighting.inSight) return false;
     if (!sighting.isSlot()) return true;
+    if (!sighting.owner.starts_with("Vehicle_") || !onItsOwn(sighting, other)) return false;
     const auto blinks = alone_.find({sighting.node, sighting.slot});
-    return sighting.owner.starts_with("Vehicle_") && other.contains({sighting.node, std::string()}) &&
-           !(blinks != alone_.end() && std::max(blinks->second.first, blinks->second.second) >= kBlinks - 1);
+    return blinks == alone_.end() || (came ? blinks->second.first : blinks->second.second) + 1 < kBlinks;
   };
   // Where a thing was bound as it was last seen. A slot only bobs with its vehicle's idling.
   const auto lastOf = [&](const Key& key, const Sighting& sighting) {
@@ -161,14 +167,10 @@ void Watcher::compare(double time) {
   for (const auto& [key, sighting] : previous_) {
     const auto now = current_.find(key);
     if (now == current_.end()) {
-      if (!counts(sighting, current_)) {
-        if (sighting.isSlot()) ++alone_[key].second;
-        continue;
-      }
-      if (sighting.isSlot()) {
-        ++alone_[key].second;
-        wentAway_.insert(key);
-      }
+      const bool counted = counts(sighting, current_, false);
+      if (sighting.isSlot() && onItsOwn(sighting, current_)) ++alone_[key].second;
+      if (!counted) continue;
+      if (sighting.isSlot()) wentAway_.insert(key);
       addLoose(gone_, lastOf(key, sighting), time, previousDrawing_);
       for (const auto& [other, drawn] : previous_) {
         if (sighting.isSlot() && other.first == key.first && other.second != key.second &&
@@ -184,14 +186,14 @@ void Watcher::compare(double time) {
     const bool becomesAnother =
         now->second.look != sighting.look && lookFamily(now->second.look) != lookFamily(sighting.look);
     if (leaps || becomesAnother) {
-      if (counts(sighting, current_)) addLoose(gone_, last, time, previousDrawing_);
-      if (counts(now->second, previous_)) addLoose(come_, now->second, time, drawing_);
+      if (counts(sighting, current_, false)) addLoose(gone_, last, time, previousDrawing_);
+      if (counts(now->second, previous_, true)) addLoose(come_, now->second, time, drawing_);
     }
   }
   for (const auto& [key, sighting] : current_) {
     if (previous_.contains(key)) continue;
-    const bool counted = counts(sighting, previous_);
-    if (sighting.isSlot() && sighting.inSight) ++alone_[key].first;
+    const bool counted = counts(sighting, previous_, true);
+    if (sighting.isSlot() && sighting.inSight && onItsOwn(sighting, previous_)) ++alone_[key].first;
     if (counted) addLoose(come_, sighting, time, drawing_);
   }
   // Ties are then broken the same way in every run.
@@ -343,7 +345,23 @@ void Watcher::handOver(Loose& fromLoose, Loose& toLoose, bool unseen) {
     onHandOver(jump, fromLoose.drawing ? *fromLoose.drawing : kNothing,
                toLoose.drawing ? *toLoose.drawing : kNothing);
   }
-  if (jump.fault.any()) jumps_.push_back(std::move(jump));
+  if (!jump.fault.any()) return;
+  // What a slot hands over waits for the end of the screen: one that then turns out to show and go by itself
+  // again and again is the vehicle's own, and handed nothing over.
+  std::vector<Key> slots;
+  for (const Loose* side : {&fromLoose, &toLoose}) {
+    if (side->seen.isSlot() && !side->isGroup) slots.push_back({side->seen.node, side->seen.slot});
+  }
+  if (slots.empty()) {
+    jumps_.push_back(std::move(jump));
+  } else {
+    bySlots_.push_back({jumps_.size(), std::move(slots), std::move(jump)});
+  }
+}
+
+bool Watcher::blinks(const Key& slot) const {
+  const auto found = alone_.find(slot);
+  return found != alone_.end() && std::max(found->second.first, found->second.second) >= kBlinks;
 }
 
 void Watcher::alone(Loose& loose, bool came) {
@@ -580,13 +598,8 @@ void Watcher::followFinger(double time, const EventLog& log) {
       pressedTime_ = time;
       atPress_ = previous_;
       carried_.clear();
-      // What it touched: the topmost thing under it.
-      touched_.reset();
-      for (const auto& [key, seen] : previous_) {
-        const Rect box = boxOf(seen);
-        if (seen.whole || !seen.inSight || !box.contains(event.point)) continue;
-        if (!touched_ || seen.order > touched_->order) touched_ = seen;
-      }
+      firstSeen_.clear();
+      touched_ = touchedAt(event.point);
     } else if (event.name == "moved" && fingerDown_) {
       const Vec2 fingerMoved = event.point - finger_;
       const auto inStep = [&](const Key& key, const Sighting& now) {
@@ -597,6 +610,7 @@ void Watcher::followFinger(double time, const EventLog& log) {
                std::abs(now.size.width - before->second.size.width) <= kInStep &&
                std::abs(now.size.height - before->second.size.height) <= kInStep;
       };
+      noteFirstSeen();
       std::set<const Node*> moving;
       for (const auto& [key, now] : current_) {
         if (inStep(key, now)) moving.insert(now.node);
@@ -625,25 +639,71 @@ void Watcher::followFinger(double time, const EventLog& log) {
           const float slipped = (offset - pickedAt).length();
           if (slipped > kNearEnough) fault.moved = slipped;
         }
-        // Made as the finger pressed, it takes the place of what the finger touched, at its size: where that
-        // lay under the finger, or with its middle there.
-        if ((picked == atPress_.end() || !picked->second.inSight) && touched_ && touched_->node != now.node) {
-          if (const float grew = largestGrowth(touched_->size, now.size); grew > kLargestGrowth)
+        // Made as the finger pressed, or fetched from where it was parked, it takes the place of what the
+        // finger touched, at its size as it first showed (it may then grow smoothly): where that lay under
+        // the finger, or with its middle there.
+        const bool madeAtThePress = picked == atPress_.end() || !picked->second.inSight;
+        if (madeAtThePress && touched_ && touched_->node != now.node) {
+          const auto first = firstSeen_.find(key);
+          const Size shown = first != firstSeen_.end() ? first->second.size : now.size;
+          if (const float grew = largestGrowth(touched_->size, shown); grew > kLargestGrowth)
             fault.grew = grew;
           const float slipped =
               std::min((offset - (touched_->centre - pressedAt_)).length(), offset.length());
           if (fault.other.empty() && slipped > kNearEnough) fault.moved = slipped;
         }
         if (fault.any() && carried_.insert(key).second) {
-          jumps_.push_back({time, "carrying",
-                            picked != atPress_.end() ? picked->second : touched_.value_or(now), now, fault});
+          jumps_.push_back(
+              {time, "carrying", madeAtThePress ? touched_.value_or(now) : picked->second, now, fault});
         }
       }
     } else {
       fingerDown_ = false;
     }
-    if (event.name == "began") pressedAt_ = event.point;
+    if (event.name == "began") {
+      pressedAt_ = event.point;
+      noteFirstSeen();
+    }
     finger_ = event.point;
+  }
+}
+
+std::optional<Sighting> Watcher::touchedAt(Vec2 point) const {
+  // Through the renderer: whatever drew the pixels under the fingertip, a button too.
+  if (camera_ && previousDrawing_) {
+    const Transform toDesign = director().runningScene()->toParentTransform();
+    // A fingertip covers more than a point: a thing with holes is touched where one is.
+    constexpr float kFingertip = 10;
+    const std::optional<std::size_t> quad = camera_->shownAt(*previousDrawing_, point, toDesign, kFingertip);
+    if (!quad) return std::nullopt;
+    const Quad& drawn = previousDrawing_->quads()[*quad];
+    // A thing that is watched is taken as it is seen.
+    constexpr float kSame = 0.5f;
+    for (const auto& [key, seen] : previous_) {
+      if (seen.whole) continue;
+      bool same = true;
+      for (std::size_t c = 0; c < 4 && same; ++c)
+        same = (seen.corners[c] - drawn.corners[c]).length() < kSame;
+      if (same) return seen;
+    }
+    return sightingOf(drawn, toDesign.inverse());
+  }
+  // Without it, the topmost thing watched whose box holds it.
+  std::optional<Sighting> touched;
+  for (const auto& [key, seen] : previous_) {
+    const Rect box = boxOf(seen);
+    if (seen.whole || !seen.inSight || !box.contains(point)) continue;
+    if (!touched || seen.order > touched->order) touched = seen;
+  }
+  return touched;
+}
+
+void Watcher::noteFirstSeen() {
+  for (const auto& [key, seen] : current_) {
+    if (seen.isSlot() || seen.whole || !seen.inSight || firstSeen_.contains(key)) continue;
+    if (const auto atPress = atPress_.find(key); atPress != atPress_.end() && atPress->second.inSight)
+      continue;
+    firstSeen_.emplace(key, seen);
   }
 }
 
@@ -704,10 +764,15 @@ void Watcher::finish() {
   // A slot that came or went alone only once or so is a thing that appeared or vanished; one that does so
   // again and again blinks as the vehicle's own.
   for (auto& [loose, came] : slotsAlone_) {
-    const auto& [comes, goes] = alone_[{loose.seen.node, loose.seen.slot}];
-    if (std::max(comes, goes) < kBlinks) judgeAlone(loose, came);
+    if (!blinks({loose.seen.node, loose.seen.slot})) judgeAlone(loose, came);
   }
   slotsAlone_.clear();
+  // Each in its place among the others, the last first.
+  for (auto each = bySlots_.rbegin(); each != bySlots_.rend(); ++each) {
+    if (std::ranges::none_of(each->slots, [this](const Key& slot) { return blinks(slot); }))
+      jumps_.insert(jumps_.begin() + static_cast<std::ptrdiff_t>(each->at), std::move(each->jump));
+  }
+  bySlots_.clear();
   for (const auto& [key, slots] : stayedOn_) {
     for (const std::string& slot : slots) ridingAway_.push_back(owners_[key.first] + " " + slot);
   }

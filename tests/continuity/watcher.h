@@ -98,6 +98,10 @@ class Watcher {
   // Whether the child sees enough of it on the screen to see it show or go.
   bool inSightAlone(Loose& loose);
   void followFinger(double time, const EventLog& log);
+  // What the finger touched at `point` in the last frame: the topmost thing whose pixels show there.
+  std::optional<Sighting> touchedAt(Vec2 point) const;
+  // Of what was not in sight as the finger pressed, how each first showed since.
+  void noteFirstSeen();
 
   // What is wrong with `to` standing for `from`: by their places and boxes, and with a camera by what of
   // them shows.
@@ -141,6 +145,7 @@ class Watcher {
   double pressedTime_ = -1;
   Frame atPress_;
   std::optional<Sighting> touched_;  // the topmost thing under the finger as it pressed
+  Frame firstSeen_;                  // what showed since, as it first did
   std::set<Key> carried_;
 
   // Cargo by skeleton and the family of its slots ("Garden_Part_"): what has left, and what has stayed on
@@ -154,6 +159,14 @@ class Watcher {
   // own. Until the screen is done, what a slot did alone waits here.
   std::map<Key, std::pair<int, int>> alone_;
   std::vector<std::pair<Loose, bool>> slotsAlone_;  // and whether it came
+  // Faulty hand-overs of slots, each with the slots and where among the others it goes.
+  struct BySlots {
+    std::size_t at;
+    std::vector<Key> slots;
+    Jump jump;
+  };
+  std::vector<BySlots> bySlots_;
+  bool blinks(const Key& slot) const;
 
   std::vector<Jump> jumps_;
   std::vector<std::string> ridingAway_;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/button.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
 #include "support/engine_test.h"
@@ -386,6 +387,58 @@ TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNon
   }
 }
 
+// A crate's slot that showed once, with its truck as the truck first showed or by itself as the truck took
+// the crate up, hands over to the piece that shows in its place as it goes: it does not blink. One that has
+// shown and gone by itself again and again does, and is taken for nothing.
+TEST_F(WatcherTest, TellsASlotThatShowedOnceFromOneThatBlinks) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  enum class Before { Drawn, WithTheTruck, TakenUp, Blinked };
+  struct Case {
+    Before before;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {Before::Drawn, {}},
+      {Before::WithTheTruck, {}},
+      {Before::TakenUp, {}},
+      {Before::Blinked, {"from nothing: shows with nothing in its place before"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    // It comes in from the right, with the first crate in sight.
+    const Vec2 at = each.before == Before::WithTheTruck ? Vec2{1140, 200} : Vec2{300, 200};
+    Sprite* piece = addSprite("dot.png", at + Vec2{-30, 50});  // where the first crate draws, as large
+    piece->setScale({4, 2});
+    piece->setVisible(each.before == Before::TakenUp);  // where the truck takes it up
+    Skeleton* truck = nullptr;
+    const auto makeTruck = [&] {
+      truck = scene().make<Skeleton>("Vehicle_7");
+      truck->setPosition(at);
+      truck->play("Idle");
+    };
+    if (each.before != Before::WithTheTruck) makeTruck();
+    if (each.before == Before::TakenUp || each.before == Before::Blinked) truck->setSlotAlpha("Crate_1", 0);
+    step(3);
+    if (each.before == Before::WithTheTruck) makeTruck();  // already in sight as it first shows
+    for (int i = 0; i < (each.before == Before::Blinked ? 3 : each.before == Before::TakenUp ? 1 : 0); ++i) {
+      truck->setSlotAlpha("Crate_1", 1);
+      piece->setVisible(false);
+      step(10);
+      if (i < 2 && each.before == Before::Blinked) {
+        truck->setSlotAlpha("Crate_1", 0);
+        step(10);
+      }
+    }
+    step(10);
+    truck->setSlotAlpha("Crate_1", 0);
+    piece->setVisible(true);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << static_cast<int>(each.before);
+  }
+}
+
 // Both crates are hidden in turn as a crate flies off from where each stood; then only the first.
 TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
   files.write("Vehicle_7.json", kTruck);
@@ -453,6 +506,44 @@ TEST_F(WatcherTest, HoldsAPieceMadeAtThePressToWhatWasTouched) {
     release();
     step(10);
     EXPECT_EQ(faults(), each.expected) << each.offset << " x" << each.scale;
+  }
+}
+
+// Through the renderer: a piece made as the finger presses a button, which is not watched, is held to what
+// showed under the finger: at the button's size, or growing smoothly from it, but not three times as large.
+TEST_F(WatcherTest, HoldsAPieceMadeAtThePressOfAButtonToItsPicture) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("card.png", {100, 50}, {200, 40, 30, 255});
+  struct Case {
+    float scale;  // against the button's picture, as it shows
+    bool grows;   // to three times that, over a few moves
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {1, false, {}},
+      {1, true, {}},
+      {3, false, {"carrying: 3.00 times the size"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    Camera camera;
+    watcher = Watcher(&camera);
+    scene().setScale({0.8f, 1});
+    addSprite("sky.png", {512, 384});
+    scene().make<Button>("card.png")->setPosition({400, 300});
+    Vec2 finger{410, 305};
+    step();
+    press(finger);
+    Sprite* piece = addSprite("box.png", finger);
+    for (int i = 1; i <= 10; ++i) {
+      finger += Vec2{8, 5};
+      piece->setPosition(finger);
+      piece->setScale(each.grows ? std::min(1 + 0.5f * static_cast<float>(i - 1), 3.0f) : each.scale);
+      move(finger);
+    }
+    release();
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << each.scale << (each.grows ? ", growing" : "");
   }
 }
 
