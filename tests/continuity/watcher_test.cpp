@@ -43,6 +43,15 @@ class WatcherTest : public EngineTest {
     return found;
   }
 
+  // Starts again with a watcher that sees through `camera`, over a sky, on a screen squeezed to 0.8 in x as
+  // the game's screens fit their width into the window's, which puts its left edge at -128.
+  void restartSeenBy(Camera& camera, bool squeezed = true) {
+    restart();
+    watcher = Watcher(&camera);
+    if (squeezed) scene().setScale({0.8f, 1});
+    addSprite("sky.png", {512, 384});
+  }
+
   Watcher watcher;
 };
 
@@ -157,11 +166,8 @@ TEST_F(WatcherTest, SeesWhatShowsFromNothingByWhatOfItIsOnTheScreen) {
       {false, 8, {}},
   };
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    scene().setScale({0.8f, 1});  // which puts the screen's left edge at -128
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera);
     Sprite* thing = addSprite("bed.png", {-128 + each.onScreen - 200, 300});
     thing->setVisible(!each.comes);
     step(3);
@@ -175,11 +181,8 @@ TEST_F(WatcherTest, SeesWhatShowsFromNothingByWhatOfItIsOnTheScreen) {
   files.write("Vehicle_7.json", kTruck);
   files.write("Vehicle_7.atlas", kAtlas);
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    scene().setScale({0.8f, 1});
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera);
     auto* truck = scene().make<Skeleton>("Vehicle_7");
     truck->setPosition({-128 - 100 + each.onScreen * 150 / 400, 200});
     truck->play("Idle");
@@ -525,11 +528,8 @@ TEST_F(WatcherTest, HoldsAPieceMadeAtThePressOfAButtonToItsPicture) {
       {3, false, {"carrying: 3.00 times the size"}},
   };
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    scene().setScale({0.8f, 1});
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera);
     scene().make<Button>("card.png")->setPosition({400, 300});
     Vec2 finger{410, 305};
     step();
@@ -587,10 +587,8 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
       {60, {"picture to picture: shows from behind what covered it"}},
   };
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera, false);
     Sprite* behind = addSprite("box.png", {400, 300});
     addSprite("ground.png", {400, 225 + each.hiddenBy});
     Sprite* inFront = addSprite("box.png", {400, 300});
@@ -628,11 +626,8 @@ TEST_F(WatcherTest, LetsNothingChangeWhereAPieceGoesOrComesOverItsTwin) {
       {true, "red.png", false, {"from nothing: shows with nothing in its place before"}},
   };
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    scene().setScale({0.8f, 1});  // as the game's screens fit their width into the window's
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera);
     addSprite(each.under, {300 + each.aside, 300});
     Sprite* piece = addSprite("box.png", {300, 300});
     Sprite* other = addSprite("box.png", {750, 300});
@@ -665,11 +660,8 @@ TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
       {200, {"take-off: moved 200", "into nothing: goes with nothing in its place after"}},
   };
   for (const Case& each : cases) {
-    restart();
     Camera camera;
-    watcher = Watcher(&camera);
-    scene().setScale({0.8f, 1});
-    addSprite("sky.png", {512, 384});
+    restartSeenBy(camera);
     auto* truck = scene().make<Skeleton>("Vehicle_7");
     truck->setPosition({300, 200});
     truck->play("Idle");
