@@ -101,6 +101,8 @@ std::string Jump::describe() const {
 
 void Watcher::addLoose(std::vector<Loose>& to, const Sighting& seen, double time, const Drawing& drawing) {
   Loose loose{seen, time, drawing, drawing == drawing_ ? previousDrawing_ : drawing_};
+  if (const auto fullest = fullest_.find({seen.node, seen.slot}); fullest != fullest_.end())
+    loose.fullest = fullest->second;
   // What shows under the finger just as it presses is what it picks up.
   const Rect box = boxOf(seen);
   constexpr float kMargin = 5;
@@ -186,6 +188,7 @@ void Watcher::compare(double time) {
     const bool becomesAnother =
         now->second.look != sighting.look && lookFamily(now->second.look) != lookFamily(sighting.look);
     if (leaps || becomesAnother) {
+      leaping_.insert(key);
       if (counts(sighting, current_, false)) addLoose(gone_, last, time, previousDrawing_);
       if (counts(now->second, previous_, true)) addLoose(come_, now->second, time, drawing_);
     }
@@ -203,6 +206,68 @@ void Watcher::compare(double time) {
             [](const Loose& a, const Loose& b) { return a.seen.order < b.seen.order; });
   addGroups(gone_, goneFrom);
   addGroups(come_, comeFrom);
+}
+
+void Watcher::judgeSteady() {
+  // A frame's step of what drew in three frames and more, and its sizes and turn.
+  const auto stepOf = [](const Sighting& from, const Sighting& to) {
+    return std::tuple{to.centre - from.centre,
+                      Vec2{std::log(std::max(to.size.width, 1e-3f) / std::max(from.size.width, 1e-3f)),
+                           std::log(std::max(to.size.height, 1e-3f) / std::max(from.size.height, 1e-3f))},
+                      turnBetween(from.turn, to.turn)};
+  };
+  const auto neighbour = [&](const Frame& first, const Frame& second, const Key& key,
+                             bool leapt) -> std::optional<std::tuple<Vec2, Vec2, float>> {
+    const auto a = first.find(key), b = second.find(key);
+    if (leapt || a == first.end() || b == second.end() || !a->second.inSight || !b->second.inSight ||
+        a->second.mirrored != b->second.mirrored)
+      return std::nullopt;
+    return stepOf(a->second, b->second);
+  };
+  for (const auto& [key, was] : older_) {
+    if (was.whole || !was.inSight || leapt_.contains(key)) continue;
+    // What the finger holds is held to it.
+    if (held_.contains(key) && (fingerDown_ || previousTime_ < letGo_)) continue;
+    const auto then = previous_.find(key);
+    if (then == previous_.end() || !then->second.inSight) continue;
+    const Sighting& is = then->second;
+    const bool swapped = is.isSlot() && is.look != was.look;
+    if (swapped) ++swaps_[key];
+    // Its step against the frames' steps before and after, whichever is the more like it: what sets off, or
+    // stops, at once, does so at its own speed; what jumps for a frame, or once, differs from both.
+    const auto [moved, grew, turned] = stepOf(was, is);
+    const std::optional<std::tuple<Vec2, Vec2, float>> neighbours[] = {
+        neighbour(oldest_, older_, key, false), neighbour(previous_, current_, key, leaping_.contains(key))};
+    float off = moved.length(), offSize = std::max(std::abs(grew.x), std::abs(grew.y)),
+          offTurn = std::abs(turned);
+    for (const auto& other : neighbours) {
+      if (!other) continue;
+      const auto& [otherMoved, otherGrew, otherTurned] = *other;
+      off = std::min(off, (moved - otherMoved).length());
+      offSize = std::min(offSize, std::max(std::abs(grew.x - otherGrew.x), std::abs(grew.y - otherGrew.y)));
+      offTurn = std::min(offTurn, std::abs(turnBetween(otherTurned, turned)));
+    }
+    Fault fault;
+    if (off > kNearEnough) fault.moved = off;
+    // What grows in as it shows, or shrinks away as it goes, is seen to as it shows or goes.
+    const bool showing = !oldest_.contains(key), going = !current_.contains(key);
+    const bool grows = area(is) > area(was);
+    if (std::exp(offSize) > kLargestGrowth && !(showing && grows) && !(going && !grows))
+      fault.grew = largestGrowth(was.size, is.size);
+    if (offTurn > kLargestTurn) fault.turned = turned;
+    fault.mirrored = was.mirrored != is.mirrored;
+    if (!fault.any()) continue;
+    Jump jump{previousTime_, "while drawn", was, is, fault};
+    static const DrawList kNothing;
+    if (onHandOver)
+      onHandOver(jump, olderDrawing_ ? *olderDrawing_ : kNothing,
+                 previousDrawing_ ? *previousDrawing_ : kNothing);
+    if (swapped) {
+      bySlots_.push_back({jumps_.size(), {key}, std::move(jump), {}, true});
+    } else {
+      jumps_.push_back(std::move(jump));
+    }
+  }
 }
 
 void Watcher::pairUp(double time, bool all) {
@@ -345,17 +410,18 @@ void Watcher::handOver(Loose& fromLoose, Loose& toLoose, bool unseen) {
     onHandOver(jump, fromLoose.drawing ? *fromLoose.drawing : kNothing,
                toLoose.drawing ? *toLoose.drawing : kNothing);
   }
-  if (!jump.fault.any()) return;
   // What a slot hands over waits for the end of the screen: one that then turns out to show and go by itself
-  // again and again is the vehicle's own, and handed nothing over.
+  // again and again is the vehicle's own, and handed nothing over, so that what was taken for its partner
+  // came or went alone.
   std::vector<Key> slots;
   for (const Loose* side : {&fromLoose, &toLoose}) {
     if (side->seen.isSlot() && !side->isGroup) slots.push_back({side->seen.node, side->seen.slot});
   }
   if (slots.empty()) {
-    jumps_.push_back(std::move(jump));
+    if (jump.fault.any()) jumps_.push_back(std::move(jump));
   } else {
-    bySlots_.push_back({jumps_.size(), std::move(slots), std::move(jump)});
+    bySlots_.push_back(
+        {jumps_.size(), std::move(slots), std::move(jump), {{fromLoose, false}, {toLoose, true}}});
   }
 }
 
@@ -372,7 +438,7 @@ void Watcher::alone(Loose& loose, bool came) {
     slotsAlone_.emplace_back(loose, came);
     return;
   }
-  judgeAlone(loose, came);
+  if (std::optional<Jump> jump = judgeAlone(loose, came)) jumps_.push_back(std::move(*jump));
 }
 
 // In sight with its middle on the screen, or with enough of it showing there: a truck's cab is seen though
@@ -402,25 +468,21 @@ bool Watcher::inSightAlone(Loose& loose) {
   return shown >= kSomePixels && static_cast<float>(shown) >= kShownShare * area(loose.seen);
 }
 
-void Watcher::judgeAlone(Loose& loose, bool came) {
+std::optional<Jump> Watcher::judgeAlone(Loose& loose, bool came) {
   const Sighting& seen = loose.seen;
-  const Key key{seen.node, seen.slot};
-  if (loose.pickedUp || seen.alpha < kFull || !inSightAlone(loose)) return;
+  if (loose.pickedUp || seen.alpha < kFull || !inSightAlone(loose)) return std::nullopt;
   // What shrinks away, fades away, or grows or fades in from nothing, is seen to.
   if (came) {
-    if (const auto now = current_.find(key);
-        now != current_.end() &&
-        (area(now->second) > 2 * area(seen) || now->second.alpha > seen.alpha + 0.05f))
-      return;
-  } else if (const auto fullest = fullest_.find(key);
-             fullest != fullest_.end() &&
-             (area(seen) < fullest->second.first / 2 || seen.alpha < fullest->second.second - 0.05f)) {
-    return;
+    if (const std::optional<Sighting>& now = loose.next;
+        now && (area(*now) > 2 * area(seen) || now->alpha > seen.alpha + 0.05f))
+      return std::nullopt;
+  } else if (area(seen) < loose.fullest.first / 2 || seen.alpha < loose.fullest.second - 0.05f) {
+    return std::nullopt;
   }
-  if (unchanged(loose)) return;
+  if (unchanged(loose)) return std::nullopt;
   Jump jump{loose.time, came ? "from nothing" : "into nothing", seen, {}, {}};
   jump.fault.other = came ? "shows with nothing in its place before" : "goes with nothing in its place after";
-  jumps_.push_back(std::move(jump));
+  return jump;
 }
 
 std::shared_ptr<const sdl::Screenshot> Watcher::shot(const Drawing& drawing, const Rect& box) {
@@ -598,6 +660,7 @@ void Watcher::followFinger(double time, const EventLog& log) {
       pressedTime_ = time;
       atPress_ = previous_;
       carried_.clear();
+      held_.clear();
       firstSeen_.clear();
       touched_ = touchedAt(event.point);
     } else if (event.name == "moved" && fingerDown_) {
@@ -613,7 +676,9 @@ void Watcher::followFinger(double time, const EventLog& log) {
       noteFirstSeen();
       std::set<const Node*> moving;
       for (const auto& [key, now] : current_) {
-        if (inStep(key, now)) moving.insert(now.node);
+        if (!inStep(key, now)) continue;
+        moving.insert(now.node);
+        held_.insert(key);
       }
       // What rides in a dragged thing (a stone in a tool) goes where that thing goes.
       const auto ridesIn = [&](const Node* node) {
@@ -659,6 +724,7 @@ void Watcher::followFinger(double time, const EventLog& log) {
       }
     } else {
       fingerDown_ = false;
+      letGo_ = time;
     }
     if (event.name == "began") {
       pressedAt_ = event.point;
@@ -710,6 +776,7 @@ void Watcher::noteFirstSeen() {
 void Watcher::look(double time, const EventLog& log) {
   current_ = lookAround();
   if (camera_) {
+    olderDrawing_ = std::move(previousDrawing_);
     previousDrawing_ = std::move(drawing_);
     auto drawing = std::make_shared<DrawList>();
     drawing->reset(director().visibleSize());
@@ -719,10 +786,17 @@ void Watcher::look(double time, const EventLog& log) {
   if (!started_) {
     started_ = true;
     eventsSeen_ = log.events().size();
-    older_ = previous_ = current_;
+    oldest_ = older_ = previous_ = current_;
+    previousTime_ = time;
     return;
   }
   followFinger(time, log);
+  // What came tells, while it waits for a partner, how it drew since: whether it grows or fades in.
+  for (Loose& come : come_) {
+    if (come.time >= time || come.isGroup) continue;
+    if (const auto now = current_.find({come.seen.node, come.seen.slot}); now != current_.end())
+      come.next = now->second;
+  }
   // What came a frame ago tells now where it set off to.
   for (Loose& come : come_) {
     if (come.settled || come.time >= time) continue;
@@ -733,7 +807,10 @@ void Watcher::look(double time, const EventLog& log) {
         come.seen.setOff = setOff;
     }
   }
+  leaping_.clear();
   compare(time);
+  judgeSteady();
+  leapt_ = std::move(leaping_);
   pairUp(time, false);
 
   for (auto each = stayedOn_.begin(); each != stayedOn_.end();) {
@@ -755,8 +832,10 @@ void Watcher::look(double time, const EventLog& log) {
     fullestArea = std::max(fullestArea, area(seen));
     fullestAlpha = std::max(fullestAlpha, seen.alpha);
   }
+  oldest_ = std::move(older_);
   older_ = std::move(previous_);
   previous_ = current_;
+  previousTime_ = time;
 }
 
 void Watcher::finish() {
@@ -764,13 +843,32 @@ void Watcher::finish() {
   // A slot that came or went alone only once or so is a thing that appeared or vanished; one that does so
   // again and again blinks as the vehicle's own.
   for (auto& [loose, came] : slotsAlone_) {
-    if (!blinks({loose.seen.node, loose.seen.slot})) judgeAlone(loose, came);
+    if (!blinks({loose.seen.node, loose.seen.slot})) {
+      if (std::optional<Jump> jump = judgeAlone(loose, came)) jumps_.push_back(std::move(*jump));
+    }
   }
   slotsAlone_.clear();
-  // Each in its place among the others, the last first.
+  // Each in its place among the others, the last first. A slot whose attachment changes again and again, as
+  // a face that blinks, does so as the vehicle's own look.
   for (auto each = bySlots_.rbegin(); each != bySlots_.rend(); ++each) {
-    if (std::ranges::none_of(each->slots, [this](const Key& slot) { return blinks(slot); }))
-      jumps_.insert(jumps_.begin() + static_cast<std::ptrdiff_t>(each->at), std::move(each->jump));
+    const auto at = jumps_.begin() + static_cast<std::ptrdiff_t>(each->at);
+    if (each->swapped) {
+      const auto swaps = swaps_.find(each->slots.front());
+      if (swaps == swaps_.end() || swaps->second < kBlinks) jumps_.insert(at, std::move(each->jump));
+      continue;
+    }
+    if (std::ranges::none_of(each->slots, [this](const Key& slot) { return blinks(slot); })) {
+      if (each->jump.fault.any()) jumps_.insert(at, std::move(each->jump));
+      continue;
+    }
+    // What a blinking slot was taken for came or went by itself.
+    std::vector<Jump> alone;
+    for (auto& [partner, came] : each->partners) {
+      const Key key{partner.seen.node, partner.seen.slot};
+      if (partner.isGroup || (partner.seen.isSlot() && blinks(key))) continue;
+      if (std::optional<Jump> jump = judgeAlone(partner, came)) alone.push_back(std::move(*jump));
+    }
+    jumps_.insert(at, alone.begin(), alone.end());
   }
   bySlots_.clear();
   for (const auto& [key, slots] : stayedOn_) {

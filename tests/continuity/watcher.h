@@ -84,9 +84,15 @@ class Watcher {
     bool isGroup = false;
     bool pickedUp = false;            // came under the finger as it pressed
     std::vector<std::string> aboard;  // for a slot that went, the others of its family that still drew
+    // What came, as the next frame drew it; what went, the most that it had shown by then (area, alpha).
+    std::optional<Sighting> next;
+    std::pair<float, float> fullest{0, 0};
   };
 
   void compare(double time);
+  // What drew in both of the last two frames: whether it moved, grew, turned or flipped in one frame by more
+  // than its own motion in the frames around allows.
+  void judgeSteady();
   void addLoose(std::vector<Loose>& to, const Sighting& seen, double time, const Drawing& drawing);
   void addGroups(std::vector<Loose>& list, std::size_t from);
   // Pairs what stopped drawing with what started, and settles what can no longer find a partner.
@@ -94,7 +100,7 @@ class Watcher {
   // `unseen` where the child sees nothing change at either.
   void handOver(Loose& from, Loose& to, bool unseen);
   void alone(Loose& loose, bool came);
-  void judgeAlone(Loose& loose, bool came);
+  std::optional<Jump> judgeAlone(Loose& loose, bool came);
   // Whether the child sees enough of it on the screen to see it show or go.
   bool inSightAlone(Loose& loose);
   void followFinger(double time, const EventLog& log);
@@ -123,8 +129,15 @@ class Watcher {
   std::shared_ptr<const sdl::Screenshot> shot(const Drawing& drawing, const Rect& box);
 
   Camera* camera_;
-  Frame older_, previous_, current_;  // the frame before the last, the last, this one
-  Drawing previousDrawing_, drawing_;
+  // Three frames back, two, the last, this one.
+  Frame oldest_, older_, previous_, current_;
+  Drawing olderDrawing_, previousDrawing_, drawing_;
+  double previousTime_ = 0;
+  // Pictures that leapt, or became others, from the last frame to this one, and from the one before: those
+  // are handed over, as what went and what came.
+  std::set<Key> leaping_, leapt_;
+  // How often each slot has changed its attachment while it drew: a face that blinks does so again and again.
+  std::map<Key, int> swaps_;
   // Of the last few frames, each with the box that it holds: only what is looked at is drawn.
   struct Shot {
     Drawing drawing;
@@ -147,6 +160,8 @@ class Watcher {
   std::optional<Sighting> touched_;  // the topmost thing under the finger as it pressed
   Frame firstSeen_;                  // what showed since, as it first did
   std::set<Key> carried_;
+  std::set<Key> held_;  // what moved with it since it pressed
+  double letGo_ = -1;
 
   // Cargo by skeleton and the family of its slots ("Garden_Part_"): what has left, and what has stayed on
   // since.
@@ -164,6 +179,9 @@ class Watcher {
     std::size_t at;
     std::vector<Key> slots;
     Jump jump;
+    // What was taken for a partner of a slot: if the slot blinks, that came or went alone.
+    std::vector<std::pair<Loose, bool>> partners;  // and whether it came
+    bool swapped = false;                          // drawn in both frames, with another attachment
   };
   std::vector<BySlots> bySlots_;
   bool blinks(const Key& slot) const;

@@ -677,5 +677,119 @@ TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
   }
 }
 
+// A digger: a cab with a face, and a crate on an arm, 100 along it.
+const std::string kDigger = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 20, "y": 40}],
+  "slots": [{"name": "Cab", "bone": "root", "attachment": "Crate"},
+            {"name": "Face", "bone": "root", "attachment": "Open"},
+            {"name": "Crate_1", "bone": "arm", "attachment": "Crate"}],
+  "skins": {"default": {"Cab": {"Crate": {"x": -40, "y": 30, "width": 60, "height": 60}},
+                        "Face": {"Open": {"path": "Crate", "x": -40, "y": 40, "width": 20, "height": 20},
+                                 "Shut": {"path": "Crate", "x": -40, "y": 40, "width": 20, "height": 4}},
+                        "Crate_1": {"Crate": {"x": 100, "width": 40, "height": 20},
+                                    "Big": {"path": "Crate", "x": 100, "width": 80, "height": 40}}}},
+  "animations": {
+    "Idle": {},
+    "Swing": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}},
+    "Snap": {"bones": {"arm": {"translate": [{"time": 0, "curve": "stepped"}, {"time": 0.1, "x": 200}]}}},
+    "Twitch": {"bones": {"arm": {"translate": [{"time": 0, "curve": "stepped"},
+                                               {"time": 0.1, "x": 200, "curve": "stepped"},
+                                               {"time": 0.11}]}}},
+    "Flip": {"bones": {"arm": {"scale": [{"time": 0, "curve": "stepped"}, {"time": 0.1, "x": -1}]}}},
+    "Turn": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": "stepped"},
+                                          {"time": 0.1, "angle": 180}]}}},
+    "Swap": {"slots": {"Crate_1": {"attachment": [{"time": 0.1, "name": "Big"}]}}},
+    "Blink": {"slots": {"Face": {"attachment": [{"time": 0.2, "name": "Shut"}, {"time": 0.3, "name": "Open"},
+                                                {"time": 0.6, "name": "Shut"}, {"time": 0.7, "name": "Open"},
+                                                {"time": 1.0, "name": "Shut"}, {"time": 1.1, "name": "Open"}]}}}}})";
+
+// What stays drawn from one frame to the next may move no further in one frame than its own motion in the
+// frames around allows: a slot whose crate snaps 200 off, for a frame or for good, turns over or flips, or
+// becomes a crate twice as large, jumps, as does a picture that hops 60 for a frame or flips or becomes a
+// larger frame of itself. A truck that drives off, an arm that swings, a piece that sets off at once at its
+// own speed, turns round at the end of its way or flies fast, and a face that blinks, do not.
+TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
+  files.write("Vehicle_8.json", kDigger);
+  files.write("Vehicle_8.atlas", kAtlas);
+  files.writePicture("box2.png", {200, 100});
+  struct Case {
+    std::string animation;  // of the digger, or what its piece does
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"Idle", {}},
+      {"Drive", {}},
+      {"Swing", {}},
+      {"Blink", {}},
+      {"Snap", {"while drawn: moved 200"}},
+      {"Twitch", {"while drawn: moved 200", "while drawn: moved 200"}},
+      {"Flip", {"while drawn: moved 200, mirrored"}},
+      {"Turn", {"while drawn: moved 200, turned 180"}},
+      {"Swap", {"while drawn: 2.00 times the size"}},
+      {"piece sets off", {}},
+      {"piece turns round", {}},
+      {"piece flies fast", {}},
+      {"piece hops", {"while drawn: moved 60"}},
+      {"piece flips", {"while drawn: mirrored"}},
+      {"piece grows", {"while drawn: 2.00 times the size"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    auto* digger = scene().make<Skeleton>("Vehicle_8");
+    digger->setPosition({300, 200});
+    digger->loop("Idle");
+    Sprite* piece = addSprite("box.png", {600, 500});
+    step(5);
+    const bool ofThePiece = each.animation.starts_with("piece");
+    if (!ofThePiece && each.animation != "Drive") digger->play(each.animation);
+    for (int i = 1; i <= 80; ++i) {
+      if (each.animation == "Drive") digger->setPosition({300 + 5.4f * static_cast<float>(i), 200});
+      const float x = 600 + 25.0f * static_cast<float>(std::min(i, 10));
+      if (each.animation == "piece sets off") piece->setPosition({x, 500});
+      if (each.animation == "piece turns round")
+        piece->setPosition({600 + 25.0f * static_cast<float>(10 - std::abs(i - 10)), 500});
+      if (each.animation == "piece flies fast")
+        piece->setPosition({600 + 28.0f * static_cast<float>(i), 500});
+      if (each.animation == "piece hops") piece->setPosition({i >= 6 ? 660.0f : 600.0f, 500});
+      if (each.animation == "piece flips") piece->setFlippedX(i >= 6);
+      if (each.animation == "piece grows" && i == 6) piece->setPicture("box2.png");
+      step();
+    }
+    EXPECT_EQ(faults(), each.expected) << each.animation;
+  }
+}
+
+// A slot that is later seen to blink hands nothing over, so what was taken for its partner as it first went
+// showed from nothing; a slot that goes only once hands over as before.
+TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
+  files.write("Vehicle_7.json", kTruck);
+  files.write("Vehicle_7.atlas", kAtlas);
+  for (const int blinksAfter : {0, 2}) {
+    restart();
+    watcher = Watcher();
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition({300, 200});
+    truck->play("Idle");
+    Sprite* load = addSprite("dot.png", {380, 230});  // where the cab's light draws, as large
+    load->setScale({4, 6});
+    load->setVisible(false);
+    step(2);
+    truck->setSlotAlpha("Cab", 0);
+    load->setVisible(true);
+    step(3);
+    for (int i = 0; i < blinksAfter; ++i) {
+      truck->setSlotAlpha("Cab", 1);
+      step(10);
+      truck->setSlotAlpha("Cab", 0);
+      step(10);
+    }
+    step(3);
+    EXPECT_EQ(faults(),
+              blinksAfter == 0 ? Names{} : Names{"from nothing: shows with nothing in its place before"})
+        << blinksAfter;
+  }
+}
+
 }  // namespace
 }  // namespace lf
