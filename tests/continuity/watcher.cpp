@@ -209,60 +209,93 @@ void Watcher::compare(double time) {
 }
 
 void Watcher::judgeSteady() {
-  // A frame's step of what drew in three frames and more, and its sizes and turn.
+  struct Step {
+    Vec2 moved;
+    Vec2 grew;  // the logarithms of its width's and height's growth
+    float turned;
+  };
   const auto stepOf = [](const Sighting& from, const Sighting& to) {
-    return std::tuple{to.centre - from.centre,
-                      Vec2{std::log(std::max(to.size.width, 1e-3f) / std::max(from.size.width, 1e-3f)),
-                           std::log(std::max(to.size.height, 1e-3f) / std::max(from.size.height, 1e-3f))},
-                      turnBetween(from.turn, to.turn)};
+    return Step{to.centre - from.centre,
+                {std::log(std::max(to.size.width, 1e-3f) / std::max(from.size.width, 1e-3f)),
+                 std::log(std::max(to.size.height, 1e-3f) / std::max(from.size.height, 1e-3f))},
+                turnBetween(from.turn, to.turn)};
   };
   const auto neighbour = [&](const Frame& first, const Frame& second, const Key& key,
-                             bool leapt) -> std::optional<std::tuple<Vec2, Vec2, float>> {
+                             bool leapt) -> std::optional<Step> {
     const auto a = first.find(key), b = second.find(key);
     if (leapt || a == first.end() || b == second.end() || !a->second.inSight || !b->second.inSight ||
         a->second.mirrored != b->second.mirrored)
       return std::nullopt;
     return stepOf(a->second, b->second);
   };
-  for (const auto& [key, was] : older_) {
-    if (was.whole || !was.inSight || leapt_.contains(key)) continue;
+  // A picture that becomes another frame of itself is held by the box in which it draws, not by its ink: a
+  // pump whose gun is taken draws the rest where it was.
+  const Transform toLayer = director().runningScene()->toParentTransform().inverse();
+  const auto drawnBox = [&](Sighting seen) {
+    std::array<Vec2, 4> corners = seen.corners;
+    for (Vec2& corner : corners) corner = toLayer(corner);
+    seen.centre = (corners[0] + corners[2]) * 0.5f;
+    seen.size = {(corners[1] - corners[0]).length(), (corners[3] - corners[0]).length()};
+    return seen;
+  };
+  for (const auto& [key, seen] : older_) {
+    if (seen.whole || !seen.inSight || leapt_.contains(key)) continue;
     // What the finger holds is held to it.
     if (held_.contains(key) && (fingerDown_ || previousTime_ < letGo_)) continue;
     const auto then = previous_.find(key);
     if (then == previous_.end() || !then->second.inSight) continue;
-    const Sighting& is = then->second;
-    const bool swapped = is.isSlot() && is.look != was.look;
-    if (swapped) ++swaps_[key];
-    // Its step against the frames' steps before and after, whichever is the more like it: what sets off, or
-    // stops, at once, does so at its own speed; what jumps for a frame, or once, differs from both.
-    const auto [moved, grew, turned] = stepOf(was, is);
-    const std::optional<std::tuple<Vec2, Vec2, float>> neighbours[] = {
-        neighbour(oldest_, older_, key, false), neighbour(previous_, current_, key, leaping_.contains(key))};
-    float off = moved.length(), offSize = std::max(std::abs(grew.x), std::abs(grew.y)),
-          offTurn = std::abs(turned);
-    for (const auto& other : neighbours) {
+    const bool swapped = seen.look != then->second.look;
+    if (swapped && seen.isSlot()) ++swaps_[key];
+    const bool byBox = swapped && !seen.isSlot();
+    const Sighting was = byBox ? drawnBox(seen) : seen, is = byBox ? drawnBox(then->second) : then->second;
+    // Its step against the steps before and after it, whichever is the more like it: what sets off, or stops,
+    // at once, does so at its own speed, and what moves fast may swerve by a share of its speed; what jumps
+    // for a frame, or once, differs from both.
+    const Step step = stepOf(was, is);
+    const std::optional<Step> around[] = {neighbour(oldest_, older_, key, false),
+                                          neighbour(previous_, current_, key, leaping_.contains(key))};
+    constexpr float kSwerve = 0.5f;
+    const auto largest = [](Vec2 grew) { return std::max(std::abs(grew.x), std::abs(grew.y)); };
+    bool moves = step.moved.length() > kNearEnough, resizes = std::exp(largest(step.grew)) > kLargestGrowth,
+         turns = std::abs(step.turned) > kLargestTurn;
+    for (const std::optional<Step>& other : around) {
       if (!other) continue;
-      const auto& [otherMoved, otherGrew, otherTurned] = *other;
-      off = std::min(off, (moved - otherMoved).length());
-      offSize = std::min(offSize, std::max(std::abs(grew.x - otherGrew.x), std::abs(grew.y - otherGrew.y)));
-      offTurn = std::min(offTurn, std::abs(turnBetween(otherTurned, turned)));
+      moves &= (step.moved - other->moved).length() > kNearEnough + kSwerve * other->moved.length();
+      resizes &= std::exp(largest(step.grew - other->grew)) >
+                 kLargestGrowth * std::exp(kSwerve * largest(other->grew));
+      turns &= std::abs(turnBetween(other->turned, step.turned)) >
+               kLargestTurn + kSwerve * std::abs(other->turned);
     }
     Fault fault;
-    if (off > kNearEnough) fault.moved = off;
+    if (moves) {
+      float off = step.moved.length();
+      for (const std::optional<Step>& other : around) {
+        if (other) off = std::min(off, (step.moved - other->moved).length());
+      }
+      fault.moved = off;
+    }
     // What grows in as it shows, or shrinks away as it goes, is seen to as it shows or goes.
-    const bool showing = !oldest_.contains(key), going = !current_.contains(key);
+    const bool shows = !oldest_.contains(key), going = !current_.contains(key);
     const bool grows = area(is) > area(was);
-    if (std::exp(offSize) > kLargestGrowth && !(showing && grows) && !(going && !grows))
-      fault.grew = largestGrowth(was.size, is.size);
-    if (offTurn > kLargestTurn) fault.turned = turned;
+    if (resizes && !(shows && grows) && !(going && !grows)) fault.grew = largestGrowth(was.size, is.size);
+    if (turns) fault.turned = step.turned;
     fault.mirrored = was.mirrored != is.mirrored;
     if (!fault.any()) continue;
+    // A wheel that spins, or a thing that turns over into a picture just like it, looks the same.
+    if (!fault.moved && !fault.resized() && camera_ && olderDrawing_ && previousDrawing_) {
+      Loose before{was, previousTime_, olderDrawing_, previousDrawing_},
+          after{is, previousTime_, previousDrawing_, olderDrawing_};
+      const std::optional<Showing>&a = showing(before, true), &b = showing(after, true);
+      if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels &&
+          Camera::unlike(a->alone, b->alone) <= kMostUnlike)
+        continue;
+    }
     Jump jump{previousTime_, "while drawn", was, is, fault};
     static const DrawList kNothing;
     if (onHandOver)
       onHandOver(jump, olderDrawing_ ? *olderDrawing_ : kNothing,
                  previousDrawing_ ? *previousDrawing_ : kNothing);
-    if (swapped) {
+    if (swapped && seen.isSlot()) {
       bySlots_.push_back({jumps_.size(), {key}, std::move(jump), {}, true});
     } else {
       jumps_.push_back(std::move(jump));
