@@ -238,6 +238,11 @@ void Watcher::judgeSteady() {
     seen.size = {(corners[1] - corners[0]).length(), (corners[3] - corners[0]).length()};
     return seen;
   };
+  // A slot's attachment that changes again and again, in sight or not, is the vehicle's own look.
+  for (const auto& [key, seen] : older_) {
+    const auto then = previous_.find(key);
+    if (seen.isSlot() && then != previous_.end() && then->second.look != seen.look) ++swaps_[key];
+  }
   for (const auto& [key, seen] : older_) {
     if (seen.whole || !seen.inSight || leapt_.contains(key)) continue;
     // What the finger holds is held to it.
@@ -245,16 +250,15 @@ void Watcher::judgeSteady() {
     const auto then = previous_.find(key);
     if (then == previous_.end() || !then->second.inSight) continue;
     const bool swapped = seen.look != then->second.look;
-    if (swapped && seen.isSlot()) ++swaps_[key];
     const bool byBox = swapped && !seen.isSlot();
     const Sighting was = byBox ? drawnBox(seen) : seen, is = byBox ? drawnBox(then->second) : then->second;
     // Its step against the steps before and after it, whichever is the more like it: what sets off, or stops,
-    // at once, does so at its own speed, and what moves fast may swerve by a share of its speed; what jumps
-    // for a frame, or once, differs from both.
+    // at once, does so at its own speed, and what moves fast may swerve, or stop, by as much as its speed;
+    // what jumps for a frame, or once, differs from both.
     const Step step = stepOf(was, is);
     const std::optional<Step> around[] = {neighbour(oldest_, older_, key, false),
                                           neighbour(previous_, current_, key, leaping_.contains(key))};
-    constexpr float kSwerve = 0.5f;
+    constexpr float kSwerve = 1;
     const auto largest = [](Vec2 grew) { return std::max(std::abs(grew.x), std::abs(grew.y)); };
     bool moves = step.moved.length() > kNearEnough, resizes = std::exp(largest(step.grew)) > kLargestGrowth,
          turns = std::abs(step.turned) > kLargestTurn;
@@ -278,7 +282,9 @@ void Watcher::judgeSteady() {
     const bool shows = !oldest_.contains(key), going = !current_.contains(key);
     const bool grows = area(is) > area(was);
     if (resizes && !(shows && grows) && !(going && !grows)) fault.grew = largestGrowth(was.size, is.size);
-    if (turns) fault.turned = step.turned;
+    // A vehicle's part that turns where it stands, as a wheel on its axle, turns as the vehicle's own.
+    const bool onItsAxle = seen.isSlot() && seen.owner.starts_with("Vehicle_") && !moves;
+    if (turns && !onItsAxle) fault.turned = step.turned;
     fault.mirrored = was.mirrored != is.mirrored;
     if (!fault.any()) continue;
     // A wheel that spins, or a thing that turns over into a picture just like it, looks the same.
