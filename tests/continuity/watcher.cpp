@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -879,6 +880,33 @@ void Watcher::look(double time, const EventLog& log) {
 
 void Watcher::finish() {
   pairUp(1e9, true);
+  const auto blinking = [this](const Key& slot) { return blinks(slot); };
+  // What a slot that turns out to blink was taken for is let go, and paired again among the others let go:
+  // what then finds no partner came or went alone.
+  std::vector<BySlots> kept;
+  for (int round = 0; round < 4 && !bySlots_.empty(); ++round) {
+    std::vector<BySlots> pending = std::move(bySlots_);
+    bySlots_.clear();
+    bool released = false;
+    for (BySlots& each : pending) {
+      if (each.swapped || std::ranges::none_of(each.slots, blinking)) {
+        kept.push_back(std::move(each));
+        continue;
+      }
+      for (auto& [partner, came] : each.partners) {
+        if (partner.isGroup || (partner.seen.isSlot() && blinks({partner.seen.node, partner.seen.slot})))
+          continue;
+        partner.group = -1;
+        (came ? come_ : gone_).push_back(std::move(partner));
+        released = true;
+      }
+    }
+    if (!released) break;
+    pairUp(1e9, true);
+  }
+  std::ranges::move(bySlots_, std::back_inserter(kept));
+  bySlots_.clear();
+  std::ranges::stable_sort(kept, {}, &BySlots::at);
   // A slot that came or went alone only once or so is a thing that appeared or vanished; one that does so
   // again and again blinks as the vehicle's own.
   for (auto& [loose, came] : slotsAlone_) {
@@ -889,27 +917,15 @@ void Watcher::finish() {
   slotsAlone_.clear();
   // Each in its place among the others, the last first. A slot whose attachment changes again and again, as
   // a face that blinks, does so as the vehicle's own look.
-  for (auto each = bySlots_.rbegin(); each != bySlots_.rend(); ++each) {
-    const auto at = jumps_.begin() + static_cast<std::ptrdiff_t>(each->at);
+  for (auto each = kept.rbegin(); each != kept.rend(); ++each) {
+    const auto at = jumps_.begin() + static_cast<std::ptrdiff_t>(std::min(each->at, jumps_.size()));
     if (each->swapped) {
       const auto swaps = swaps_.find(each->slots.front());
       if (swaps == swaps_.end() || swaps->second < kBlinks) jumps_.insert(at, std::move(each->jump));
-      continue;
+    } else if (each->jump.fault.any()) {
+      jumps_.insert(at, std::move(each->jump));
     }
-    if (std::ranges::none_of(each->slots, [this](const Key& slot) { return blinks(slot); })) {
-      if (each->jump.fault.any()) jumps_.insert(at, std::move(each->jump));
-      continue;
-    }
-    // What a blinking slot was taken for came or went by itself.
-    std::vector<Jump> alone;
-    for (auto& [partner, came] : each->partners) {
-      const Key key{partner.seen.node, partner.seen.slot};
-      if (partner.isGroup || (partner.seen.isSlot() && blinks(key))) continue;
-      if (std::optional<Jump> jump = judgeAlone(partner, came)) alone.push_back(std::move(*jump));
-    }
-    jumps_.insert(at, alone.begin(), alone.end());
   }
-  bySlots_.clear();
   for (const auto& [key, slots] : stayedOn_) {
     for (const std::string& slot : slots) ridingAway_.push_back(owners_[key.first] + " " + slot);
   }

@@ -760,12 +760,23 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
   }
 }
 
-// A slot that is later seen to blink hands nothing over, so what was taken for its partner as it first went
-// showed from nothing; a slot that goes only once hands over as before.
+// A slot that is later seen to blink hands nothing over: what was taken for its partner as it first went
+// showed from nothing, or is paired again with what else went then, here a like piece 150 away. A slot that
+// goes only once hands over as before.
 TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
   files.write("Vehicle_7.json", kTruck);
   files.write("Vehicle_7.atlas", kAtlas);
-  for (const int blinksAfter : {0, 2}) {
+  struct Case {
+    int blinksAfter;
+    bool anotherGoes;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {0, false, {}},
+      {2, false, {"from nothing: shows with nothing in its place before"}},
+      {2, true, {"picture to picture: moved 150"}},
+  };
+  for (const Case& each : cases) {
     restart();
     watcher = Watcher();
     auto* truck = scene().make<Skeleton>("Vehicle_7");
@@ -774,20 +785,22 @@ TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
     Sprite* load = addSprite("dot.png", {380, 230});  // where the cab's light draws, as large
     load->setScale({4, 6});
     load->setVisible(false);
+    Sprite* other = addSprite("dot.png", {380, 380});
+    other->setScale({4, 6});
+    other->setVisible(each.anotherGoes);
     step(2);
     truck->setSlotAlpha("Cab", 0);
     load->setVisible(true);
+    other->setVisible(false);
     step(3);
-    for (int i = 0; i < blinksAfter; ++i) {
+    for (int i = 0; i < each.blinksAfter; ++i) {
       truck->setSlotAlpha("Cab", 1);
       step(10);
       truck->setSlotAlpha("Cab", 0);
       step(10);
     }
     step(3);
-    EXPECT_EQ(faults(),
-              blinksAfter == 0 ? Names{} : Names{"from nothing: shows with nothing in its place before"})
-        << blinksAfter;
+    EXPECT_EQ(faults(), each.expected) << each.blinksAfter << (each.anotherGoes ? " with another" : "");
   }
 }
 
