@@ -563,7 +563,7 @@ bool Watcher::unchanged(Loose& loose) {
                 b = there.pixels[static_cast<std::size_t>(pixel)];
     differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
   }
-  constexpr float kMostChanged = 0.3f;
+  constexpr float kMostChanged = 0.1f;
   loose.changedShare = static_cast<float>(differing) / static_cast<float>(shows->seenAt.size());
   return *(loose.unchanged =
                static_cast<float>(differing) < kMostChanged * static_cast<float>(shows->seenAt.size()));

@@ -804,5 +804,37 @@ TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
   }
 }
 
+// Through the renderer: where a long bar goes as its twin shows 50 along its length, or goes from over a
+// shorter bar like it that reaches all but its last sixth, a sixth of what showed of it changes: the child
+// sees it, though most of the bar looks the same. Where it lands on its twin exactly, nothing changes.
+TEST_F(WatcherTest, SeesAChangeOfASixthOfWhatShowed) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("bar.png", {300, 20}, {200, 40, 30, 255});
+  files.writePicture("stub.png", {250, 20}, {200, 40, 30, 255});
+  struct Case {
+    float along;  // where its twin shows, if it does
+    bool twin;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {0, true, {}},
+      {50, true, {"picture to picture: moved 50"}},
+      {0, false, {"into nothing: goes with nothing in its place after"}},
+  };
+  for (const Case& each : cases) {
+    Camera camera;
+    restartSeenBy(camera, false);
+    if (!each.twin) addSprite("stub.png", {375, 300});  // under the bar but for its first 50
+    Sprite* bar = addSprite("bar.png", {400, 300});
+    Sprite* twin = addSprite("bar.png", {400 + each.along, 300});
+    twin->setVisible(false);
+    step(3);
+    bar->setVisible(false);
+    twin->setVisible(each.twin);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << each.along << (each.twin ? " with its twin" : "");
+  }
+}
+
 }  // namespace
 }  // namespace lf
