@@ -239,7 +239,8 @@ void Watcher::judgeSteady() {
     seen.size = {(corners[1] - corners[0]).length(), (corners[3] - corners[0]).length()};
     return seen;
   };
-  // A slot's attachment that changes again and again, in sight or not, is the vehicle's own look.
+  // A slot's attachment that changes again and again, in sight or not, is the vehicle's own look, where it is
+  // a small part of it.
   for (const auto& [key, seen] : older_) {
     const auto then = previous_.find(key);
     if (seen.isSlot() && then != previous_.end() && then->second.look != seen.look) ++swaps_[key];
@@ -302,7 +303,11 @@ void Watcher::judgeSteady() {
     if (onHandOver)
       onHandOver(jump, olderDrawing_ ? *olderDrawing_ : kNothing,
                  previousDrawing_ ? *previousDrawing_ : kNothing);
-    if (swapped && seen.isSlot()) {
+    // Only a small part of the vehicle, as an eye, changes its look by itself.
+    constexpr float kSmallPart = 0.05f;
+    const auto whole = previous_.find({key.first, std::string()});
+    if (swapped && seen.isSlot() && whole != previous_.end() &&
+        std::max(area(was), area(is)) <= kSmallPart * area(whole->second)) {
       bySlots_.push_back({jumps_.size(), {key}, std::move(jump), {}, true});
     } else {
       jumps_.push_back(std::move(jump));

@@ -699,15 +699,21 @@ const std::string kDigger = R"({
     "Turn": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": "stepped"},
                                           {"time": 0.1, "angle": 180}]}}},
     "Swap": {"slots": {"Crate_1": {"attachment": [{"time": 0.1, "name": "Big"}]}}},
+    "Swap often": {"slots": {"Crate_1": {"attachment": [{"time": 0.2, "name": "Big"},
+                                                        {"time": 0.3, "name": "Crate"},
+                                                        {"time": 0.6, "name": "Big"},
+                                                        {"time": 0.7, "name": "Crate"}]}}},
     "Blink": {"slots": {"Face": {"attachment": [{"time": 0.2, "name": "Shut"}, {"time": 0.3, "name": "Open"},
                                                 {"time": 0.6, "name": "Shut"}, {"time": 0.7, "name": "Open"},
-                                                {"time": 1.0, "name": "Shut"}, {"time": 1.1, "name": "Open"}]}}}}})";
+                                                {"time": 1.0, "name": "Shut"},
+                                                {"time": 1.1, "name": "Open"}]}}}}})";
 
 // What stays drawn from one frame to the next may move no further in one frame than its own motion in the
 // frames around allows: a slot whose crate snaps 200 off, for a frame or for good, turns over or flips, or
-// becomes a crate twice as large, jumps, as does a picture that hops 60 for a frame or flips or becomes a
-// larger frame of itself. A truck that drives off, an arm that swings, a piece that sets off at once at its
-// own speed, turns round at the end of its way or flies fast, and a face that blinks, do not.
+// becomes a crate twice as large, once or again and again, jumps, as does a picture that hops 60 for good,
+// flips, or becomes a larger frame of itself. A truck that drives off, an arm that swings, a piece that sets
+// off at once at its own speed, turns round at the end of its way or flies fast, and a face that blinks, do
+// not.
 TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
   files.write("Vehicle_8.json", kDigger);
   files.write("Vehicle_8.atlas", kAtlas);
@@ -726,6 +732,7 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
       {"Flip", {"while drawn: moved 200, mirrored"}},
       {"Turn", {"while drawn: moved 200, turned 180"}},
       {"Swap", {"while drawn: 2.00 times the size"}},
+      {"Swap often", std::vector<std::string>(4, "while drawn: 2.00 times the size")},
       {"piece sets off", {}},
       {"piece turns round", {}},
       {"piece flies fast", {}},
