@@ -387,7 +387,7 @@ void Watcher::pairUp(double time, bool all) {
   }
   std::vector<bool> goneDone(gone_.size()), comeDone(come_.size());
   for (const auto& [from, to] : pairs) {
-    handOver(gone_[from], come_[to], unchanged(gone_[from]) && unchanged(come_[to]));
+    handOver(gone_[from], come_[to], unchangedClosely(gone_[from]) && unchangedClosely(come_[to]));
     use(gone_, goneDone, from);
     use(come_, comeDone, to);
   }
@@ -568,7 +568,7 @@ bool Watcher::unchanged(Loose& loose) {
                 b = there.pixels[static_cast<std::size_t>(pixel)];
     differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
   }
-  constexpr float kMostChanged = 0.1f;
+  constexpr float kMostChanged = 0.3f;
   loose.changedShare = static_cast<float>(differing) / static_cast<float>(shows->seenAt.size());
   return *(loose.unchanged =
                static_cast<float>(differing) < kMostChanged * static_cast<float>(shows->seenAt.size()));
@@ -597,6 +597,15 @@ bool Watcher::drawnInPlace(Loose& over, const Loose& other) {
     return std::max(box.size.width, 0.0f) * std::max(box.size.height, 0.0f);
   };
   return area(seen.overlap(boxOf(other.seen))) >= area(seen) / 2;
+}
+
+bool Watcher::unchangedClosely(Loose& loose) {
+  // As a pair, both of which the child sees change too little to judge: parts drawn as one picture, but for
+  // the rounding of their edges. A pair of which a sixth changes is judged, as a bar moved along its length.
+  constexpr float kMostChangedOverItsLike = 0.1f;
+  if (!unchanged(loose)) return false;
+  const std::optional<Showing>& shows = showing(loose, false);
+  return !shows || shows->seenPixels < kSomePixels || loose.changedShare < kMostChangedOverItsLike;
 }
 
 bool Watcher::unchangedInSight(Loose& loose) {

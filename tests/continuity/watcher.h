@@ -118,6 +118,8 @@ class Watcher {
   // Whether, where it showed, the frame across the change looks the same: it is drawn on by other means, as
   // parts that become one picture, or it was not seen at all.
   bool unchanged(Loose& loose);
+  // Whether it is unchanged and, where it was seen, changed as little as what is drawn over its like.
+  bool unchangedClosely(Loose& loose);
   // Whether it was seen, and is drawn over by its like (or draws over it) so closely that nothing changes.
   bool unchangedInSight(Loose& loose);
   // Whether two things are of other kinds: by the names of their pictures, and for a slot and a picture by

@@ -811,13 +811,14 @@ TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
   }
 }
 
-// Through the renderer: where a long bar goes as its twin shows 50 along its length, or goes from over a
-// shorter bar like it that reaches all but its last sixth, a sixth of what showed of it changes: the child
-// sees it, though most of the bar looks the same. Where it lands on its twin exactly, nothing changes.
+// Through the renderer: where a long bar goes as its twin shows 50 along its length, a sixth of what showed
+// of each changes, and the pair is judged, though most of the bar looks the same; where it lands on its twin
+// exactly, nothing changes. A bar that goes from over a shorter one like it, that reaches all but its last
+// third, goes into nothing.
 TEST_F(WatcherTest, SeesAChangeOfASixthOfWhatShowed) {
   files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
   files.writePicture("bar.png", {300, 20}, {200, 40, 30, 255});
-  files.writePicture("stub.png", {250, 20}, {200, 40, 30, 255});
+  files.writePicture("stub.png", {200, 20}, {200, 40, 30, 255});
   struct Case {
     float along;  // where its twin shows, if it does
     bool twin;
@@ -831,7 +832,7 @@ TEST_F(WatcherTest, SeesAChangeOfASixthOfWhatShowed) {
   for (const Case& each : cases) {
     Camera camera;
     restartSeenBy(camera, false);
-    if (!each.twin) addSprite("stub.png", {375, 300});  // under the bar but for its first 50
+    if (!each.twin) addSprite("stub.png", {350, 300});  // under the bar but for its last 100
     Sprite* bar = addSprite("bar.png", {400, 300});
     Sprite* twin = addSprite("bar.png", {400 + each.along, 300});
     twin->setVisible(false);
