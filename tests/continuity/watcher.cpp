@@ -289,14 +289,19 @@ void Watcher::judgeSteady() {
     if (turns && !onItsAxle) fault.turned = step.turned;
     fault.mirrored = was.mirrored != is.mirrored;
     if (!fault.any()) continue;
-    // A wheel that spins, or a thing that turns over into a picture just like it, looks the same.
-    if (!fault.moved && !fault.resized() && camera_ && olderDrawing_ && previousDrawing_) {
+    // A wheel that spins, or a thing that turns over into a picture just like it, looks the same. A slot's
+    // attachment that becomes another drawing, as sand heaped in a bed that starts to pour, or ropes that go
+    // slack, is a frame of the vehicle's own animation: only one that becomes the same drawing elsewhere or
+    // at another size jumps.
+    const bool turnsOnly = !fault.moved && !fault.resized();
+    if ((turnsOnly || (swapped && seen.isSlot())) && camera_ && olderDrawing_ && previousDrawing_) {
       Loose before{was, previousTime_, olderDrawing_, previousDrawing_},
           after{is, previousTime_, previousDrawing_, olderDrawing_};
       const std::optional<Showing>&a = showing(before, true), &b = showing(after, true);
-      if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels &&
-          Camera::unlike(a->alone, b->alone) <= kMostUnlike)
-        continue;
+      if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels) {
+        const bool alike = Camera::unlike(a->alone, b->alone) <= kMostUnlike;
+        if (turnsOnly ? alike : !alike) continue;
+      }
     }
     Jump jump{previousTime_, "while drawn", was, is, fault};
     static const DrawList kNothing;
