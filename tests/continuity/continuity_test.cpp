@@ -757,12 +757,15 @@ const std::vector<ForcedJump> kNotYetMended{
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
+    {ScreenId::View4, {4}, "HV_Hall2.png", 5, true, 0, "the pit, dug a stage deeper at the second scoop, takes its next picture at once, and that is cut 1.7 times as large as the first (232 x 114 to 400 x 184): the pit grows in one frame"},
     {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     // The park.
+    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 130, true, 0, "the old house becomes its ruin at once as the step moves it from (582, 502) to (641, 381), in a puff of dust that does not hide it: the ruin shows 127 from the house, 2.4 times smaller"},
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
+    {ScreenId::View7, {1}, "SV_Obj11.png", 101, true, 0, "the large obstacle is knocked over at once, 100 lower as the step moves it, and its knocked-over picture is cut on a canvas 2.2 times smaller (492 x 364 to 472 x 166)"},
     {ScreenId::View7, {16}, "Tree_Plant_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {16}, "SV_Pot5.png", 130, true, 0, "leaves the vehicle, jumping up to 126, at up to 2.7 times the size, mirrored, looking different (80% of it)", nullptr, true, false, true},
@@ -772,6 +775,8 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
+    {ScreenId::View8, {17}, "Slung", 105, true, 0, "the crane's ropes show, or go slack, in one frame while the bridge hangs still: the slot draws bridge and ropes as one picture, which becomes another, up to 2.5 times as tall"},
+    {ScreenId::View8, {17}, "V8_Bridge.png", 5, false, 0, "leaves the crane's hook mirrored: the crane, mirrored, draws its slot flipped and the flying picture is not; the bridge is nearly symmetric, so a tenth to a third of it changes", nullptr, false, false, true},
     {ScreenId::View8, {15}, "Shake_%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View8, {1}, "Slack_%d", 5, false, 0, "passes between vehicles, mirrored", nullptr, false, false, true},
     // The town.

@@ -77,6 +77,17 @@ Rect boxOf(const Sighting& seen) {
 
 bool isInside(const Sighting& seen) { return kScreen.contains(seen.centre); }
 
+// The picture of a frame's list that draws with these corners.
+const Quad* quadAt(const DrawList& list, const std::array<Vec2, 4>& corners) {
+  constexpr float kSame = 0.5f;
+  for (const Quad& quad : list.quads()) {
+    bool same = true;
+    for (std::size_t c = 0; c < 4 && same; ++c) same = (quad.corners[c] - corners[c]).length() < kSame;
+    if (same) return &quad;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string Fault::describe() const {
@@ -293,15 +304,20 @@ void Watcher::judgeSteady() {
     // attachment that becomes another drawing, as sand heaped in a bed that starts to pour, or ropes that go
     // slack, is a frame of the vehicle's own animation: only one that becomes the same drawing elsewhere or
     // at another size jumps.
-    const bool turnsOnly = !fault.moved && !fault.resized();
-    if ((turnsOnly || (swapped && seen.isSlot())) && camera_ && olderDrawing_ && previousDrawing_) {
+    if (swapped && seen.isSlot() && olderDrawing_ && previousDrawing_) {
+      const Quad *a = quadAt(*olderDrawing_, was.corners), *b = quadAt(*previousDrawing_, is.corners);
+      if (a && b &&
+          (a->picture != b->picture || a->source.origin != b->source.origin ||
+           a->source.size != b->source.size))
+        continue;
+    }
+    if (!fault.moved && !fault.resized() && camera_ && olderDrawing_ && previousDrawing_) {
       Loose before{was, previousTime_, olderDrawing_, previousDrawing_},
           after{is, previousTime_, previousDrawing_, olderDrawing_};
       const std::optional<Showing>&a = showing(before, true), &b = showing(after, true);
-      if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels) {
-        const bool alike = Camera::unlike(a->alone, b->alone) <= kMostUnlike;
-        if (turnsOnly ? alike : !alike) continue;
-      }
+      if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels &&
+          Camera::unlike(a->alone, b->alone) <= kMostUnlike)
+        continue;
     }
     Jump jump{previousTime_, "while drawn", was, is, fault};
     static const DrawList kNothing;
