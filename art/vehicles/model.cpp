@@ -45,6 +45,11 @@ void Model::part(int piece, const std::string& slot, std::string bone, Drawing d
   part(Role{piece}, slot, std::move(bone), std::move(drawing));
 }
 
+void Model::mount(int piece, Drawing drawing) {
+  Drawing& mounted = mounts[piece];
+  mounted = mounted ? Drawing([before = mounted, drawing](Canvas& c) { before(c), drawing(c); }) : drawing;
+}
+
 void Model::carryCargo(std::string bone) { hold = {std::move(bone), rig.slots.size()}; }
 
 Vehicle::Vehicle(int number, void (*describe)(Model&)) { descriptions()[number] = describe; }

@@ -43,6 +43,10 @@ struct Model {
   void part(int piece, const std::string& slot, std::string bone, Drawing drawing);
   void part(Role role, std::string slot, std::string bone, std::vector<Rig::Frame> frames, bool shown = true);
   void carryCargo(std::string bone);  // loads are drawn over the parts so far, and behind the later ones
+  // Drawing that a puzzle piece alone has, behind every part of the vehicle, painted over by the parts of the
+  // pieces beneath it: it gives the piece the reach by which its middle lies on its target. It must lie
+  // within the other pieces, which cover it once the vehicle stands whole; the skeleton has none of it.
+  void mount(int piece, Drawing drawing);
 
   // An animation of the vehicle at work: unless keyed otherwise, the body throbs and the face laughs.
   Animation& work(const std::string& name, double seconds);
@@ -69,6 +73,7 @@ struct Model {
   std::vector<Roller> rollers;
   std::vector<Belt> belts;
   Hold hold;
+  std::map<int, Drawing> mounts;  // by piece
 };
 
 // Enlists a vehicle from its own file: `const Vehicle excavator{kExcavator, describe};`
