@@ -134,9 +134,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     // The house.
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0,
-     "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long; seen a "
-     "frame before they land, 1/48 of a flight of up to 654 behind and 16 up a leap of 200, they are up to 27 "
-     "off"},
+     "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long, and the "
+     "side boards end their flight edge-on, turned to 90 about it, where the upright side board is shown: seen "
+     "a frame before they land, 1/48 of a flight of up to 828 (to the right side at (1103, 325)) behind and 16 "
+     "up a leap of 200, they are up to 28 off"},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, 0,
      "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
      "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
@@ -160,7 +161,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, 90,
      "each pot turns to 90 as it flies and the pot in its place keeps its own turn: the flying pot is drawn a "
      "quarter turned the other way, so that it lands looking as the pot in place, turned by 88 to 90 a frame "
-     "before it lands and with its width and height swapped before the turn"},
+     "before it lands and with its width and height swapped before the turn; it is then 1/48 of a flight of up "
+     "to 707, from (262, 265) to (967, 207), short and 21 up its leap of 260: up to 27 off"},
     {ScreenId::View4, {18}, "UBckTree.png", 260, false, 0,
      "a sapling flies from (141, 319), where it stands in the bed 66 above its foot, to (454, 746) or "
      "(1115, 753): it comes down with its foot at y 680 or 687, mostly above the screen, and the same tree "
@@ -247,10 +249,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "its landing at x 496 to 1046 and y 178, turned to 90, to the bottom's middle at (545, 211) is up to 503, "
      "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
-    {ScreenId::View4, {17}, "BaseWallPart%d.png", 1000, false, 95,
-     "pavers leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to 90, as the "
-     "eighth after it shows upright on the load at (56, 291): from a landing at x 496 to 1046 and y 178 that is "
-     "up to 997"},
+    {ScreenId::View4, {17}, "BaseWallPart14.png", 1000, false, 95,
+     "the fourteenth paver's slot draws nothing, for the school shows that slot with its bricks and never "
+     "unloads it; so the paver shows on the load at (56, 291) with nothing going, 2.4 s after the tap, as the "
+     "paver that left 0.8 s before it, the sixth or a frame early the fifth, lands turned to 90 and is hidden: "
+     "from a landing at x 496 to 1046 and y 178 that is up to 997"},
     {ScreenId::View4, {17}, "BackWallPart%d.png", 635, true, 95,
      "the second or third back-wall piece lands at 4.1 or 4.2 s, as the back wall starts to fade in from 4.1 s: "
      "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
@@ -345,7 +348,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 2: one sprite throws all four rolls.
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "the roll is hidden where it lands, at (119, 666), (84, 69), (885, 689) and (942, 113), and the bank's grass half fades in over 0.5 s", "into nothing"},
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "at the right bank the same roll, last seen landing on the left one, is shown again at (961, 479) and then at (1053, 480)", "from nothing"},
-    {ScreenId::View6, {2}, "BV_BGGrass.png", 375, true, 0, "the bank's grass half, 1280 wide and anchored at its inner edge, starts to fade in as the roll is hidden where it lands", nullptr, false, true},
+    {ScreenId::View6, {2}, "BV_BGGrass.png", 375, true, 0, "the first roll is hidden where it lands, at (119, 666) on the left bank and (885, 689) on the right, in the call that starts the bank's grass half fading in; that half, 1280 wide and anchored at its inner edge, draws its grass about (-71, 384) and (1096, 384) on the screen: up to 371 from the roll", nullptr, false, true},
     // Step 3.
     {ScreenId::View6, {3}, "BV_Hole1.png", 5, false, 0, "the hole shows at full opacity 0.5 s after the tap, and then deepens", "from nothing"},
     // Steps 4, 5, 8 and 9: the truck's pieces.
