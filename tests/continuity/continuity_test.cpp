@@ -685,11 +685,6 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 1.8 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 17.4 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 2.0 times the size", "carrying"},
     {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.4 times the size", "carrying"},
     {ScreenId::View1, {2}, "V1_MainObj27.png", 45, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 4.3 times the size", "carrying"},
