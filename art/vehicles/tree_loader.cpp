@@ -122,7 +122,7 @@ void describe(Model& m) {
   m.part(Guard, "Guard", "body", drawGuard);
   giveAcross(m, "Guard", "Guard_Foot", Works, {Cut::Along, 248, true});  // its foot comes with the deck
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-100, 330}, 430); });
-  addUndercarriage(m, Works, {-150, 112, 300, 50});
+  addUndercarriage(m, Works, {-150, 100, 300, 46});
   addHull(m, Works,
           {.deck = {-192, 176, 392, 24},
            .engine = {-186, 190, 160, 150},
