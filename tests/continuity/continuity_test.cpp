@@ -685,6 +685,11 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
+    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
+    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
+    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
+    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
