@@ -84,6 +84,18 @@ struct Vehicle {
 // Every enlisted vehicle by its number, with its standard animations.
 const std::map<int, Model>& models();
 
+// Gives the part of a slot's drawing that lies across a straight cut to another piece, as a slot of its own
+// on the same bone, just in front of it, so that the assembled vehicle looks the same while the puzzle is cut
+// otherwise. `given` names the new slot. The cut runs across x (`Cut::Across`, given: to the right of `at`)
+// or across y (`Cut::Along`, given: above `at`), in vehicle coordinates at rest; `lower` gives the other
+// side.
+struct Cut {
+  enum Axis { Across, Along } axis;
+  double at;
+  bool lower = false;
+};
+void giveAcross(Model& m, const std::string& slot, const std::string& given, int piece, Cut cut);
+
 // The slots whose role passes a test, at rest, in vehicle coordinates.
 Drawing partsOf(const Model& model, const std::function<bool(Model::Role)>& wanted);
 

@@ -688,26 +688,11 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 1.8 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 17.4 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.4 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj27.png", 45, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj25.png", 55, true, 0, "is replaced, jumping up to 54, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj26.png", 40, true, 0, "is replaced, jumping up to 38, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj27.png", 5, true, 0, "is replaced, at up to 3.3 times the size, looking different (40% of it)", nullptr, true},
-    {ScreenId::View1, {3}, "V1_MainObj34.png", 60, true, 0, "is carried, slipping up to 56 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {3}, "V1_MainObj34.png", 35, true, 0, "is replaced, jumping up to 34, at up to 2.5 times the size"},
-    {ScreenId::View1, {4}, "V1_MainObj43.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj44.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj45.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 2.3 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj46.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 4.6 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj47.png", 35, true, 0, "is carried, slipping up to 30 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj48.png", 35, true, 0, "is carried, slipping up to 34 from where it was picked, at up to 3.4 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj45.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
+    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
+    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
+    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
+    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
@@ -717,13 +702,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {7}, "V1_MainObj75.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
-    {ScreenId::View1, {7}, "V1_MainObj77.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 6.3 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj92.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj93.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj94.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj95.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj96.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
     {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
@@ -736,11 +714,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj172.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj173.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj174.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj175.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The petrol station.
