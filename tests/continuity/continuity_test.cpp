@@ -441,6 +441,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
      "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
      "38 off"},
+    {ScreenId::View7, {9}, "HV_Road1.png", 55, true, 75,
+     "every rod leaves as the one flat rod, turned -70, from (337, 640), while rods 3 to 5 lie on the truck as "
+     "the bridge throws them from the same slots, unturned and end-on from front to back, 15 to 19 wide and "
+     "183 of them in sight: each turns by 70 as it leaves, at up to 32 times the size, and what shows of it "
+     "lies up to 50 from what showed of its slot"},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
@@ -619,6 +624,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
      "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
      "37 off"},
+    {ScreenId::View9, {9}, "HV_Road1.png", 55, true, 75,
+     "every rod leaves as the one flat rod, turned -70, from (337, 640), while rods 3 to 5 lie on the truck as "
+     "the bridge throws them from the same slots, unturned and end-on from front to back, 15 to 19 wide and "
+     "183 of them in sight: each turns by 70 as it leaves, at up to 32 times the size, and what shows of it "
+     "lies up to 50 from what showed of its slot"},
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
@@ -716,7 +726,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
-    {ScreenId::View7, {9}, "HV_Road1.png", 55, true, 75, "rods 3 and 4 stand upright on the load, 183 of them in sight, and leave as whole rods turned -70: leaves the vehicle, jumping up to 50, at up to 31.7 times the size, turned up to 70 degrees"},
     {ScreenId::View7, {16}, "Tree_Plant_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {16}, "SV_Pot5.png", 130, true, 0, "leaves the vehicle, jumping up to 126, at up to 2.7 times the size, mirrored, looking different (80% of it)", nullptr, true, false, true},
@@ -729,7 +738,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View8, {15}, "Shake_%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
     {ScreenId::View8, {1}, "Slack_%d", 5, false, 0, "passes between vehicles, mirrored", nullptr, false, false, true},
     // The town.
-    {ScreenId::View9, {9}, "HV_Road1.png", 55, true, 75, "rods 3 and 4 stand upright on the load, 183 of them in sight, and leave as whole rods turned -70: leaves the vehicle, jumping up to 49, at up to 31.7 times the size, turned up to 70 degrees"},
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View9, {1}, "V9_Chimni3.png", 135, true, 25, "leaves the vehicle, jumping up to 132, at up to 1.9 times the size, turned up to 22 degrees"},
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
