@@ -433,11 +433,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot%d.png", 5, false, 0,
      "the odd pots take no plant off the truck: each shows at (776, 226) over the load, and nothing goes",
      "from nothing"},
-    {ScreenId::View7, {16}, "Tree_Plant_5", 150, false, 0,
+    {ScreenId::View7, {16}, "Tree_Plant_5", 150, true, 0,
      "the park's step 11 flies its roses from this slot, from (540, 401) by a truck at (500, 163), and here the "
      "pots fly from (776, 226) by one at (880, -10), both at 0.7: the roses stand at (920, 228), 144 from where "
-     "the pots leave, and go as the second pot lands, 0.1 s after the fourth, another plant and flipped in x, "
-     "leaves",
+     "the pots leave, and go as the second pot lands, at 2.0 s, between the fourth pot, flipped in x, leaving "
+     "at 1.9 s and the fifth at 2.1 s, other plants, the fifth twice as tall",
      nullptr, true, false, true},
     {ScreenId::View7, {16}, "Tree_Plant_1", 0, false, 0,
      "each plant's slot goes as an even pot lands, 0.5 s after it left: the last goes as the tenth lands, 0.5 s "
