@@ -436,8 +436,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "Tree_Plant_5", 150, true, 0,
      "the park's step 11 flies its roses from this slot, from (540, 401) by a truck at (500, 163), and here the "
      "pots fly from (776, 226) by one at (880, -10), both at 0.7: the roses stand at (920, 228), 144 from where "
-     "the pots leave, and go as the second pot lands, at 2.0 s, between the fourth pot, flipped in x, leaving "
-     "at 1.9 s and the fifth at 2.1 s, other plants, the fifth twice as tall",
+     "the pots leave (147 between what shows of each), and go as the second pot lands, at 2.0 s, between the "
+     "fourth pot, flipped in x, leaving at 1.9 s and the fifth at 2.1 s, other plants, the fifth twice as tall",
      nullptr, true, false, true},
     {ScreenId::View7, {16}, "Tree_Plant_1", 0, false, 0,
      "each plant's slot goes as an even pot lands, 0.5 s after it left: the last goes as the tenth lands, 0.5 s "
@@ -626,7 +626,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 165, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away, up to 161 between what shows of them"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
