@@ -141,6 +141,9 @@ void describeCrane(Model& m) {
          {.box = {-34, 146, 208, 236}, .paint = kPaint, .trim = kYellow, .iris = kGreen, .lashes = true});
   addTrack(m, Track, track, kRed);
 
+  // The ram's piece reaches back into the winch's frame, so that its middle is its target.
+  m.mount(Ram, [](Canvas& c) { c.fill(polygon({{60, 330}, {60, 342}, {-22, 350}, {-22, 335}}, 4), kSteel); });
+
   keyTrip(m, kHighTrip);
   keyTrip(m, kLowTrip);
   for (const char* run : {"Run_Front", "Run_Back"})

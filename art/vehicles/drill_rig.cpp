@@ -24,7 +24,10 @@ void drawMotor(Canvas& c) {
   drawVents(c, {-20, -70, 40, 42}, kTeal);
 }
 
+// Its bracket is clamped to the jib's top chord, behind the jib, so that the piece has its middle on its
+// target.
 void drawWorkLamp(Canvas& c) {
+  c.tube({{306, 574}, {310, 610}}, kSteel, 8);
   auto scope = c.at({312, 540}, 1, 24);
   c.tube({{0, 0}, {8, 34}}, kSteel, 8);
   c.solid(ellipse({0, -24}, 24, 15), 0xffe680, 3.5, outlineOf(kYellow));
@@ -72,6 +75,8 @@ void describe(Model& m) {
   });
   m.part(Mast, "Mast", "body", [](Canvas& c) { drawLattice(c, {kWinch.x, 205}, kWinch, 66, kYellow); });
   m.part(Winch, "Winch", "Winch", [](Canvas& c) { drawSheave(c, kWinch, 56); });
+  // The winch's upper half comes with the mast, so that the winch's piece has its middle on its target.
+  giveAcross(m, "Winch", "Winch_Top", Mast, {Cut::Along, 570});
   addScrew(m, Auger, "Auger", {{kAugerX, kMotorTop - 96}, kMotorTop - 96 - kTipHeight, 80, 95, kSilver});
   m.part(Auger, "Motor", "Auger", drawMotor);
   addSpray(m, "root", {kAugerX, 60}, kEarth);

@@ -114,8 +114,18 @@ void describe(Model& m) {
           {"Spill_2", [](Canvas& c) { drawSpilling(c, 1); }}},
          false);
   m.part(Bucket, "Bucket", "Tool", drawBucket);
+  // The puzzle is cut so that each piece has its middle on its target: the boom's foot and the lower end of
+  // its ram come with the cab that hides them, the stick's ram's back end with the boom, and the lower end of
+  // the bucket's ram with the stick.
+  giveAcross(m, "Boom", "Boom_Foot", Works, {Cut::Along, 382, true});
+  giveAcross(m, "Barrel_3", "Barrel_3_Foot", Works, {Cut::Along, 300, true});
+  giveAcross(m, "Rod_3", "Rod_3_Foot", Works, {Cut::Along, 300, true});
+  giveAcross(m, "Barrel_2", "Barrel_2_Foot", Boom, {Cut::Across, 308, true});
+  giveAcross(m, "Rod_2", "Rod_2_Foot", Boom, {Cut::Across, 308, true});
+  giveAcross(m, "Rod_1", "Rod_1_Foot", Stick, {Cut::Along, 371, true});
   addSpray(m, "root", {650, 115}, kEarth);
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-92, 415}, 505); });
+  addUndercarriage(m, Works, {-188, 150, 330, 16});
   addHull(m, Works,
           {.deck = {-168, 214, 376, 24},
            .engine = {-163, 228, 150, 196},

@@ -68,19 +68,26 @@ void describeFlatbed(Model& m, const Livery& livery) {
       back{m.tyre(3).x, kAxleHeight};
 
   addShadow(m, -370, 480, kAxleHeight - kWheelRadius);
+  // Each wheel hangs from a mount behind the chassis, the bed or the cab, which hide it, so that the wheel's
+  // piece, which shows what hides the mount, has its middle on its target.
+  for (const auto& [piece, box] : {std::pair{BackWheel, Box{-250, 165, 135, 85}},
+                                   {MiddleWheel, Box{-90, 165, 131, 83}},
+                                   {FrontWheel, Box{260, 165, 151, 79}}}) {
+    m.part(piece, numbered("Hub_Mount_%d", piece), "body",
+           [box](Canvas& c) { c.shaded(rect(box, 10), kSteel); });
+  }
   // The frame runs on under the cab, which hides its end, so that the piece has its middle on its target.
   m.part(Chassis, "Chassis", "body", [=](Canvas& c) {
     drawChassis(c, {-335, 160, 790, 54});
     drawMudguard(c, back, middle, kWheelRadius, kSilver);
   });
   addBed(m, livery);
-  // The pipe comes out of the engine under the cab, which hides that end of it, so that the piece has its
-  // middle on its target.
-  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) {
-    c.solid(rect(228, 282, 100, 26, 8), kSteel, 3.5);
-    drawExhaust(c, {221, 205}, 419);
-  });
+  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {221, 205}, 419); });
   addCabin(m, livery, front);
+  // The cab's back comes with the front wheel below and the exhaust above, so that each of the three pieces
+  // has its middle on its target.
+  giveAcross(m, "Body", "Body_Back", FrontWheel, {Cut::Across, 301, true});
+  giveAcross(m, "Body_Back", "Body_Back_Top", Exhaust, {Cut::Along, 200});
   addWheel(m, {FrontWheel, 1}, front, kWheelRadius);
   addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
   addWheel(m, {BackWheel, 3}, back, kWheelRadius);

@@ -36,9 +36,25 @@ void drawDrum(Canvas& c, double turned) {
   c.solid(rect(-232, -90, 26, 180, 10), kSteel);
 }
 
-void drawHopper(Canvas& c) {
+// The hopper's stand is bolted to the frame: its foot, up to `kStandFoot`, comes with the frame, which is
+// drawn over it and over a little more of it than it has, so that the two meet without a seam.
+constexpr double kStandFoot = 245;
+
+void drawStand(Canvas& c) {
   c.shaded(polygon({{-392, 180}, {-290, 180}, {-340, 400}, {-392, 400}}, 10), kSteel);
   for (int y = 225; y < 370; y += 36) c.line({-378, y}, {-356, y}, kSilver, 7);
+}
+
+void drawStandFoot(Canvas& c) {
+  auto scope = c.clip(rect(-420, 150, 160, kStandFoot + 6 - 150));
+  drawStand(c);
+}
+
+void drawHopper(Canvas& c) {
+  {
+    auto scope = c.clip(rect(-420, kStandFoot, 160, 200));
+    drawStand(c);
+  }
   c.shaded(polygon({{-425, 372}, {-368, 372}, {-345, 530}, {-470, 530}}, 14), kLeaf, 4.5);
   c.solid(rect(-480, 514, 146, 26, 11), lighter(kLeaf), 4, outlineOf(kLeaf));
 }
@@ -133,6 +149,30 @@ void addPouring(Model& m) {
              {{0, {}}, {0.28, {}}, {0.7, {0.7, 1}}, {1.3, {0.9, 0.85}}, {1.9, {1, 1.1}}, {3, {1.4, 0.7}}});
 }
 
+// What the puzzle's pieces reach behind the others with, so that each has its middle on its target: a
+// strut from each wheel up into the frame, a bracket under the tank, one from the drum into the hopper.
+void addMounts(Model& m, Point back, Point middle, Point front) {
+  const auto strut = [&m](int piece, Point wheel, const Points& corners) {
+    addWheelMount(m, piece, wheel, corners);
+  };
+  strut(BackWheel, back, {{-22, 17}, {16, 72}, {-32, 122}, {-32, 150}, {-108, 150}, {-108, 102}, {-57, 64}});
+  strut(MiddleWheel, middle, {{-22, 17}, {16, 72}, {-12, 150}, {-112, 150}, {-112, 72}, {-62, 62}});
+  strut(FrontWheel, front,
+        {{-16, 17},
+         {14, 72},
+         {-66, 118},
+         {-110, 118},
+         {-122, 128},
+         {-128, 128},
+         {-128, 102},
+         {-66, 72},
+         {-51, 32}});
+  m.mount(Tank, [](Canvas& c) { c.shaded(rect(-350, 186, 120, 14, 5), kSteel); });
+  m.mount(Drum, [](Canvas& c) {
+    c.shaded(polygon({{-392, 396}, {-368, 396}, {-352, 500}, {-455, 500}}, 8), kSteel);
+  });
+}
+
 // The drum never stops, or the concrete would set.
 void keepTurning(Model& m) {
   m.rig.animation("Idle2", 1).show("Body", {{0, "Smile"}, {0.5, "Blink"}, {0.62, "Smile"}});
@@ -175,11 +215,13 @@ void describeMixer(Model& m) {
   m.part(Hopper, "Chessis_Back", "body", drawHopper);
   addTank(m, Tank, {-262, 196, 210, 128});
   m.part(Chassis, "Chessis", "body", [=](Canvas& c) {
+    drawStandFoot(c);
     c.shaded(rect(10, 88, 150, 70, 12), kLeaf);
     c.line({66, 122}, {104, 122}, outlineOf(kLeaf), 7);
     drawChassis(c, {-400, 146, 720, 56});
     drawMudguard(c, back, middle, kWheelRadius, kLeaf);
   });
+  addMounts(m, back, middle, front);
   addCabin(m);
   m.part(Cabin, "Hood_Wheel", "body",
          [=](Canvas& c) { drawMudguard(c, front, front, kWheelRadius, kCream); });

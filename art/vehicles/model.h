@@ -43,6 +43,10 @@ struct Model {
   void part(int piece, const std::string& slot, std::string bone, Drawing drawing);
   void part(Role role, std::string slot, std::string bone, std::vector<Rig::Frame> frames, bool shown = true);
   void carryCargo(std::string bone);  // loads are drawn over the parts so far, and behind the later ones
+  // Drawing that a puzzle piece alone has, behind every part of the vehicle, painted over by the parts of the
+  // pieces beneath it: it gives the piece the reach by which its middle lies on its target. It must lie
+  // within the other pieces, which cover it once the vehicle stands whole; the skeleton has none of it.
+  void mount(int piece, Drawing drawing);
 
   // An animation of the vehicle at work: unless keyed otherwise, the body throbs and the face laughs.
   Animation& work(const std::string& name, double seconds);
@@ -69,6 +73,7 @@ struct Model {
   std::vector<Roller> rollers;
   std::vector<Belt> belts;
   Hold hold;
+  std::map<int, Drawing> mounts;  // by piece
 };
 
 // Enlists a vehicle from its own file: `const Vehicle excavator{kExcavator, describe};`
@@ -78,6 +83,18 @@ struct Vehicle {
 
 // Every enlisted vehicle by its number, with its standard animations.
 const std::map<int, Model>& models();
+
+// Gives the part of a slot's drawing that lies across a straight cut to another piece, as a slot of its own
+// on the same bone, just in front of it, so that the assembled vehicle looks the same while the puzzle is cut
+// otherwise. `given` names the new slot. The cut runs across x (`Cut::Across`, given: to the right of `at`)
+// or across y (`Cut::Along`, given: above `at`), in vehicle coordinates at rest; `lower` gives the other
+// side.
+struct Cut {
+  enum Axis { Across, Along } axis;
+  double at;
+  bool lower = false;
+};
+void giveAcross(Model& m, const std::string& slot, const std::string& given, int piece, Cut cut);
 
 // The slots whose role passes a test, at rest, in vehicle coordinates.
 Drawing partsOf(const Model& model, const std::function<bool(Model::Role)>& wanted);

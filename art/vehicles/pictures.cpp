@@ -16,11 +16,12 @@ bool isSolid(Role role) { return role.piece != kNoPiece; }
 
 // The parts of one picture. A scene draws it over the pictures `beneath`, so where the skeleton has a part
 // of those in front, that part is painted on this picture too.
-// A slot may be drawn in another of its frames than the first, by name.
+// A slot may be drawn in another of its frames than the first, by name; what lies `under` every slot is
+// painted over like the own parts.
 Drawing layerOf(const Model& m, const Test& own, const Test& beneath,
-                const std::map<std::string, std::string>& frames = {}) {
-  Drawing layer = [](Canvas&) {};
-  bool begun = false;
+                const std::map<std::string, std::string>& frames = {}, const Drawing& under = {}) {
+  Drawing layer = under ? under : Drawing([](Canvas&) {});
+  bool begun = bool(under);
   for (const Rig::Slot& slot : m.rig.slots) {
     if (!slot.shown) continue;
     const Role role = m.roles.at(slot.name);
@@ -71,7 +72,8 @@ void addPiece(Pack& pack, const Model& m, int piece) {
   const Test own = [piece](Role role) { return role.piece == piece; };
   const Test beneath = [&a, piece](Role role) { return liesBeneath(a, role.piece, piece); };
   const int id = m.number * 10 + piece;
-  const Drawing layer = layerOf(m, own, beneath);
+  const auto mount = m.mounts.find(piece);
+  const Drawing layer = layerOf(m, own, beneath, {}, mount == m.mounts.end() ? Drawing() : mount->second);
   pack.cut(numbered("V1_MainObj%d.png", id), a.targets[piece - 1], placed(layer, assembledAt(m), a.scale));
   // The thumbnail is the very piece that the finger picks up: at its own size where that fits the panel's
   // cell, else as large as fits, so that it grows only as much as the cell makes it.

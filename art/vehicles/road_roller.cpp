@@ -77,6 +77,13 @@ void describeRoadRoller(Model& m) {
   addCab(m, Cabin, {.box = {-122, 180, 216, 250}, .paint = kPaint, .trim = kYellow, .iris = kBark});
   m.part(Engine, "Mudguard", "body", [=](Canvas& c) { drawMudguard(c, wheel, wheel, wheelRadius, kYellow); });
   addWheel(m, {Wheel, 1}, wheel, wheelRadius, kYellow);
+  // The fork's piece reaches down into the drum, and the cab's back into the engine house, so that each
+  // has its middle on its target.
+  m.mount(Yoke, [axle](Canvas& c) {
+    auto scope = c.at(axle);
+    c.fill(polygon({{-20, 0}, {121, 0}, {105, -59}, {65, -101}, {0, -124}, {-20, -114}}, 2), kSteel);
+  });
+  m.mount(Cabin, [](Canvas& c) { c.fill(rect(-222, 200, 112, 80, 6), kSteel); });
 }
 
 const Vehicle vehicle{kRoadRoller, describeRoadRoller};

@@ -66,6 +66,13 @@ void describe(Model& m) {
   arm.addStick(Stick, {474, 608}, 62, kRed);
   m.part(Hammer, "Chisel", "Chisel", drawChisel);
   m.part(Hammer, "Hammer", "Tool", drawHammer);
+  // The puzzle is cut so that each piece has its middle on its target: the hammer's body comes with the
+  // stick, and so does the top of its ram, so that the chisel and its collar are left, and the ram's lower
+  // end.
+  giveAcross(m, "Hammer", "Hammer_Body", Stick, {Cut::Along, 183});
+  giveAcross(m, "Chisel", "Chisel_Top", Stick, {Cut::Along, 183});
+  giveAcross(m, "Barrel_2", "Barrel_2_Top", Stick, {Cut::Along, 450});
+  giveAcross(m, "Rod_2", "Rod_2_Top", Stick, {Cut::Along, 450});
   m.part(Works, "Exhaust", "body", [](Canvas& c) {
     drawExhaust(c, {-132, 410}, 490, 20);
     drawExhaust(c, {-88, 410}, 515, 20);

@@ -103,6 +103,12 @@ void addTrack(Model& m, int piece, Box box, Color hubs) {
   for (int i = 0; i < count; ++i) addRoller({back.x + large + 4 + room * (i + 0.5) / count, back.y}, small);
 }
 
+void addWheelMount(Model& m, int piece, Point wheel, const Points& corners) {
+  Points around;
+  for (Point corner : corners) around.push_back(wheel + corner);
+  m.mount(piece, [around](Canvas& c) { c.fill(polygon(around, 6), kSteel); });
+}
+
 void drawMudguard(Canvas& c, Point first, Point last, double wheelRadius, Color color) {
   const double radius = wheelRadius + 15;
   const Points arch = arc(last, radius, 15, 90) + arc(first, radius, 90, 165);

@@ -17,6 +17,9 @@ void addWheel(Model& m, Model::Role role, Point centre, double radius, Color hub
 // A crawler track that fills the box, with creeping links and turning wheels. It is tyre 1.
 void addTrack(Model& m, int piece, Box box, Color hubs = kYellow);
 
+// A strut from a wheel up into what stands over it, for the puzzle's piece alone (Model::mount): the
+// corners are from the wheel's centre.
+void addWheelMount(Model& m, int piece, Point wheel, const Points& corners);
 // An arch over one wheel, or over a row of them from `first` to `last`.
 void drawMudguard(Canvas& c, Point first, Point last, double wheelRadius, Color color);
 

@@ -111,10 +111,18 @@ void describe(Model& m) {
   arm.addBoom(Boom, {42, 520}, 68, kYellow);
   arm.addStick(Jib, {64, 630}, 60, kYellow);
   arm.addRam(Ram, {"Boom", {40, 496}}, {"Stick", {222, 496}});
+  // The puzzle is cut so that each piece has its middle on its target: the ram's back end comes with the
+  // boom, the boom's foot with the cab that hides it, and the stick's lower end with the grab.
+  giveAcross(m, "Barrel_1", "Barrel_1_End", Boom, {Cut::Across, 130, true});
+  giveAcross(m, "Rod_1", "Rod_1_End", Boom, {Cut::Across, 130, true});
+  giveAcross(m, "Boom", "Boom_Foot", Works, {Cut::Along, 403, true});
+  giveAcross(m, "Stick", "Stick_End", Grab, {Cut::Along, 412, true});
   addLiftedTree(m);
   addGrab(m);
   m.part(Guard, "Guard", "body", drawGuard);
+  giveAcross(m, "Guard", "Guard_Foot", Works, {Cut::Along, 248, true});  // its foot comes with the deck
   m.part(Works, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {-100, 330}, 430); });
+  addUndercarriage(m, Works, {-150, 100, 300, 46});
   addHull(m, Works,
           {.deck = {-192, 176, 392, 24},
            .engine = {-186, 190, 160, 150},

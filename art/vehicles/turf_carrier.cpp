@@ -57,6 +57,8 @@ void describe(Model& m) {
     c.solid(rect(200, 226, 76, 16, 7), kSilver);
     drawMudguard(c, wheel, wheel, kDrivingRadius - 6, kCream);
   });
+  // The mudguards' piece reaches on under the bonnet by the bar's bracket, so that its middle is its target.
+  m.mount(Mudguards, [](Canvas& c) { c.fill(rect(270, 230, 86, 24, 6), kSilver); });
   m.carryCargo("body");
   m.part(Trailer, "Trailer", "body", drawTrailer);
   addWheel(m, {FrontWheel, 1}, m.tyre(1), kFrontRadius, kYellow);

@@ -65,6 +65,12 @@ void describeTurfRoller(Model& m) {
 
   addShadow(m, -270, 510, kGround);
   m.part(Mudguards, "Chassis", "body", [](Canvas& c) { c.shaded(rect(-170, 128, 370, 66, 14), kSteel); });
+  // The fork's mount runs back inside the bonnet and up inside the exhaust, which hide it, so that the turf's
+  // piece, which shows the bonnet's front over it, has its middle on its target.
+  m.part(Turf, "Fork_Mount", "body", [](Canvas& c) {
+    c.shaded(rect(144, 184, 134, 110, 10), kSteel);
+    c.solid(rect(159, 280, 12, 64, 4), kSteel, 3);
+  });
   m.part(Cabin, "Bonnet", "body", drawBonnet);
   m.part(Cabin, "Petrol_Tank", "body", drawTank);
   addCap(m, Cabin);

@@ -68,6 +68,15 @@ void describe(Model& m) {
   addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kCream);
   addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius, kCream);
   addWheel(m, {BackWheel, 3}, back, kWheelRadius, kCream);
+  // Each wheel's piece reaches up into the frame and the skip by a strut, so that its middle is its target.
+  addWheelMount(
+      m, BackWheel, back,
+      {{-22, 17}, {16, 70}, {-76, 115}, {-86, 115}, {-97, 109}, {-122, 109}, {-122, 72}, {-62, 60}});
+  addWheelMount(m, MiddleWheel, middle,
+                {{-22, 17}, {16, 70}, {-12, 121}, {-120, 121}, {-120, 72}, {-62, 60}});
+  addWheelMount(
+      m, FrontWheel, front,
+      {{-16, 17}, {14, 70}, {-70, 113}, {-122, 113}, {-123, 108}, {-123, 72}, {-60, 60}, {-51, 32}});
 }
 
 const Vehicle wasteTruck{kWasteTruck, describe};

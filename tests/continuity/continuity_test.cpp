@@ -134,9 +134,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     // The house.
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0,
-     "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long; seen a "
-     "frame before they land, 1/48 of a flight of up to 654 behind and 16 up a leap of 200, they are up to 27 "
-     "off"},
+     "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long, and the "
+     "side boards end their flight edge-on, turned to 90 about it, where the upright side board is shown: seen "
+     "a frame before they land, 1/48 of a flight of up to 828 (to the right side at (1103, 325)) behind and 16 "
+     "up a leap of 200, they are up to 28 off"},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, 0,
      "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
      "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
@@ -160,7 +161,8 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, 90,
      "each pot turns to 90 as it flies and the pot in its place keeps its own turn: the flying pot is drawn a "
      "quarter turned the other way, so that it lands looking as the pot in place, turned by 88 to 90 a frame "
-     "before it lands and with its width and height swapped before the turn"},
+     "before it lands and with its width and height swapped before the turn; it is then 1/48 of a flight of up "
+     "to 707, from (262, 265) to (967, 207), short and 21 up its leap of 260: up to 27 off"},
     {ScreenId::View4, {18}, "UBckTree.png", 260, false, 0,
      "a sapling flies from (141, 319), where it stands in the bed 66 above its foot, to (454, 746) or "
      "(1115, 753): it comes down with its foot at y 680 or 687, mostly above the screen, and the same tree "
@@ -247,10 +249,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "its landing at x 496 to 1046 and y 178, turned to 90, to the bottom's middle at (545, 211) is up to 503, "
      "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
      nullptr, false, true},
-    {ScreenId::View4, {17}, "BaseWallPart%d.png", 1000, false, 95,
-     "pavers leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to 90, as the "
-     "eighth after it shows upright on the load at (56, 291): from a landing at x 496 to 1046 and y 178 that is "
-     "up to 997"},
+    {ScreenId::View4, {17}, "BaseWallPart14.png", 1000, false, 95,
+     "the fourteenth paver's slot draws nothing, for the school shows that slot with its bricks and never "
+     "unloads it; so the paver shows on the load at (56, 291) with nothing going, 2.4 s after the tap, as the "
+     "paver that left 0.8 s before it, the sixth or a frame early the fifth, lands turned to 90 and is hidden: "
+     "from a landing at x 496 to 1046 and y 178 that is up to 997"},
     {ScreenId::View4, {17}, "BackWallPart%d.png", 635, true, 95,
      "the second or third back-wall piece lands at 4.1 or 4.2 s, as the back wall starts to fade in from 4.1 s: "
      "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
@@ -348,7 +351,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 2: one sprite throws all four rolls.
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "the roll is hidden where it lands, at (119, 666), (84, 69), (885, 689) and (942, 113), and the bank's grass half fades in over 0.5 s", "into nothing"},
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "at the right bank the same roll, last seen landing on the left one, is shown again at (961, 479) and then at (1053, 480)", "from nothing"},
-    {ScreenId::View6, {2}, "BV_BGGrass.png", 375, true, 0, "the bank's grass half, 1280 wide and anchored at its inner edge, starts to fade in as the roll is hidden where it lands", nullptr, false, true},
+    {ScreenId::View6, {2}, "BV_BGGrass.png", 375, true, 0, "the first roll is hidden where it lands, at (119, 666) on the left bank and (885, 689) on the right, in the call that starts the bank's grass half fading in; that half, 1280 wide and anchored at its inner edge, draws its grass about (-71, 384) and (1096, 384) on the screen: up to 371 from the roll", nullptr, false, true},
     // Step 3.
     {ScreenId::View6, {3}, "BV_Hole1.png", 5, false, 0, "the hole shows at full opacity 0.5 s after the tap, and then deepens", "from nothing"},
     // Steps 4, 5, 8 and 9: the truck's pieces.
@@ -703,26 +706,11 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    {ScreenId::View1, {1}, "V1_MainObj14.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 1.8 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 17.4 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 55, true, 0, "is carried, slipping up to 54 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {1}, "V1_MainObj16.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {1}, "V1_MainObj17.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj25.png", 90, true, 0, "is carried, slipping up to 89 from where it was picked, at up to 2.0 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj26.png", 65, true, 0, "is carried, slipping up to 63 from where it was picked, at up to 2.4 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj27.png", 45, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {2}, "V1_MainObj25.png", 55, true, 0, "is replaced, jumping up to 54, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj26.png", 40, true, 0, "is replaced, jumping up to 38, at up to 2.5 times the size"},
-    {ScreenId::View1, {2}, "V1_MainObj27.png", 5, true, 0, "is replaced, at up to 3.3 times the size, looking different (40% of it)", nullptr, true},
-    {ScreenId::View1, {3}, "V1_MainObj34.png", 60, true, 0, "is carried, slipping up to 56 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {3}, "V1_MainObj34.png", 35, true, 0, "is replaced, jumping up to 34, at up to 2.5 times the size"},
-    {ScreenId::View1, {4}, "V1_MainObj43.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj44.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj45.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 2.3 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj46.png", 40, true, 0, "is carried, slipping up to 37 from where it was picked, at up to 4.6 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj47.png", 35, true, 0, "is carried, slipping up to 30 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj48.png", 35, true, 0, "is carried, slipping up to 34 from where it was picked, at up to 3.4 times the size", "carrying"},
-    {ScreenId::View1, {4}, "V1_MainObj45.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
+    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
+    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
+    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
+    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
@@ -732,31 +720,10 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {7}, "V1_MainObj75.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
-    {ScreenId::View1, {7}, "V1_MainObj77.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 6.3 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj92.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj93.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj94.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj95.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {9}, "V1_MainObj96.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
-    {ScreenId::View1, {10}, "V1_MainObj101.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj102.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj103.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.3 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj104.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 4.5 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj105.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 1.7 times the size", "carrying"},
-    {ScreenId::View1, {10}, "V1_MainObj106.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 2.6 times the size", "carrying"},
-    {ScreenId::View1, {11}, "V1_MainObj114.png", 40, true, 0, "is carried, slipping up to 36 from where it was picked, at up to 3.0 times the size", "carrying"},
     {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
     {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
-    {ScreenId::View1, {12}, "V1_MainObj121.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj122.png", 35, true, 0, "is carried, slipping up to 33 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {12}, "V1_MainObj123.png", 35, true, 0, "is carried, slipping up to 31 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj132.png", 85, true, 0, "is carried, slipping up to 80 from where it was picked, at up to 2.1 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj134.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.8 times the size", "carrying"},
-    {ScreenId::View1, {13}, "V1_MainObj132.png", 50, true, 0, "is replaced, jumping up to 48, at up to 2.5 times the size"},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.4 times the size", "carrying"},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 60, true, 0, "is replaced, jumping up to 56, at up to 6.8 times the size, looking different (45% of it)", nullptr, true},
+    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
     {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 49 from where it was picked, at up to 1.9 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 2.2 times the size", "carrying"},
     {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.2 times the size", "carrying"},
@@ -765,11 +732,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
     {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj172.png", 45, true, 0, "is carried, slipping up to 40 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj173.png", 40, true, 0, "is carried, slipping up to 38 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj174.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj175.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 1.6 times the size", "carrying"},
-    {ScreenId::View1, {17}, "V1_MainObj176.png", 5, true, 0, "is replaced, at up to 78.9 times the size, looking different (56% of it)", nullptr, true},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
     {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The petrol station.
