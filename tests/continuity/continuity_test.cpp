@@ -1140,6 +1140,7 @@ const std::vector<TakenAway> kTakenAway{
     {2, 4, {{272, 0}, {880, 384}}, "the drilled road bed is paved over in step 6"},
     {2, 5, {{240, 0}, {912, 464}}, "the sand piles are rolled flat in step 7"},
     {2, 7, {{592, 16}, {96, 128}}, "the play area's wall, which step 13 builds at (857, 134), covers the left end of the rolled ground"},
+    {2, 8, {{-128, 464}, {1280, 48}}, "the back wall that step 9 builds stands along the far edge of the lawn, from y 448 up"},
     {2, 10, {{-80, 432}, {32, 192}}, "the first tree and the roses stand at (-28, 597) and (-79, 447), over the lamp at (-61, 563), and hide all of it but its post"},
     // The bridge and the river.
     {3, 1, {{-96, 128}, {1152, 384}}, "the debris is cleared from bare earth that the grass and the road cover"},
