@@ -52,11 +52,12 @@ constexpr const char* kTurnsAsItFlies =
 // 900 in 3 s and hides in the frame in which the picture shows, so the frame before draws it 5 behind; it
 // drives off 1300 (on tracks 1200) in 4 s from the frame in which it shows, so that frame draws it 5 ahead.
 // Its wheels and tracks turn as they roll, and the picture's stand still. Where the wash stands the picture
-// or its tyres otherwise against the skeleton than the pump, each tyre is cut half way between the two: 2's
-// track is 9 off at both, 7's 6, 8's 9, 12's tyres 14, 13's 5, 14's 4 (the others' 0 to 6). A track's links,
-// and the lugs and bolts of the smaller wheels, then differ where they show.
+// or its tyres otherwise against the skeleton than the pump, each tyre is cut half way between the two: 12's
+// tyres are 14 off at both, 13's 5, 14's 4 (the others' 0 to 6), and the lugs and bolts of the smaller wheels
+// then differ where they show. A track's second frame, which the pump alone shows, lies on the skeleton's
+// track there, so a track's links differ only as they leave the wash, where 2's is 9 off, 7's 6 and 8's 9.
 constexpr const char* kTyresDriveIn =
-    "the skeleton, 5 behind with its wheels and links turned as they roll, hides as the standing picture "
+    "the skeleton, 5 behind with its wheels turned as they roll, hides as the standing picture "
     "shows; the tyres stand half way between where the pump and the wash place them against the skeleton";
 constexpr const char* kTyresDriveOff =
     "the skeleton shows 5 ahead as the standing picture hides, and its wheels and tracks stand wherever "
@@ -110,7 +111,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the foam step's 255th move sets every dust spot's opacity to 0 in one frame, with no fade; what shows of a "
      "spot between the bubbles, then at 255, goes at once",
      "into nothing"},
-    {ScreenId::View2, {2, 7, 8, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveOff, "into nothing"},
@@ -1141,6 +1142,7 @@ const std::vector<TakenAway> kTakenAway{
     {2, 4, {{272, 0}, {880, 384}}, "the drilled road bed is paved over in step 6"},
     {2, 5, {{240, 0}, {912, 464}}, "the sand piles are rolled flat in step 7"},
     {2, 7, {{592, 16}, {96, 128}}, "the play area's wall, which step 13 builds at (857, 134), covers the left end of the rolled ground"},
+    {2, 8, {{-128, 464}, {1280, 48}}, "the back wall that step 9 builds stands along the far edge of the lawn, from y 448 up"},
     {2, 10, {{-80, 432}, {32, 192}}, "the first tree and the roses stand at (-28, 597) and (-79, 447), over the lamp at (-61, 563), and hide all of it but its post"},
     // The bridge and the river.
     {3, 1, {{-96, 128}, {1152, 384}}, "the debris is cleared from bare earth that the grass and the road cover"},
