@@ -743,7 +743,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     // The park.
-    {ScreenId::View5, {1}, "PV_OHouseBreak.png", 130, true, 0, "the old house becomes its ruin at once as the step moves it from (582, 502) to (641, 381), in a puff of dust that does not hide it: the ruin shows 127 from the house, 2.4 times smaller"},
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
@@ -751,7 +750,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
-    {ScreenId::View8, {17}, "Slung", 105, true, 0, "the crane's ropes show, or go slack, in one frame while the bridge hangs still: the slot draws bridge and ropes as one picture, which becomes another, up to 2.5 times as tall"},
     {ScreenId::View8, {17}, "V8_Bridge.png", 5, false, 0, "leaves the crane's hook mirrored: the crane, mirrored, draws its slot flipped and the flying picture is not; the bridge is nearly symmetric, so a tenth to a third of it changes", nullptr, false, false, true},
     // The town.
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
