@@ -739,7 +739,6 @@ const std::vector<ForcedJump> kNotYetMended{
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
-    {ScreenId::View4, {4}, "HV_Hall2.png", 5, true, 0, "the pit, dug a stage deeper at the second scoop, takes its next picture at once, and that is cut 1.7 times as large as the first (232 x 114 to 400 x 184): the pit grows in one frame"},
     {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     // The park.

@@ -89,8 +89,10 @@ void slab(Canvas& c) {
 }
 
 void addPictures(Pack& pack) {
+  // One sprite shows the three stages in turn, so they are cut alike, on the deepest stage's canvas, and the
+  // pit deepens inside a box that stays where it is.
   for (int stage = 1; stage <= 3; ++stage)
-    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, nth(pit, stage));
+    pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, {558, 258}, nth(pit, stage));
   pack.cut("HV_Hall4.png", kPitCentre, pegs);
   pack.cut("HV_HallSand.png", kSandCentre, sandHeaps);
   pack.cut("HV_SandPush.png", kSandCentre, flatSand);
