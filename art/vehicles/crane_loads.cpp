@@ -209,10 +209,12 @@ void hangLoad(Rig& rig, Rig::Slot& load) {
   load.frames = {{"Slung", carried(slung, 0)}, {"Free", carried(slung, 1)}};
   for (int n = 1; n <= kSlackFrames; ++n)
     load.frames.push_back({slackFrame(n), carried(slung, double(n) / (kSlackFrames + 1))});
-  if (load.name == kOldHouse) {
-    // The crane faces left here, so the house is stored the other way round and its attachment mirrors it
-    // back: it is the right way round as the site's house, and the low-loader's, which are not mirrored.
+  // Where the crane faces left, the load is stored the other way round and its attachment mirrors it back:
+  // it is the right way round as the site's own picture of it, and the low-loader's, which are not mirrored.
+  if (delivery.stand.scale.x < 0) {
     for (Rig::Frame& frame : load.frames) frame.mirrored = true;
+  }
+  if (load.name == kOldHouse) {
     pickUp(rig, slung, delivery.trip, delivery.halt);
     setDown(rig, slung, kLowTrip, kOverBank, onLowLoader(slung));
   } else if (delivery.halt.time == delivery.trip.seconds()) {

@@ -749,7 +749,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
-    {ScreenId::View8, {17}, "V8_Bridge.png", 5, false, 0, "leaves the crane's hook mirrored: the crane, mirrored, draws its slot flipped and the flying picture is not; the bridge is nearly symmetric, so a tenth to a third of it changes", nullptr, false, false, true},
     // The town.
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
 };
