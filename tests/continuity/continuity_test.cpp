@@ -414,6 +414,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
     // The school.
+    {ScreenId::View7, {1}, "SV_Obj11.png", 100, false, 0, "the large obstacle takes its knocked-over picture and jumps 100 down at once, at the same x, as the step has it break", nullptr, true},
     {ScreenId::View7, {8}, "SV_Piller%d.png", 45, true, 0, "each pile hangs 57 above its hole with its top where the pile driver's first blow strikes, the blow that the house's standing piles share, and at that blow is set 55 lower at once in its driven picture, the one that steps 9 and 10 stand under the slab, whose far edge it may not rise above: with its foot in the hole its top drops 82, so it reads as moved 41 at 2.7 times the size, its picture changed (35% of it)", nullptr, true},
     {ScreenId::View7, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
@@ -745,7 +746,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
-    {ScreenId::View7, {1}, "SV_Obj11.png", 101, true, 0, "the large obstacle is knocked over at once, 100 lower as the step moves it, and its knocked-over picture is cut on a canvas 2.2 times smaller (492 x 364 to 472 x 166)"},
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.

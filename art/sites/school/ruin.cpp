@@ -44,7 +44,8 @@ void saggingRoof(Canvas& c) {
 
 void addPictures(Pack& pack) {
   pack.cut("SV_Obj1.png", {}, ruin);
-  pack.cut("SV_Obj11.png", {}, ruinRubble);
+  // The shed becomes its rubble on the same sprite, so the rubble is cut on the shed's canvas.
+  pack.cut("SV_Obj11.png", {}, {492, 364}, ruinRubble);
   pack.cut("SV_Obj2.png", {}, felledTree);
 }
 
