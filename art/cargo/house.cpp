@@ -147,11 +147,11 @@ void addBuilding(Loads& loads) {
             {{-119, {242, 36}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 6}});
 
   loads.add(kFlatbed, "Paint_1", [](Canvas& c) { paintTin(c, {-265, kBed - 6}, kWetPaint); });
-  // The brush stands behind the whole truck, as the scene draws the brush, facing as it comes back to (357,
-  // 266) after its last stroke, and is hidden: it leaves the truck the other way round, as the scene builds
-  // it mirrored. The school's roller leaves the same slot, from (353, 289): the brush stands 12 to the left
-  // of the house's, nearer the roller.
-  constexpr Point kBrushTruck{294, 22}, kBrushOnTruck{345, 266};
+  // The brush stands behind the whole truck, as the scene draws the brush, where it comes back to (357, 266)
+  // after its last stroke, and is hidden. It is alike both ways round, as it leaves the truck mirrored and
+  // comes back the right way round. The school's brush leaves the same slot, from (353, 289): the brush
+  // stands between the two, 2 from each.
+  constexpr Point kBrushTruck{294, 22}, kBrushOnTruck{355, 266};
   loads.addBehind(kFlatbed, "Paint_2",
                   placed(brushPicture, (kBrushOnTruck - kBrushTruck) * (1 / 0.7), kLifeSize));
   loads.add(kFlatbed, "Paint_3", [](Canvas& c) { paintTin(c, {-160, kBed - 6}, kYellow); });

@@ -16,6 +16,17 @@ void paintBrush(Canvas& c) {
   c.highlight({{-22, 12}, {0, 12}}, 3);
 }
 
+// Its left half, and that half mirrored.
+void evenBrush(Canvas& c) {
+  const auto half = [](Canvas& c) {
+    const auto left = c.clip(rect(-100, -120, 100.5, 240));
+    paintBrush(c);
+  };
+  half(c);
+  const auto mirrored = c.mirror();
+  half(c);
+}
+
 void paintTin(Canvas& c, Point foot, Color paint) {
   const auto scope = c.at(foot);
   c.line(arc({0, 88}, 44, 46, 0, 180), kSteel, 5);

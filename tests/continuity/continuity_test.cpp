@@ -200,7 +200,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     {ScreenId::View4, {16}, "HV_PaintBrush.png", 5, false, 0,
      "the brush is built mirrored at (357, 266) and shown there as its slot on the truck is hidden, so it leaves "
-     "the truck facing the other way",
+     "the truck mirrored and comes back to it the right way round; it is drawn alike both ways round",
      nullptr, false, false, true},
     {ScreenId::View4, {17}, "HV_GrassP.png", 0, false, 0,
      "the garden piece is hidden where it lands at (166, 368), 0.5 s after it leaves the truck, as the level "
@@ -450,7 +450,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0,
      "the tool leaves the bucket's slot as it was built, is flipped in x at (953, 426), stays flipped, and comes "
-     "back to the same slot at (353, 289): one slot's picture faces one way, so it leaves or lands mirrored",
+     "back to the same slot at (353, 289), so it lands mirrored; it is drawn alike both ways round",
      nullptr, false, false, true},
     {ScreenId::View7, {11, 16, 17}, "Vehicle_9", 5, false, 0,
      "the truck waits hidden at (-57, 0) in step 11 and at (-20, -10) in steps 16 and 17, its front already on "

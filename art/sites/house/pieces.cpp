@@ -44,8 +44,9 @@ const Recipe recipe{"house", addPictures};
 
 }  // namespace
 
-// Mirrored, it leans the way that it is pulled to the right.
-void brushPicture(Canvas& c) { c.place(paintBrush, {0, 30}, 1, -20); }
+// Upright and the same on both sides: the scene builds it mirrored and turns it about at each stroke, and it
+// goes back to the truck the other way round from how it left, so it looks alike either way.
+void brushPicture(Canvas& c) { c.place(evenBrush, {0, 30}); }
 
 void stone(Canvas& c, Box box, int number) { block(c, box, shade(0xb4bbc5, number), box.h * 0.34); }
 

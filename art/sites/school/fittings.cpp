@@ -95,8 +95,9 @@ void addPictures(Pack& pack) {
     pack.cut(numbered("SV_Window%d.png", kind), {}, nth(opening, kind));
   pack.cut("SV_Tool1.png", {}, standingOut(trowel));
   pack.cut("SV_Tool2.png", {}, standingOut(plasterRoller));
-  // The very brush that rides on the flatbed.
-  pack.cut("SV_ColorTool.png", {}, placed(paintBrush, {0, 2}, 0.98, 20));
+  // The very brush that rides on the flatbed, alike both ways round: it is flipped on its way and goes back
+  // to the truck flipped.
+  pack.cut("SV_ColorTool.png", {}, placed(evenBrush, {0, 7}, 0.98));
 }
 
 const Recipe recipe{"school", addPictures};

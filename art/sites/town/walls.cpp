@@ -134,15 +134,7 @@ void roofPiece(Canvas& c, int number) {
 void carriedRoofPiece(Canvas& c, int number) { c.place(nth(roofPiece, number), {}, 1, 30); }
 
 // Upright and the same on both sides, so that it looks alike whichever way the scene turns it about as it
-// strokes the wall: its left half, and that half mirrored.
-void brush(Canvas& c) {
-  const auto half = [](Canvas& c) {
-    const auto left = c.clip(rect(-100, -120, 100.5, 240));
-    c.place(paintBrush, {}, 1.1);
-  };
-  half(c);
-  const auto mirrored = c.mirror();
-  half(c);
-}
+// strokes the wall.
+void brush(Canvas& c) { c.place(evenBrush, {}, 1.1); }
 
 }  // namespace art::town
