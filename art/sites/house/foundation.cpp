@@ -27,11 +27,10 @@ void addPiles(Pack& pack, const char* pattern, double height) {
     pack.centred(numbered(pattern, number), {72, 360}, drawing);
 }
 
-// Stages 1 to 3.
+// Stages 1 to 3: the pit is dug deeper within the same mouth.
 void pit(Canvas& c, int stage) {
-  const Box boxes[]{around(kPitCentre, 220, 96), around({852, 300}, 370, 146), kPit};
-  const Box box = boxes[stage - 1];
-  const Shape mouth = kView.footprint(box, stage == 3 ? 22 : 46);
+  const Box box = kPit;
+  const Shape mouth = kView.footprint(box, 22);
   const double depth = 8 + 20 * stage;
   c.stroke(mouth, lighter(kEarth, 0.25), 16);
   c.fill(mouth, darker(kEarth, 0.24));
@@ -89,8 +88,7 @@ void slab(Canvas& c) {
 }
 
 void addPictures(Pack& pack) {
-  // One sprite shows the three stages in turn, so they are cut alike, on the deepest stage's canvas, and the
-  // pit deepens inside a box that stays where it is.
+  // One sprite shows the three stages in turn, so they are cut alike and the pit deepens where it is.
   for (int stage = 1; stage <= 3; ++stage)
     pack.cut(numbered("HV_Hall%d.png", stage), kPitCentre, {558, 258}, nth(pit, stage));
   pack.cut("HV_Hall4.png", kPitCentre, pegs);
