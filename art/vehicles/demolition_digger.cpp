@@ -109,6 +109,11 @@ void describe(Model& m) {
              drawHazardStripes(c, {-160, 224, 140, 30});
            }});
   addTrack(m, Track, {-176, 92, 330, 112});
+  // The boom's foot and its ram's foot, behind the cab, come with the cab's piece, and the chain with the
+  // stick's, so that the ball, the boom and its ram each have their middle on their target.
+  giveAcross(m, "Boom", "Boom_Foot", Works, {Cut::Along, 349, true});
+  giveAcross(m, "Barrel_2", "Barrel_2_Foot", Works, {Cut::Along, 296, true});
+  giveAcross(m, "Ball", "Chain", Stick, {Cut::Along, 264});
 
   arm.move(m.rig.animation("Idle2", 0.7), {arm.rest(0), {0.2, kWrist, 2}, {0.5, kWrist, -2}, arm.rest(0.7)});
   // The ball hangs straight at each half second, as in the standing picture that replaces the skeleton then.
