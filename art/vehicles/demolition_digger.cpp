@@ -119,6 +119,9 @@ void describe(Model& m) {
   giveAcross(m, "Boom", "Boom_Foot", Works, {Cut::Along, 349, true});
   giveAcross(m, "Barrel_2", "Barrel_2_Foot", Works, {Cut::Along, 296, true});
   giveAcross(m, "Ball", "Chain", Stick, {Cut::Along, 264});
+  // The stick ram's foot, on the boom, comes with the boom.
+  giveAcross(m, "Barrel_1", "Barrel_1_Foot", Boom, {Cut::Across, 236, true});
+  giveAcross(m, "Rod_1", "Rod_1_Foot", Boom, {Cut::Across, 236, true});
   // The stick's chain runs on behind the ball in its piece, so that with the drill's bracket its middle
   // lies on its target, beside the stick.
   m.mount(Stick, [](Canvas& c) {

@@ -706,7 +706,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
-    {ScreenId::View1, {15}, "V1_MainObj156.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.9 times the size", "carrying"},
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
