@@ -95,6 +95,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View1, {}, "V1_MainObj%d.png", 205, false, 0,
      "the dragged part, shown 113 to the right of the thumbnail, goes under the finger at the first move; the finger "
      "may touch the thumbnail anywhere in its cell of 150 x 160, so up to (113 + 75, 80) away: 205"},
+    {ScreenId::View1, {11}, "V1_MainObj117.png", 50, true, 0,
+     "the crane's jib lies beneath the boom, whose target is added after it; placed after the boom, it shows only "
+     "where it reaches past the boom's end. Along the boom from its pivot, the boom's target is at 196 and its end "
+     "at 398, the jib's target at 402, and the jib reaches to 623, the pulley over the hook's target; with its "
+     "middle on its target it is dragged whole, and one frame into the scale-in, at 0.39 of its size, what shows "
+     "of it runs from 398 to 402 + 0.39 * 221 = 488: its middle 41 along the boom from the target, 46 as the box "
+     "of what shows is measured around the collar"},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -703,7 +710,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
     {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
-    {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
     // The petrol station.
