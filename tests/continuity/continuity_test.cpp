@@ -102,6 +102,13 @@ const std::vector<ForcedJump> kForcedJumps{
      "middle on its target it is dragged whole, and one frame into the scale-in, at 0.39 of its size, what shows "
      "of it runs from 398 to 402 + 0.39 * 221 = 488: its middle 41 along the boom from the target, 46 as the box "
      "of what shows is measured around the collar"},
+    {ScreenId::View1, {11}, "V1_MainObj115.png", 40, true, 0,
+     "the crane's winch lies beneath the cab, the ram and the track, whose targets are added after it, and its "
+     "target (451, 443) is 101 to the right of its drum and 39 below it, over the cab's top corner: what gives it "
+     "its middle there has to lie where those cover it once they stand, behind the cab. Dragged, it shows whole; "
+     "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
+     "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
+     nullptr, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -709,7 +716,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
     {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
     // The petrol station.
