@@ -109,6 +109,12 @@ const std::vector<ForcedJump> kForcedJumps{
      "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
      "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
      nullptr, true},
+    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0,
+     "the turf carrier's mudguard has its target (712, 252) inside the driving wheel, 80 from its centre (649, 203) "
+     "where the tyre reaches 90, and the wheel's target is added after it: placed after the wheel, it grows from "
+     "behind the tyre. One frame into the scale-in, at 0.39 of its size about its target, its arch of 99 round the "
+     "wheel's centre lies from 10 to 88 from it, behind the tyre, and only the end of its bar shows",
+     nullptr, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -716,8 +722,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
