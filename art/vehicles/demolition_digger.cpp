@@ -80,6 +80,7 @@ void describe(Model& m) {
                 .wash = {{486, 43}, {651, 450}},
                 .water = {625, 451},
                 .tyres = {{177, 77}},
+                .washTyres = {{177, 74}},
                 .cap = {99, 274}};
 
   addShadow(m, -195, 210, 92);

@@ -148,9 +148,12 @@ void addTyres(Pack& pack, const Model& m) {
         m, [tyre](Role role) { return role.tyre == tyre; }, [tyre](Role role) { return role.tyre < tyre; },
         count == 1 && index == 2 ? beltsAt(m, kStopped) : std::map<std::string, std::string>{});
     // The pump and the wash stand a tyre a few units apart against the skeleton: each is off by half of it.
+    // Of a track's two frames the pump shows only the second, as the first shows there while the picture is
+    // hidden: so it lies on the skeleton's track, and only the first, which the wash shows, is cut half way.
     const Point apart = s.washOffset(std::size_t(tyre - 1));
+    const double share = count == 1 && index == 2 ? 0 : 0.5;
     pack.cut(numbered(numbered("V2_Truck%d", m.number) + "Tyre%d.png", index), s.corner() + s.tyres[tyre - 1],
-             placed(layer, m.skeletonShift * s.scale - apart * 0.5, s.scale));
+             placed(layer, m.skeletonShift * s.scale - apart * share, s.scale));
   }
 }
 

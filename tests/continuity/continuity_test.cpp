@@ -52,11 +52,12 @@ constexpr const char* kTurnsAsItFlies =
 // 900 in 3 s and hides in the frame in which the picture shows, so the frame before draws it 5 behind; it
 // drives off 1300 (on tracks 1200) in 4 s from the frame in which it shows, so that frame draws it 5 ahead.
 // Its wheels and tracks turn as they roll, and the picture's stand still. Where the wash stands the picture
-// or its tyres otherwise against the skeleton than the pump, each tyre is cut half way between the two: 2's
-// track is 9 off at both, 7's 6, 8's 9, 12's tyres 14, 13's 5, 14's 4 (the others' 0 to 6). A track's links,
-// and the lugs and bolts of the smaller wheels, then differ where they show.
+// or its tyres otherwise against the skeleton than the pump, each tyre is cut half way between the two: 12's
+// tyres are 14 off at both, 13's 5, 14's 4 (the others' 0 to 6), and the lugs and bolts of the smaller wheels
+// then differ where they show. A track's second frame, which the pump alone shows, lies on the skeleton's
+// track there, so a track's links differ only as they leave the wash, where 2's is 9 off, 7's 6 and 8's 9.
 constexpr const char* kTyresDriveIn =
-    "the skeleton, 5 behind with its wheels and links turned as they roll, hides as the standing picture "
+    "the skeleton, 5 behind with its wheels turned as they roll, hides as the standing picture "
     "shows; the tyres stand half way between where the pump and the wash place them against the skeleton";
 constexpr const char* kTyresDriveOff =
     "the skeleton shows 5 ahead as the standing picture hides, and its wheels and tracks stand wherever "
@@ -130,7 +131,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the foam step's 255th move sets every dust spot's opacity to 0 in one frame, with no fade; what shows of a "
      "spot between the bubbles, then at 255, goes at once",
      "into nothing"},
-    {ScreenId::View2, {2, 7, 8, 12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
+    {ScreenId::View2, {12, 13}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {12, 14}, "V2_Truck%dTyre3.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {14}, "V2_Truck%dTyre4.png", 0, false, 0, kTyresDriveIn, "from nothing"},
     {ScreenId::View2, {}, "V2_Truck%dTyre2.png", 0, false, 0, kTyresDriveOff, "into nothing"},
@@ -461,10 +462,11 @@ const std::vector<ForcedJump> kForcedJumps{
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
      "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
      "38 off"},
-    {ScreenId::View7, {9}, "HV_Road1.png", 340, true, 75,
-     "each rod lands at (490, 337) edge-on, at half its length after its turn to 300 about the upright, and is "
-     "put off the screen 0.1 s before the rod three behind it shows at (337, 640), whole and turned -70: 339 "
-     "apart"},
+    {ScreenId::View7, {9}, "HV_Road1.png", 55, true, 75,
+     "every rod leaves as the one flat rod, turned -70, from (337, 640), while rods 3 to 5 lie on the truck as "
+     "the bridge throws them from the same slots, unturned and end-on from front to back, 15 to 19 wide and "
+     "183 of them in sight: each turns by 70 as it leaves, at up to 32 times the size, and what shows of it "
+     "lies up to 50 from what showed of its slot"},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
@@ -484,7 +486,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90: the "
      "first as the brick walls, whose middle shows at (494, 390), start to fade in, the last two as the first "
      "windows show at (164, 274): up to 739 apart, paired by their timing alone",
-     nullptr, true, true},
+     nullptr, false, true},
     {ScreenId::View7, {13}, "SV_TSWood.png", 740, true, 95,
      "each beam vanishes where it lands, at a random spot from (118, 181) to (871, 487), turned to 90, 2.6 to "
      "3.0 s after the tap, as windows 3 and 4 show at (164, 274) and the wood trim, whose middle shows at "
@@ -494,7 +496,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "each window slot goes as the last window of its kind lands, 0.1 s from when a window of the next kind, "
      "half as large again or smaller, shows at (164, 274), where the slot lay",
      nullptr, true},
-    {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0,
+    {ScreenId::View7, {13}, "SV_Window1.png", 5, false, 0,
      "windows 3 and 4 land at (154, 289) and (219, 289), 10 to 55 from (164, 274), where all the windows fly "
      "from and their load lies: the truck, at (294, 22) and drawn after the facade, covers them until it "
      "leaves",
@@ -515,7 +517,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0,
      "the tenth pot lands at (1146, 251), where the truck's cab, parked at (880, -10) and drawn after the pots, "
      "covers most of its plant until it leaves at 4.4 s",
-     nullptr, true, true},
+     nullptr, true},
     {ScreenId::View7, {17}, "SV_Bench.png", 255, false, 0,
      "each bench's slot stays on the truck until its bench lands, 0.5 s after it left, as the bench two behind "
      "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
@@ -523,8 +525,7 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, false, true},
     {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
      "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
-     "drawn after them, covers them until it leaves at 2.0 s",
-     nullptr, false, true, true},
+     "drawn after them, covers them until it leaves at 2.0 s"},
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 745, true, 95,
      "each brick vanishes where it lands, at a random x from 118 to 871 on the line y 12, turned to 90, as the "
      "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart, paired by their timing alone",
@@ -547,13 +548,13 @@ const std::vector<ForcedJump> kForcedJumps{
      "its stones on the load, 181 higher"},
     {ScreenId::View8, {3}, "HV_HouseStone.png", 210, false, 0,
      "each stone starts at a random x from 640 to 933 at y 333, the heap's stones lie from (729, 343) to (838, "
-     "371): up to 204 apart"},
+     "371): up to 208 apart"},
     {ScreenId::View8, {7}, "H_W_1.png", 170, false, 0,
      "each plank starts at a random x from 692 to 875 at y 344, the heap's planks lie from (744, 247) to (824, "
      "330): up to 164 apart"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 200, false, 0,
      "each stone starts at a random place from (657, 337) to (943, 381), or at a random x from 692 to 925 at y "
-     "333, the heap's stones lie from (763, 346) to (847, 388): up to 193 apart"},
+     "333, the heap's stones lie from (763, 346) to (847, 388): up to 197 apart"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 240, false, 0,
      "each roof brick starts at a random x from 613 to 958 at y 333, the heap's tiles lie from (726, 347) to "
      "(845, 370): up to 235 apart"},
@@ -635,19 +636,20 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Chimni3.png", 130, true, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_BckTree.png", 130, true, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Factory2.png", 160, true, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves", nullptr, true},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 130, false, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 130, false, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 160, false, 0, kInTheSkip},
+    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves"},
     {ScreenId::View9, {7}, "HV_HallEXtra1.png", 5, false, 0, "each hole's rim, hidden until then, is shown at once, 22 above the hole's middle, as the drill starts that hole, every 2 s from the tap", "from nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 40, false, 75,
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
      "the same slots: each turns by 70 as it leaves, and what shows of it above the screen's bottom lies up to "
      "37 off"},
-    {ScreenId::View9, {9}, "HV_Road1.png", 370, true, 75,
-     "each rod lands on the rod grid at (512, 319) edge-on, at half its length after its turn to 300 about the "
-     "upright, and is put off the screen 0.1 s before the rod three behind it shows at (337, 640), whole and "
-     "turned -70: 366 apart"},
+    {ScreenId::View9, {9}, "HV_Road1.png", 55, true, 75,
+     "every rod leaves as the one flat rod, turned -70, from (337, 640), while rods 3 to 5 lie on the truck as "
+     "the bridge throws them from the same slots, unturned and end-on from front to back, 15 to 19 wide and "
+     "183 of them in sight: each turns by 70 as it leaves, at up to 32 times the size, and what shows of it "
+     "lies up to 50 from what showed of its slot"},
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
@@ -693,11 +695,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
     {ScreenId::View9, {21}, "V9_TObj%d.png", 5, true, 30, "each fitting is drawn leaning by 30 degrees, and the -30 turn of its flight sets it down upright where it stands: the node turns, what shows does not"},
     {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop"},
-    {ScreenId::View9, {22}, "V9_BTree.png", 5, true, 30, kTurnsAsItFlies},
+    {ScreenId::View9, {22}, "V9_BTree.png", 5, false, 30, kTurnsAsItFlies},
     {ScreenId::View9, {22}, "V9_BTree.png", 0, false, 0, "the second bush has no flight of its own and shows at (1033, 321) with the first", "from nothing"},
     {ScreenId::View9, {22}, "V9_Lamp.png", 5, false, 30, kTurnsAsItFlies},
-    {ScreenId::View9, {22}, "V9_Pot.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the second, at (871, 265), stands behind the truck's cab", nullptr, true, true},
-    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the first, at (432, 237), stands behind the truck's bed", nullptr, true, true},
+    {ScreenId::View9, {22}, "V9_Pot.png", 5, false, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the second, at (871, 265), stands behind the truck's cab", nullptr, false, true},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the first, at (432, 237), stands behind the truck's bed"},
 };
 // clang-format on
 
@@ -1146,6 +1148,7 @@ const std::vector<TakenAway> kTakenAway{
     {2, 4, {{272, 0}, {880, 384}}, "the drilled road bed is paved over in step 6"},
     {2, 5, {{240, 0}, {912, 464}}, "the sand piles are rolled flat in step 7"},
     {2, 7, {{592, 16}, {96, 128}}, "the play area's wall, which step 13 builds at (857, 134), covers the left end of the rolled ground"},
+    {2, 8, {{-128, 464}, {1280, 48}}, "the back wall that step 9 builds stands along the far edge of the lawn, from y 448 up"},
     {2, 10, {{-80, 432}, {32, 192}}, "the first tree and the roses stand at (-28, 597) and (-79, 447), over the lamp at (-61, 563), and hide all of it but its post"},
     // The bridge and the river.
     {3, 1, {{-96, 128}, {1152, 384}}, "the debris is cleared from bare earth that the grass and the road cover"},

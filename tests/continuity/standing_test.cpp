@@ -15,7 +15,8 @@
 // The petrol station and the car wash show a standing vehicle as a picture with its tyres or track, and
 // replace it by its skeleton as it drives, or the skeleton by the picture as it stops. Each tyre must then
 // lie on the wheel that it stands for. The two scenes place the picture and its tyres a few units otherwise
-// against the skeleton; one picture serves both, so each may be off by half of that, and no more.
+// against the skeleton; one picture serves both, so each may be off by half of that, and no more. A track
+// has a frame that the pump alone shows, which lies on the skeleton's track.
 namespace lf {
 namespace {
 
@@ -135,9 +136,10 @@ TEST_P(StandingPicture, HasEachTyreOnItsWheelWhereTheyReplaceEachOther) {
   const std::vector<Tyre> atWash = Standing(*this, ScreenId::View3, vehicle).tyres();
   ASSERT_FALSE(atPump.empty());
   ASSERT_EQ(atPump.size(), atWash.size());
-  // A track's two frames are one picture.
+  // A track's two frames are one picture, except that the pump shows only the second, which it alone places.
+  const bool onTrack = atPump.size() == 1;
   const auto family = [&](const std::string& file) {
-    return atPump.size() == 1 ? file.substr(0, file.rfind("Tyre")) : file;
+    return onTrack ? file.substr(0, file.rfind("Tyre")) : file;
   };
   for (const ScreenId screen : {ScreenId::View2, ScreenId::View3}) {
     Standing scene(*this, screen, vehicle);
@@ -145,7 +147,7 @@ TEST_P(StandingPicture, HasEachTyreOnItsWheelWhereTheyReplaceEachOther) {
     for (const Tyre& own : screen == ScreenId::View2 ? atPump : atWash) {
       // A scene that borrows another vehicle's tyres has them fitted to it there alone.
       float apart = 0;
-      for (const Tyre& pump : atPump) {
+      for (const Tyre& pump : onTrack&& screen == ScreenId::View2 ? std::vector<Tyre>{} : atPump) {
         for (const Tyre& wash : atWash) {
           if (family(pump.file) == family(own.file) && family(wash.file) == family(own.file))
             apart = (wash.fromSkeleton - pump.fromSkeleton).length();

@@ -29,8 +29,10 @@ void benchShadow(Canvas& c) {
 // The game sets the other tree 1084 to the left and 7 lower, mirrored. Each stands 8 outside the middle of
 // its picture, so that the two trees that fly to them leave the truck 128 apart, as their pictures stand
 // 112 apart there; small enough to show whole at the edges of the screen, with their trunks clear of the
-// outer lamps.
-const Drawing kTree = at({1064, 432}, placed(cherryTree, {}, 0.7), 40);
+// outer lamps. They stand in the flower bed at the foot of the back wall, as high up the lawn as they can, so
+// that on the truck, where the same pictures start 157 and 162 lower, their trunks reach as little below
+// the bed.
+const Drawing kTree = at({1064, 454}, placed(cherryTree, {}, 0.7), 40);
 const Drawing kFirstLamp = lampAt(0);
 const Drawing kRoses = at({-76, 392}, roseTub, 42);
 const Drawing kBench = layered({benchShadow, at({468, 428}, parkBench)});

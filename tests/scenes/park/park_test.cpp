@@ -74,6 +74,16 @@ TEST_F(Park, TheTwoTreesRideApartAsTheyLeave) {
   EXPECT_GT(second - first, 100);
 }
 
+// Each tree flies from the truck as it stands in the park, 157 and 162 higher, and stands there on the lawn
+// in front of the back wall, whose foot is at 458: so on the truck its trunk may end up to 15 under the side
+// of the bed, and its soft shadow 20 further, but it does not reach down to the wheels.
+TEST_F(Park, TheTreesRideOnTheBedNotOnTheWheels) {
+  openAndTap(2, 11);
+  const float bed = drawnBox("Vehicle_9", "Bucket").origin.y;
+  for (const char* tree : {"Tree_Plant_3", "Tree_Plant_4"})
+    EXPECT_GT(drawnBox("Vehicle_9", tree).origin.y, bed - 35) << tree;
+}
+
 TEST_F(Park, BackIsDeadForTheFirstHalfSecond) { expectBackDeadAtFirst(2, 1); }
 
 TEST_F(Park, EveryTruckComesWithItsLoadAndLeavesWithoutIt) {
