@@ -710,20 +710,17 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
-    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
-    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
-    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
-    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the ram's to the right of
+    // it, the bonnet's above it, and the track's 135 left of the middle of a track 545 long. Only the cab, the
+    // track and the blade are drawn in front of them, and none reaches where a hidden frame would have to go;
+    // a frame that the child drags along, apart from the part, is no mend, and a cut track would stand still
+    // where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 3.5 times the size", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 48, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 2.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
