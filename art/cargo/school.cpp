@@ -61,15 +61,24 @@ void addBuilding(Loads& loads) {
 }
 
 void addYard(Loads& loads) {
-  // The pots all fly from (776, 226): the plants that go with them stand there, each as its pot flies, the
-  // one that goes first on top. ("Tree_Plant_5", which goes first, is drawn where the park's roses leave.)
-  const auto asFlown = [](int kind) {
-    return placed(nth(potOnItsShadow, kind), kStand16.at({776, 226}), kLifeSize);
+  // The pots all fly from (776, 226), and each plant's slot goes as a pot lands, 0.5 s after it left: just
+  // as the next but one leaves, flipped, as every even pot is. So each slot holds the plant of the pot that
+  // leaves 0.1 s before it goes, facing as that pot flies, and the one that goes first lies on top.
+  // ("Tree_Plant_5", which goes first, is drawn where the park's roses leave; the last, "Tree_Plant_1",
+  // goes after every pot has left, and holds the second pot's plant.)
+  const auto asFlown = [&](const char* slot, int kind) {
+    const Drawing pot = nth(potOnItsShadow, kind);
+    const Drawing flipped = [=](Canvas& c) {
+      const auto scope = c.mirror();
+      pot(c);
+    };
+    loads.drawnMirrored(kFlatbed, slot);
+    loads.addOutside(kFlatbed, slot, placed(flipped, kStand16.at({776, 226}), kLifeSize));
   };
-  loads.addOutside(kFlatbed, "Tree_Plant_1", asFlown(3));
-  loads.addOutside(kFlatbed, "Tree_Plant_2", asFlown(4));
-  loads.addOutside(kFlatbed, "Tree", asFlown(5));
-  loads.addOutside(kFlatbed, "Tree_Plant_6", asFlown(1));
+  asFlown("Tree_Plant_1", 2);
+  asFlown("Tree_Plant_2", 3);
+  asFlown("Tree", 4);
+  asFlown("Tree_Plant_6", 5);
   // The tiles lie in one tight heap about the point from which each flies, as large as it flies.
   for (int n = 12; n >= 1; --n) {
     loads.addOutside(kFlatbed, numbered("Stile_%d", n), [=](Canvas& c) {

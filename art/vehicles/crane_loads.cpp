@@ -210,6 +210,9 @@ void hangLoad(Rig& rig, Rig::Slot& load) {
   for (int n = 1; n <= kSlackFrames; ++n)
     load.frames.push_back({slackFrame(n), carried(slung, double(n) / (kSlackFrames + 1))});
   if (load.name == kOldHouse) {
+    // The crane faces left here, so the house is stored the other way round and its attachment mirrors it
+    // back: it is the right way round as the site's house, and the low-loader's, which are not mirrored.
+    for (Rig::Frame& frame : load.frames) frame.mirrored = true;
     pickUp(rig, slung, delivery.trip, delivery.halt);
     setDown(rig, slung, kLowTrip, kOverBank, onLowLoader(slung));
   } else if (delivery.halt.time == delivery.trip.seconds()) {

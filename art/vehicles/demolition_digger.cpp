@@ -46,7 +46,11 @@ void addSwing(Model& m, const DiggerArm& arm) {
                {0.8, {355, 345}, 10},
                arm.rest(1)});
   a.rotate("body", {{0, 0}, {0.17, -1}, {0.4, 3}, {0.7, -1}, {1, 0}});
-  a.show("Bang", {{0, ""}, {0.31, "Bang"}, {0.46, ""}});
+  // The bang flares as the ball lands and dies away after it: the scenes change what the ball hits 0.6 s
+  // before the swing ends, at 0.4 s, and the bang neither starts nor ends within 0.1 s of that, so it takes
+  // nothing's place and nothing takes its.
+  a.show("Bang", {{0, ""}, {0.28, "Bang"}, {0.64, ""}});
+  a.fade("Bang", {{0, 0}, {0.28, 0}, {0.34, 1}, {0.48, 1}, {0.64, 0}});
 }
 
 void addDrilling(Model& m, const DiggerArm& arm) {

@@ -203,8 +203,9 @@ void addAnimations(Model& m) {
   keyTilts(quick, shakingTilts());
   Animation::Keys<std::string> frames = pourFrames(kQuickPour);
   frames.push_back({kQuickPour.emptied(), "Falling"});
+  // Each shake's first spurt follows on from what fell before it, with no gap in which nothing shows: the
+  // water park plays this at 0.4 of its speed, and a spurt would then start out of nothing.
   for (const double shake : kShakes) {
-    frames.push_back({shake, ""});
     for (const Spurt& burst : kSpurts) frames.push_back({shake + burst.from, burst.frame});
     frames.push_back({shake + kLastFalls, "Shaken"});
   }

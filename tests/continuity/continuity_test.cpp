@@ -313,6 +313,9 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
      "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
      "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
+    {ScreenId::View5, {1}, "PV_OHouse.png", 135, true, 0,
+     "the old house is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
+     "from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap of rubble at its foot"},
     {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0,
      "the old railing is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
      "from (503, 502) to (501, 470), 32 lower, and given its broken picture, lying along its foot"},
@@ -454,6 +457,20 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot%d.png", 5, false, 0,
      "the odd pots take no plant off the truck: each shows at (776, 226) over the load, and nothing goes",
      "from nothing"},
+    {ScreenId::View7, {16}, "Tree_Plant_5", 150, true, 0,
+     "the park's step 11 flies its roses from this slot, from (540, 401) by a truck at (500, 163), and here the "
+     "pots fly from (776, 226) by one at (880, -10), both at 0.7: the roses stand at (920, 228), 144 from where "
+     "the pots leave (147 between what shows of each), and go as the second pot lands, at 2.0 s, between the "
+     "fourth pot, flipped in x, leaving at 1.9 s and the fifth at 2.1 s, other plants, the fifth twice as tall",
+     nullptr, true, false, true},
+    {ScreenId::View7, {16}, "Tree_Plant_1", 0, false, 0,
+     "each plant's slot goes as an even pot lands, 0.5 s after it left: the last goes as the tenth lands, 0.5 s "
+     "after the last pot left the truck, with nothing leaving then",
+     "into nothing"},
+    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0,
+     "the tool leaves the bucket's slot as it was built, is flipped in x at (953, 426), stays flipped, and comes "
+     "back to the same slot at (353, 289): one slot's picture faces one way, so it leaves or lands mirrored",
+     nullptr, false, false, true},
     {ScreenId::View7, {11, 16, 17}, "Vehicle_9", 5, false, 0,
      "the truck waits hidden at (-57, 0) in step 11 and at (-20, -10) in steps 16 and 17, its front already on "
      "the screen, and is shown at once as its 0.85 s wait ends",
@@ -632,7 +649,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
-    {ScreenId::View9, {1}, "V9_FactoryP2.png", 215, true, 45, "the factory falls 0.1 s after the ball strikes, 0.3 s after the tap: the shed at (767, 367) goes as the vehicle's bang, turned 40, shows over the ball 210 away"},
+    {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away"},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
@@ -730,20 +748,10 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
-    {ScreenId::View7, {16}, "Tree_Plant_%d", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
     {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View7, {16}, "SV_Pot5.png", 130, true, 0, "leaves the vehicle, jumping up to 126, at up to 2.7 times the size, mirrored, looking different (80% of it)", nullptr, true, false, true},
-    {ScreenId::View7, {16}, "SV_Pot4.png", 5, true, 0, "leaves the vehicle, at up to 2.6 times the size, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_Pot3.png", 5, false, 0, "leaves the vehicle, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {16}, "SV_Pot1.png", 150, false, 0, "leaves the vehicle, jumping up to 147, mirrored", nullptr, false, false, true},
-    {ScreenId::View7, {14}, "SV_ColorTool.png", 5, false, 0, "lands, mirrored", nullptr, false, false, true},
     {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
-    {ScreenId::View8, {15}, "Shake_%d", 5, false, 0, "pops up from nothing at full opacity", "from nothing"},
-    {ScreenId::View8, {1}, "Slack_%d", 5, false, 0, "passes between vehicles, mirrored", nullptr, false, false, true},
     // The town.
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 5, false, 0, "vanishes at full opacity with nothing in its place", "into nothing"},
-    {ScreenId::View9, {1}, "V9_Chimni3.png", 135, true, 25, "leaves the vehicle, jumping up to 132, at up to 1.9 times the size, turned up to 22 degrees"},
     {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
 };
 // clang-format on
