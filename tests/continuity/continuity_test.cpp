@@ -96,6 +96,26 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View1, {}, "V1_MainObj%d.png", 205, false, 0,
      "the dragged part, shown 113 to the right of the thumbnail, goes under the finger at the first move; the finger "
      "may touch the thumbnail anywhere in its cell of 150 x 160, so up to (113 + 75, 80) away: 205"},
+    {ScreenId::View1, {11}, "V1_MainObj117.png", 50, true, 0,
+     "the crane's jib lies beneath the boom, whose target is added after it; placed after the boom, it shows only "
+     "where it reaches past the boom's end. Along the boom from its pivot, the boom's target is at 196 and its end "
+     "at 398, the jib's target at 402, and the jib reaches to 623, the pulley over the hook's target; with its "
+     "middle on its target it is dragged whole, and one frame into the scale-in, at 0.39 of its size, what shows "
+     "of it runs from 398 to 402 + 0.39 * 221 = 488: its middle 41 along the boom from the target, 46 as the box "
+     "of what shows is measured around the collar"},
+    {ScreenId::View1, {11}, "V1_MainObj115.png", 40, true, 0,
+     "the crane's winch lies beneath the cab, the ram and the track, whose targets are added after it, and its "
+     "target (451, 443) is 101 to the right of its drum and 39 below it, over the cab's top corner: what gives it "
+     "its middle there has to lie where those cover it once they stand, behind the cab. Dragged, it shows whole; "
+     "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
+     "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
+     nullptr, true},
+    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0,
+     "the turf carrier's mudguard has its target (712, 252) inside the driving wheel, 80 from its centre (649, 203) "
+     "where the tyre reaches 90, and the wheel's target is added after it: placed after the wheel, it grows from "
+     "behind the tyre. One frame into the scale-in, at 0.39 of its size about its target, its arch of 99 round the "
+     "wheel's centre lies from 10 to 88 from it, behind the tyre, and only the end of its bar shows",
+     nullptr, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -708,34 +728,17 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
-    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
-    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
-    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
-    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the ram's to the right of
+    // it, the bonnet's above it, and the track's 135 left of the middle of a track 545 long. Only the cab, the
+    // track and the blade are drawn in front of them, and none reaches where a hidden frame would have to go;
+    // a frame that the child drags along, apart from the part, is no mend, and a cut track would stand still
+    // where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 3.5 times the size", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 48, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 2.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
-    {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
-    {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
-    {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 49 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj156.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj157.png", 75, true, 0, "is carried up to 70 from the finger, not under it, at up to 2.3 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
-    {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
