@@ -76,6 +76,34 @@ constexpr const char* kCabInSight =
     "bed's middle is at x -274 as it shows and its front end at -84: the cab ahead of it, which the bed "
     "leaves in sight, shows at once with nothing in its place";
 
+// Where a truck shows at once at its start point at the left edge, a part of it that the assembly or the
+// standing picture fixes against its origin is already inside the screen, which begins at x -128. It drives
+// in as it stands at rest, the loader's arm too: the assembly shows the skeleton with Run_Front where the
+// placed parts stand, and the petrol station drives it off from its standing picture at whatever point of
+// that loop it has come to.
+constexpr const char* kGrabInSight =
+    "the loader shows at once at (-259, 139) at scale 0.8, driving in with Run_Front: its grab has its "
+    "middle where the assembly's target for it, (918, 373) against the skeleton at (540, 91) at scale 1, "
+    "puts it, 378 ahead of the origin and 282 up, so it shows at (43, 365), 171 inside the screen's edge, "
+    "with nothing in its place";
+constexpr const char* kHopperInSight =
+    "both mixers show at once at (-279, 344), mirrored at 0.7, backing in: the hopper has its middle where "
+    "the assembly's target for it, (212, 422) against the skeleton at (560, 81) at scale 0.85, puts it, 409 "
+    "behind the origin, and the back tyre stands 278 behind it (at (181, 32) in the standing picture of 794 "
+    "x 484, whose middle lies (-20, 267) from the skeleton at the pump, at scale 0.85), so the hopper shows "
+    "at x 8 and the back wheel at -85, inside the screen's edge, with nothing in their place";
+constexpr const char* kTipperInSight =
+    "the tipper shows at once at (-147, 167), mirrored at 0.7, backing in: its back tyre stands 216 behind "
+    "the origin (at (232, 57) in the standing picture of 822 x 396, whose middle lies (-13, 278) from the "
+    "skeleton at the pump, at scale 0.89), and its bed has its middle where the assembly's target for it, "
+    "(474, 404) against the skeleton at (536, 69) at scale 0.89, puts it, 70 behind the origin, so the back "
+    "wheel shows at x 4 and the bed at -98, inside the screen's edge, with nothing in their place";
+constexpr const char* kTipperWheelInSight =
+    "the tipper shows at once at (-198, 71), mirrored at 0.7, backing in: its back tyre stands 216 behind "
+    "the origin (at (232, 57) in the standing picture of 822 x 396, whose middle lies (-13, 278) from the "
+    "skeleton at the pump, at scale 0.89), so the back wheel shows at x -47, 81 inside the screen's edge, "
+    "and the back of the bed over it, with nothing in their place";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -154,6 +182,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "tanks and up to 40 from a corner of the screen",
      "into nothing"},
     // The house.
+    {ScreenId::View4, {1}, "Vehicle_1", 0, false, 0, kGrabInSight, "from nothing"},
+    {ScreenId::View4, {10}, "Vehicle_10", 0, false, 0, kHopperInSight, "from nothing"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0,
      "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long, and the "
      "side boards end their flight edge-on, turned to 90 about it, where the upright side board is shown: seen "
@@ -310,6 +340,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the nearer half is at most 84 across and 10 up from a landing",
      nullptr, false, true, true},
     // The park.
+    {ScreenId::View5, {5}, "Vehicle_16", 0, false, 0, kTipperInSight, "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
      "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
      "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
@@ -644,6 +675,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "it lands it is up to 20 short and 25 up its leap of 300",
      nullptr, false, true},
     // The town.
+    {ScreenId::View9, {18, 19}, "Vehicle_16", 0, false, 0, kTipperWheelInSight, "from nothing"},
     {ScreenId::View9, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -743,10 +775,7 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
     {ScreenId::View4, {4}, "HV_Hall2.png", 5, true, 0, "the pit, dug a stage deeper at the second scoop, takes its next picture at once, and that is cut 1.7 times as large as the first (232 x 114 to 400 x 184): the pit grows in one frame"},
-    {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
-    {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     // The park.
-    {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
     {ScreenId::View7, {1}, "SV_Obj11.png", 101, true, 0, "the large obstacle is knocked over at once, 100 lower as the step moves it, and its knocked-over picture is cut on a canvas 2.2 times smaller (492 x 364 to 472 x 166)"},
@@ -755,7 +784,6 @@ const std::vector<ForcedJump> kNotYetMended{
     // The water park.
     {ScreenId::View8, {17}, "V8_Bridge.png", 5, false, 0, "leaves the crane's hook mirrored: the crane, mirrored, draws its slot flipped and the flying picture is not; the bridge is nearly symmetric, so a tenth to a third of it changes", nullptr, false, false, true},
     // The town.
-    {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
 };
 // clang-format on
 
