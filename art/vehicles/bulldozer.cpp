@@ -103,6 +103,10 @@ void describe(Model& m) {
   addSpray(m, "root", {690, 110}, kSand);
   m.part({kNoPiece}, "Sand", "Sand", {{"Sand", drawPushedSand}}, false);
   m.part(Blade, "Blade", "Push_Arm", drawBlade);
+  // The small pipe and its cap come with the bonnet, and the exhaust's piece reaches on behind the bonnet's
+  // grille, so that the exhaust has its middle on its target.
+  giveAcross(m, "Exhaust", "Exhaust_Pipe", Bonnet, {Cut::Across, 334, true});
+  m.mount(Exhaust, [](Canvas& c) { c.fill(rect(362, 396, 74, 8, 3), kSteel); });
   addLevelling(m);
 }
 

@@ -28,9 +28,11 @@ void drawBoom(Canvas& c) {
   drawPin(c, {}, 20);
 }
 
+// It reaches into the boom only as far as the boom's end at its furthest out, 211 over the school, so
+// that the jib's piece has its middle on its target.
 void drawMiddleSection(Canvas& c) {
-  c.shaded(rect(130, -29, 355, 58, 8), kOrange);
-  c.highlight({{170, 15}, {450, 15}});
+  c.shaded(rect(176, -29, 309, 58, 8), kOrange);
+  c.highlight({{206, 15}, {450, 15}});
   c.solid(rect(466, -34, 24, 68, 8), kPaint);
 }
 

@@ -93,6 +93,11 @@ void describe(Model& m) {
   arm.addRam(StickRam, {"Boom", {195, 494}}, {"Stick", {350, 582}}, 20);
   arm.addBoom(Boom, {185, 455}, 72, kYellow, drawStripes);
   arm.addStick(Stick, {350, 582}, 54, kBlue);
+  // The drill hangs under a bracket that stands out from the stick.
+  m.part(Stick, "Drill_Bracket", "Stick", [](Canvas& c) {
+    c.solid(rect(372, 499, 52, 22, 8), kSteel, 3);
+    drawPin(c, {410, 510}, 6);
+  });
   addScrew(m, Drill, "Drill", {kDrillPivot - Point{0, 50}, 118, 52, 105, kSilver});
   m.part(Drill, "Drill_Motor", "Drill", drawDrillMotor);
   arm.addRam(BoomRam, {"body", {152, 236}}, {"Boom", {190, 446}}, 22);
@@ -114,6 +119,20 @@ void describe(Model& m) {
              drawHazardStripes(c, {-160, 224, 140, 30});
            }});
   addTrack(m, Track, {-176, 92, 330, 112});
+  // The boom's foot and its ram's foot, behind the cab, come with the cab's piece, and the chain with the
+  // stick's, so that the ball, the boom and its ram each have their middle on their target.
+  giveAcross(m, "Boom", "Boom_Foot", Works, {Cut::Along, 349, true});
+  giveAcross(m, "Barrel_2", "Barrel_2_Foot", Works, {Cut::Along, 296, true});
+  giveAcross(m, "Ball", "Chain", Stick, {Cut::Along, 264});
+  // The stick ram's foot, on the boom, comes with the boom.
+  giveAcross(m, "Barrel_1", "Barrel_1_Foot", Boom, {Cut::Across, 236, true});
+  giveAcross(m, "Rod_1", "Rod_1_Foot", Boom, {Cut::Across, 236, true});
+  // The stick's chain runs on behind the ball in its piece, so that with the drill's bracket its middle
+  // lies on its target, beside the stick.
+  m.mount(Stick, [](Canvas& c) {
+    const Point link{kWrist.x, 246};
+    c.solid(rect(around(link, 26, 40), 13) - rect(around(link, 10, 24), 5), kSilver, 3);
+  });
 
   arm.move(m.rig.animation("Idle2", 0.7), {arm.rest(0), {0.2, kWrist, 2}, {0.5, kWrist, -2}, arm.rest(0.7)});
   // The ball hangs straight at each half second, as in the standing picture that replaces the skeleton then.

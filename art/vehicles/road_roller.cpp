@@ -75,7 +75,8 @@ void describeRoadRoller(Model& m) {
   addCap(m, Yoke, "root");
   addBeacon(m, Cabin, {-40, 428});
   addCab(m, Cabin, {.box = {-122, 180, 216, 250}, .paint = kPaint, .trim = kYellow, .iris = kBark});
-  m.part(Engine, "Mudguard", "body", [=](Canvas& c) { drawMudguard(c, wheel, wheel, wheelRadius, kYellow); });
+  m.part(Engine, "Mudguard", "body",
+         [=](Canvas& c) { drawMudguardOutside(c, wheel, wheel, wheelRadius, wheelRadius, kYellow); });
   addWheel(m, {Wheel, 1}, wheel, wheelRadius, kYellow);
   // The fork's piece reaches down into the drum, and the cab's back into the engine house, so that each
   // has its middle on its target.

@@ -116,4 +116,15 @@ void drawMudguard(Canvas& c, Point first, Point last, double wheelRadius, Color 
   c.tube(arch, color, 13, 4);
 }
 
+void drawMudguardOutside(Canvas& c, Point first, Point last, double wheelRadius, double tyreRadius,
+                         Color color) {
+  const double radius = wheelRadius + 15;
+  const Points arch = arc(last, radius, 15, 90) + arc(first, radius, 90, 165);
+  // A little of the well stays behind the tyre's edge, where its tread leaves gaps.
+  constexpr double kUnder = 4;
+  c.fill(polygon(arch) - circle(first, tyreRadius - kUnder) - circle(last, tyreRadius - kUnder),
+         darker(kCharcoal, 0.35));
+  c.tube(arch, color, 13, 4);
+}
+
 }  // namespace art

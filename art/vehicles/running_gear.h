@@ -22,5 +22,9 @@ void addTrack(Model& m, int piece, Box box, Color hubs = kYellow);
 void addWheelMount(Model& m, int piece, Point wheel, const Points& corners);
 // An arch over one wheel, or over a row of them from `first` to `last`.
 void drawMudguard(Canvas& c, Point first, Point last, double wheelRadius, Color color);
+// The same, its dark well left out where the tyre of `tyreRadius` stands in front of it, so that a piece made
+// of it keeps in sight whatever of it shows once the wheel stands.
+void drawMudguardOutside(Canvas& c, Point first, Point last, double wheelRadius, double tyreRadius,
+                         Color color);
 
 }  // namespace art

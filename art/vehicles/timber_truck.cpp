@@ -67,6 +67,13 @@ void describe(Model& m) {
   addWheel(m, {MiddleWheel, 2}, middle, kWheelRadius);
   addWheel(m, {BackWheel, 3}, back, kWheelRadius);
   addTank(m, Tank, {24, 70, 102, 60});
+  // The bed's floor and the foot of the rack come with the frame, which hangs struts down behind the back
+  // wheels, so that the rack, standing tall above the bed, and the frame each have their middle on their
+  // target.
+  giveAcross(m, "Far_Side", "Far_Side_Foot", Chassis, {Cut::Along, 185, true});
+  giveAcross(m, "Stakes", "Stakes_Foot", Chassis, {Cut::Along, 185, true});
+  for (Point wheel : {back, middle})
+    addWheelMount(m, Chassis, wheel, {{-10, -30}, {10, -30}, {10, 40}, {-10, 40}});
 }
 
 const Vehicle timberTruck{kTimberTruck, describe};

@@ -256,6 +256,11 @@ void describe(Model& m) {
   m.part(Cabin, "Mudguard", "body",
          [=](Canvas& c) { drawMudguard(c, front, front, kWheelRadius - 4, kCream); });
   addTank(m, Tank, {-70, 165, 150, 90});
+  // A step hangs from the tank on two straps, for climbing up to the tub.
+  m.part(Tank, "Tank_Step", "body", [](Canvas& c) {
+    for (double x : {-44.0, 50.0}) c.solid(rect(x - 6, 104, 12, 64, 3), kSteel, 2.5);
+    c.solid(rect(-56, 96, 122, 18, 6), kCharcoal, 3);
+  });
   addWheel(m, {BackWheel, 2}, back, kWheelRadius, kYellow);
   addWheel(m, {FrontWheel, 1}, front, kWheelRadius, kYellow);
   addAnimations(m);

@@ -55,7 +55,7 @@ void describe(Model& m) {
   addCap(m, Tractor);
   m.part(Mudguards, "Mudguard", "body", [wheel = m.tyre(2)](Canvas& c) {
     c.solid(rect(200, 226, 76, 16, 7), kSilver);
-    drawMudguard(c, wheel, wheel, kDrivingRadius - 6, kCream);
+    drawMudguardOutside(c, wheel, wheel, kDrivingRadius - 6, kDrivingRadius, kCream);
   });
   // The mudguards' piece reaches on under the bonnet by the bar's bracket, so that its middle is its target.
   m.mount(Mudguards, [](Canvas& c) { c.fill(rect(270, 230, 86, 24, 6), kSilver); });

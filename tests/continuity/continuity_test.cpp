@@ -76,6 +76,34 @@ constexpr const char* kCabInSight =
     "bed's middle is at x -274 as it shows and its front end at -84: the cab ahead of it, which the bed "
     "leaves in sight, shows at once with nothing in its place";
 
+// Where a truck shows at once at its start point at the left edge, a part of it that the assembly or the
+// standing picture fixes against its origin is already inside the screen, which begins at x -128. It drives
+// in as it stands at rest, the loader's arm too: the assembly shows the skeleton with Run_Front where the
+// placed parts stand, and the petrol station drives it off from its standing picture at whatever point of
+// that loop it has come to.
+constexpr const char* kGrabInSight =
+    "the loader shows at once at (-259, 139) at scale 0.8, driving in with Run_Front: its grab has its "
+    "middle where the assembly's target for it, (918, 373) against the skeleton at (540, 91) at scale 1, "
+    "puts it, 378 ahead of the origin and 282 up, so it shows at (43, 365), 171 inside the screen's edge, "
+    "with nothing in its place";
+constexpr const char* kHopperInSight =
+    "both mixers show at once at (-279, 344), mirrored at 0.7, backing in: the hopper has its middle where "
+    "the assembly's target for it, (212, 422) against the skeleton at (560, 81) at scale 0.85, puts it, 409 "
+    "behind the origin, and the back tyre stands 278 behind it (at (181, 32) in the standing picture of 794 "
+    "x 484, whose middle lies (-20, 267) from the skeleton at the pump, at scale 0.85), so the hopper shows "
+    "at x 8 and the back wheel at -85, inside the screen's edge, with nothing in their place";
+constexpr const char* kTipperInSight =
+    "the tipper shows at once at (-147, 167), mirrored at 0.7, backing in: its back tyre stands 216 behind "
+    "the origin (at (232, 57) in the standing picture of 822 x 396, whose middle lies (-13, 278) from the "
+    "skeleton at the pump, at scale 0.89), and its bed has its middle where the assembly's target for it, "
+    "(474, 404) against the skeleton at (536, 69) at scale 0.89, puts it, 70 behind the origin, so the back "
+    "wheel shows at x 4 and the bed at -98, inside the screen's edge, with nothing in their place";
+constexpr const char* kTipperWheelInSight =
+    "the tipper shows at once at (-198, 71), mirrored at 0.7, backing in: its back tyre stands 216 behind "
+    "the origin (at (232, 57) in the standing picture of 822 x 396, whose middle lies (-13, 278) from the "
+    "skeleton at the pump, at scale 0.89), so the back wheel shows at x -47, 81 inside the screen's edge, "
+    "and the back of the bed over it, with nothing in their place";
+
 // clang-format off
 const std::vector<ForcedJump> kForcedJumps{
     // The assembly, the petrol station and the car wash.
@@ -96,6 +124,26 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View1, {}, "V1_MainObj%d.png", 205, false, 0,
      "the dragged part, shown 113 to the right of the thumbnail, goes under the finger at the first move; the finger "
      "may touch the thumbnail anywhere in its cell of 150 x 160, so up to (113 + 75, 80) away: 205"},
+    {ScreenId::View1, {11}, "V1_MainObj117.png", 50, true, 0,
+     "the crane's jib lies beneath the boom, whose target is added after it; placed after the boom, it shows only "
+     "where it reaches past the boom's end. Along the boom from its pivot, the boom's target is at 196 and its end "
+     "at 398, the jib's target at 402, and the jib reaches to 623, the pulley over the hook's target; with its "
+     "middle on its target it is dragged whole, and one frame into the scale-in, at 0.39 of its size, what shows "
+     "of it runs from 398 to 402 + 0.39 * 221 = 488: its middle 41 along the boom from the target, 46 as the box "
+     "of what shows is measured around the collar"},
+    {ScreenId::View1, {11}, "V1_MainObj115.png", 40, true, 0,
+     "the crane's winch lies beneath the cab, the ram and the track, whose targets are added after it, and its "
+     "target (451, 443) is 101 to the right of its drum and 39 below it, over the cab's top corner: what gives it "
+     "its middle there has to lie where those cover it once they stand, behind the cab. Dragged, it shows whole; "
+     "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
+     "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
+     nullptr, true},
+    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0,
+     "the turf carrier's mudguard has its target (712, 252) inside the driving wheel, 80 from its centre (649, 203) "
+     "where the tyre reaches 90, and the wheel's target is added after it: placed after the wheel, it grows from "
+     "behind the tyre. One frame into the scale-in, at 0.39 of its size about its target, its arch of 99 round the "
+     "wheel's centre lies from 10 to 88 from it, behind the tyre, and only the end of its bar shows",
+     nullptr, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -134,6 +182,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "tanks and up to 40 from a corner of the screen",
      "into nothing"},
     // The house.
+    {ScreenId::View4, {1}, "Vehicle_1", 0, false, 0, kGrabInSight, "from nothing"},
+    {ScreenId::View4, {10}, "Vehicle_10", 0, false, 0, kHopperInSight, "from nothing"},
     {ScreenId::View4, {9}, "HV_Wood1.png", 30, true, 0,
      "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long, and the "
      "side boards end their flight edge-on, turned to 90 about it, where the upright side board is shown: seen "
@@ -250,6 +300,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the same point: the piece before may still cover part of the last tile on the load as it leaves",
      nullptr, true},
     // The park.
+    {ScreenId::View5, {5}, "Vehicle_16", 0, false, 0, kTipperInSight, "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
      "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
      "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
@@ -544,6 +595,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the eighth after it shows on the load: from a landing at x -36 to 572 and y 325 to 391 to a start at x "
      "613 to 958 and y 333 is up to 996"},
     // The town.
+    {ScreenId::View9, {18, 19}, "Vehicle_16", 0, false, 0, kTipperWheelInSight, "from nothing"},
     {ScreenId::View9, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -604,49 +656,28 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the exhaust's and the ram's
-    // to the right of their parts, the bonnet's above it, and the track's 135 left of the middle of a track 545
-    // long. Only the cab, the track and the blade are drawn in front of them, and none reaches where a hidden
-    // frame would have to go; a frame that the child drags along, apart from the part, is no mend, and a cut
-    // track would stand still where its belt creeps. Still to mend, with the vehicle drawn otherwise.
+    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the ram's to the right of
+    // it, the bonnet's above it, and the track's 135 left of the middle of a track 545 long. Only the cab, the
+    // track and the blade are drawn in front of them, and none reaches where a hidden frame would have to go;
+    // a frame that the child drags along, apart from the part, is no mend, and a cut track would stand still
+    // where its belt creeps. Still to mend, with the vehicle drawn otherwise.
     {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 75, true, 0, "is carried, slipping up to 71 from where it was picked, at up to 2.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 65, true, 0, "is carried, slipping up to 60 from where it was picked, at up to 3.5 times the size", "carrying"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 48, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 2.1 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
     {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj66.png", 40, true, 0, "is replaced, jumping up to 36, at up to 2.5 times the size"},
-    {ScreenId::View1, {11}, "V1_MainObj115.png", 35, true, 0, "is replaced, jumping up to 33, at up to 6.7 times the size, looking different (49% of it)", nullptr, true},
-    {ScreenId::View1, {11}, "V1_MainObj117.png", 70, true, 0, "is replaced, jumping up to 69, at up to 5.4 times the size"},
-    {ScreenId::View1, {13}, "V1_MainObj133.png", 5, true, 0, "is replaced, at up to 2.5 times the size, looking different (35% of it)", nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0, "is replaced, at up to 4.4 times the size, looking different (50% of it)", nullptr, true},
-    {ScreenId::View1, {15}, "V1_MainObj151.png", 50, true, 0, "is carried, slipping up to 49 from where it was picked, at up to 1.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj154.png", 50, true, 0, "is carried, slipping up to 45 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj155.png", 60, true, 0, "is carried, slipping up to 55 from where it was picked, at up to 2.2 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj156.png", 45, true, 0, "is carried, slipping up to 43 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj157.png", 75, true, 0, "is carried up to 70 from the finger, not under it, at up to 2.3 times the size", "carrying"},
-    {ScreenId::View1, {15}, "V1_MainObj155.png", 35, true, 0, "is replaced, jumping up to 33, at up to 2.5 times the size"},
-    {ScreenId::View1, {15}, "V1_MainObj157.png", 45, true, 0, "is replaced, jumping up to 43, at up to 2.5 times the size"},
-    {ScreenId::View1, {16}, "V1_MainObj163.png", 40, true, 0, "is carried, slipping up to 39 from where it was picked, at up to 6.1 times the size", "carrying"},
-    {ScreenId::View1, {19}, "V1_MainObj192.png", 65, true, 0, "is carried, slipping up to 61 from where it was picked, at up to 3.1 times the size", "carrying"},
-    {ScreenId::View1, {19}, "V1_MainObj192.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     // The petrol station.
     {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size", "carrying"},
     // The house.
     {ScreenId::View4, {4}, "HV_Hall2.png", 5, true, 0, "the pit, dug a stage deeper at the second scoop, takes its next picture at once, and that is cut 1.7 times as large as the first (232 x 114 to 400 x 184): the pit grows in one frame"},
-    {ScreenId::View4, {1}, "Vehicle_1", 5, false, 0, "shows at once at its start point, (-259, 139) at scale 0.8, and is 535 wide, so its leading end, to x 90, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
-    {ScreenId::View4, {10}, "Vehicle_10", 5, false, 0, "both mixers show at once at (-279, 344), mirrored, and are 657 wide, so their leading ends, to x 62, are in sight with nothing in their place; not yet held against where the chute and the pour stand", "from nothing"},
     // The park.
-    {ScreenId::View5, {5}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-147, 167) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 183, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
     // The bridge.
     // The school.
     {ScreenId::View7, {1}, "SV_Obj11.png", 101, true, 0, "the large obstacle is knocked over at once, 100 lower as the step moves it, and its knocked-over picture is cut on a canvas 2.2 times smaller (492 x 364 to 472 x 166)"},
     // The water park.
     {ScreenId::View8, {17}, "V8_Bridge.png", 5, false, 0, "leaves the crane's hook mirrored: the crane, mirrored, draws its slot flipped and the flying picture is not; the bridge is nearly symmetric, so a tenth to a third of it changes", nullptr, false, false, true},
     // The town.
-    {ScreenId::View9, {18, 19}, "Vehicle_16", 5, false, 0, "shows at once at its start point, (-198, 71) at scale 0.7, mirrored, and is 642 wide, so its leading end, to x 132, is in sight with nothing in its place; not yet held against where its load and the pieces stand", "from nothing"},
 };
 // clang-format on
 
