@@ -280,47 +280,17 @@ const std::vector<ForcedJump> kForcedJumps{
      "each gate part is hidden where it lands, 0.8 s after it leaves the truck, at a random x from 588 to 837 and "
      "y 62, while the two halves of the gate fade in from 2.2 s to 3.9 s",
      "into nothing"},
-    {ScreenId::View4, {12}, "HV_HouseWood1.png", 305, true, 95,
-     "the first beam lands at 0.9 s, as the house frame behind it starts to fade in from 0.8 s: from its landing "
-     "at x 580 to 1105 and y 350 to 390, turned to 90, to the frame's middle at (842, 420) is up to 272, and a "
-     "frame before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
-    {ScreenId::View4, {14}, "HV_Brick.png", 400, true, 95,
-     "the first brick lands at 0.9 s, as the strip behind it starts to fade in: from its landing at x 580 to 1105 "
-     "and y 195 to 679, turned to 90, to the strip's middle at (842, 420) is up to 370, and a frame before it "
-     "lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
-    {ScreenId::View4, {15}, "HV_THouseWoodBase.png", 360, true, 95,
-     "the first wall wood lands at 0.9 s, as the wooden wall behind it starts to fade in from 0.8 s: from its "
-     "landing at x 642 to 1010 and y 263 to 679, turned to 90, to the wall's middle at (842, 420) is up to 328, "
-     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
-    {ScreenId::View4, {17}, "BaseWallPart1.png", 535, true, 95,
-     "the first paver lands at 1.9 s, as the bottom of the house behind it starts to fade in from 1.8 s: from "
-     "its landing at x 496 to 1046 and y 178, turned to 90, to the bottom's middle at (545, 211) is up to 503, "
-     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
     {ScreenId::View4, {17}, "BaseWallPart14.png", 1000, false, 95,
      "the fourteenth paver's slot draws nothing, for the school shows that slot with its bricks and never "
      "unloads it; so the paver shows on the load at (56, 291) with nothing going, 2.4 s after the tap, as the "
      "paver that left 0.8 s before it, the sixth or a frame early the fifth, lands turned to 90 and is hidden: "
      "from a landing at x 496 to 1046 and y 178 that is up to 997"},
-    {ScreenId::View4, {17}, "BackWallPart%d.png", 635, true, 95,
-     "the second or third back-wall piece lands at 4.1 or 4.2 s, as the back wall starts to fade in from 4.1 s: "
-     "from its landing at x -91 to 474 and y 484, turned to 90, to the wall's middle at (512, 500) is up to 604, "
-     "and a frame before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
     {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0,
      "front-wall part k is hidden where it lands, at a random x from -97 to 1136 and y 234, 0.8 s after it "
      "leaves, in the call that shows part k + 8 at (430, 269) and hides its slot, which lies on the load at "
      "(423, 250): from the ninth on, a part that lands near x 430 is nearer to the one that shows than the slot "
      "is and is taken for it, and the slot goes with nothing in its place",
      "into nothing"},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart1.png", 250, true, 95,
-     "the first pool piece lands at 0.9 s, as the pool behind it starts to fade in from 0.8 s: from its landing "
-     "at x -91 to 253 and y 233, turned to 90, to the pool's middle at (124, 263) is up to 217, and a frame "
-     "before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
     {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -329,16 +299,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "each pool piece leaves from (184, 271), 0.1 s after the one before, whose leap of 260 in 0.8 s starts over "
      "the same point: the piece before may still cover part of the last tile on the load as it leaves",
      nullptr, true},
-    {ScreenId::View4, {19}, "HV_FrntWallPart%d.png", 340, true, 0,
-     "the first front-wall parts land 0.9 s after they leave, at a random x from -97 to 1136 and y 234, and are "
-     "hidden there as the nine pieces of the front wall start to fade in, from 0.8 s after the umbrella: from a "
-     "landing at x -97 to the nearest of them, the top of the left wall at (211, 117), is up to 338",
-     nullptr, false, true},
-    {ScreenId::View4, {20}, "HV_GatePart%d.png", 85, true, 0,
-     "the first gate parts land 0.8 s after they leave, at a random x from 588 to 837 and y 62, and are hidden "
-     "there as the two halves of the gate, at (641, 89) and at (836, 89), the second mirrored, start to fade in: "
-     "the nearer half is at most 84 across and 10 up from a landing",
-     nullptr, false, true, true},
     // The park.
     {ScreenId::View5, {5}, "Vehicle_16", 0, false, 0, kTipperInSight, "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
@@ -403,7 +363,6 @@ const std::vector<ForcedJump> kForcedJumps{
     // Step 2: one sprite throws all four rolls.
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "the roll is hidden where it lands, at (119, 666), (84, 69), (885, 689) and (942, 113), and the bank's grass half fades in over 0.5 s", "into nothing"},
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "at the right bank the same roll, last seen landing on the left one, is shown again at (961, 479) and then at (1053, 480)", "from nothing"},
-    {ScreenId::View6, {2}, "BV_BGGrass.png", 375, true, 0, "the first roll is hidden where it lands, at (119, 666) on the left bank and (885, 689) on the right, in the call that starts the bank's grass half fading in; that half, 1280 wide and anchored at its inner edge, draws its grass about (-71, 384) and (1096, 384) on the screen: up to 371 from the roll", nullptr, false, true},
     // Step 3.
     {ScreenId::View6, {3}, "BV_Hole1.png", 5, false, 0, "the hole shows at full opacity 0.5 s after the tap, and then deepens", "from nothing"},
     // Steps 4, 5, 8 and 9: the truck's pieces.
@@ -413,12 +372,10 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {5}, "HV_Wood1.png", 5, false, 0, "each plank is parked off screen as it lands at (442, 223) or (613, 223), while the bank's planks fade in", "into nothing"},
     {ScreenId::View6, {5}, "HV_Wood1.png", 5, false, 0, "at the second bank the planks that flew at the first are put at (873, 587) and shown again", "from nothing"},
     {ScreenId::View6, {5}, "HV_Wood1.png", 480, true, 0, "a plank turns to 300 about the upright in the last 0.3 s of its flight and is edge-on at 270, 0.47 s in, as the next but one leaves the truck, up to 479 away at the first bank and 447 at the second", nullptr, false, false, true},
-    {ScreenId::View6, {5}, "BV_Wood%d.png", 70, true, 0, "the bank's planks start to fade in 0.9 s after the tap, as the first flying plank is parked on landing", nullptr, false, true},
     {ScreenId::View6, {8}, "HV_Road%d.png", 5, false, 0, "each rod is parked off screen as it lands at (503, 338), while the rod frame fades in over 2.2 s", "into nothing"},
     {ScreenId::View6, {8}, "HV_Road%d.png", 470, true, 0, "the truck faces left and its rods leave unflipped; a rod turns to 300 about the upright and is edge-on at 270, 0.47 s into its flight, as the next but one leaves the truck, 470 away", nullptr, false, false, true},
     {ScreenId::View6, {9}, "HV_Wood%d.png", 5, false, 0, "each piece is parked off screen as it lands at (503, 338), while the bridge wood fades in", "into nothing"},
     {ScreenId::View6, {9}, "HV_Wood%d.png", 470, true, 0, "the truck faces left and its pieces leave unflipped; pieces 2 and 3 leave as the upright side boards from slots that step 5 throws as flat planks; a piece is edge-on in its turn to 300 about the upright, 0.47 s into its flight, as the next but one leaves the truck, 470 away", nullptr, false, false, true},
-    {ScreenId::View6, {9}, "BV_BWood.png", 525, true, 0, "the bridge wood starts to fade in 0.9 s after the tap, as the fourth piece leaves the mirrored truck", nullptr, false, true, true},
     // Step 6: the concrete replaces the formwork, and the second mixer comes and goes over the first.
     {ScreenId::View6, {6}, "BV_Hole4.png", 5, false, 0, "the hole is hidden as the pour ends, the duration of the mixer's Tap after the tap", "into nothing"},
     {ScreenId::View6, {6}, "BV_Wood%d.png", 5, false, 0, "the formwork's planks are hidden as the pour ends, and the slope shows", "into nothing"},
@@ -429,18 +386,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View6, {13}, "BV_PaintBrush.png", 5, false, 0, "the brush is shown at (-109, 353), in sight, as the line starts", "from nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 5, false, 0, "each tile is hidden at its random spot, x 341 to 681 and y 652 to 692, as it lands", "into nothing"},
     {ScreenId::View6, {14}, "BV_Tiles.png", 445, true, 95, "each tile starts at a random x from 299 to 553, up to 127 from the middle of the stack on the truck, whose fourteen tiles lie up to 20 above and below where they start; one leaves every 0.1 s as another, turned to 90, is hidden at its random spot, up to 443 away", nullptr},
-    {ScreenId::View6, {14}, "BV_FootPath1.png", 250, true, 95, "the footpaths start to fade in 0.8 s after the tap, as the eighth tile leaves the truck and the first, turned to 90, is hidden at its spot", nullptr, false, true},
-    {ScreenId::View6, {14}, "BV_FootPath1.png", 515, true, 95,
-     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
-     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the left footpath at (166, 559) "
-     "draws, (214, 556), is up to 487, and a frame before it lands it is up to 8 short and 26 off its leap of 260",
-     nullptr, false, true},
-    {ScreenId::View6, {14}, "BV_FootPath2.png", 520, true, 95,
-     "the first tile lands at 0.9 s, as the footpaths start to fade in from 0.8 s: from its landing at a random x "
-     "from 341 to 681 and y from 652 to 692, turned to 90, to the middle of what the right footpath at (871, "
-     "559) draws, (810, 556), is up to 489, and a frame before it lands it is up to 8 short and 26 off its leap "
-     "of 260",
-     nullptr, false, true},
     {ScreenId::View6, {14, 16}, "Vehicle_9_Orange", 5, false, 0, kCabInSight, "from nothing"},
     {ScreenId::View6, {15}, "Vehicle_9", 5, false, 0, kCabInSight, "from nothing"},
     // The same trucks at the park and in the town, whose loads the bridge places on them.
@@ -550,10 +495,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "from and their load lies: the truck, at (294, 22) and drawn after the facade, covers them until it "
      "leaves",
      nullptr, false, true},
-    {ScreenId::View7, {15}, "SV_BWallBrick.png", 530, true, 95,
-     "each brick vanishes where it lands, at a random spot from (-13, 430) to (987, 460), turned to 90, as the "
-     "back wall, whose middle shows at (512, 467), starts to fade in: up to 526 apart, paired by their timing alone",
-     nullptr, false, true},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 400, true, 95,
      "each tile vanishes where it lands, at a random spot from (450, 5) to (622, 208), turned to 90, in the "
      "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
@@ -641,40 +582,19 @@ const std::vector<ForcedJump> kForcedJumps{
      "the second piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's "
      "second post, drawn upright: the node turns, what shows does not; a frame before it lands at (8, 213) it "
      "is up to 25 short and 34 up its leap of 260 in 0.5 s"},
-    {ScreenId::View8, {7}, "V8_Wood%d.png", 370, true, 30,
-     "the first plank lands at 0.9 s, as the four plank layers start to fade in from 0.8 s: from its landing at "
-     "x 14 to 554 and y 200 to 546, turned to -30, to a layer's middle, from (278, 390) to (283, 370), is up to "
-     "335, and a frame before it lands it is up to 20 short and 25 up its leap of 300",
-     nullptr, false, true},
-    {ScreenId::View8, {8}, "V8_HWall%d.png", 780, true, 30,
-     "the four wall layers start to fade in from 0.8 s, as the eighth and ninth stones leave their slots, heaped "
-     "from (763, 346) to (847, 388), and the first lands at 0.9 s at x 14 to 554 and y 200 to 546, turned to "
-     "-30: from a slot to a layer's middle, from (76, 302) to (490, 302), is up to 776, from a landing up to "
-     "537, and a frame before it lands it is up to 20 short and 25 up its leap of 300",
-     nullptr, false, true},
+    {ScreenId::View8, {8}, "Garden Stone %d", 0, false, 0,
+     "a stone leaves its slot as the one thrown 0.8 s before it lands and is hidden, both of the one picture: "
+     "where the landing is taken for the stone that shows, up to 197 from its slot (see above), its slot goes "
+     "with nothing in its place",
+     "into nothing"},
     {ScreenId::View8, {8}, "Garden Stone 1.png", 955, false, 30,
      "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as the "
      "eighth after it shows on the load: from a landing at x 14 to 554 and y 200 to 546 to a start at x 657 to "
      "943 and y 337 to 381 is up to 952"},
-    {ScreenId::View8, {12}, "V8Roof%d.png", 585, true, 30,
-     "the first roof brick lands at 0.9 s, as the three roofs start to fade in from 0.8 s: from its landing at x "
-     "-36 to 572 and y 325 to 391, turned to -30, to a roof's middle, from (63, 420) to (503, 420), is up to 547, "
-     "and a frame before it lands it is up to 20 short and 25 up its leap of 300",
-     nullptr, false, true},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 1000, false, 30,
      "roof bricks leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as "
      "the eighth after it shows on the load: from a landing at x -36 to 572 and y 325 to 391 to a start at x "
      "613 to 958 and y 333 is up to 996"},
-    {ScreenId::View8, {19}, "V8_SGrass1.png", 225, true, 30,
-     "the first stone lands at 0.9 s, as the new grass starts to fade in from 0.8 s: from its landing at x 843 "
-     "to 1006 and y 55 to 85, turned to -30, to the grass's middle at (817, 53) is up to 192, and a frame before "
-     "it lands it is up to 20 short and 25 up its leap of 300",
-     nullptr, false, true},
-    {ScreenId::View8, {19}, "V8_SGrassStone.png", 165, true, 30,
-     "the first stone lands at 0.9 s, as the stone layer starts to fade in from 0.8 s: from its landing at x 843 "
-     "to 1006 and y 55 to 85, turned to -30, to the layer's middle at (970, 55) is up to 131, and a frame before "
-     "it lands it is up to 20 short and 25 up its leap of 300",
-     nullptr, false, true},
     // The town.
     {ScreenId::View9, {18, 19}, "Vehicle_16", 0, false, 0, kTipperWheelInSight, "from nothing"},
     {ScreenId::View9, {3}, "GrassRollA2.png", 5, false, 0,
@@ -704,32 +624,13 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
-    {ScreenId::View9, {9}, "HV_Wood1.png", 5, true, 5,
-     "a board lands on the formwork at (510, 318), edge-on after its turn about the upright, and is put off the "
-     "screen as the rod grid at (512, 319), fading in from 0.8 s, first shows over it",
-     nullptr, false, true},
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 0, "each board is put at the off-screen point (100000, 100000) as it lands on the formwork at (510, 318), 0.8 to 1.4 s after the tap, while the formwork fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 5, false, 0, "each rod is put at the off-screen point (100000, 100000) as it lands on the rod grid at (512, 319), 1.3 to 2.3 s after the tap, while the grid fades in from 0.8 to 3.3 s", "into nothing"},
     {ScreenId::View9, {11}, "HV_HouseWood%d.png", 5, false, 0, "each beam is hidden where it lands, at a random x from 179 to 845 and y from 350 to 390, 0.8 s after it leaves", "into nothing"},
-    {ScreenId::View9, {11}, "V9_SHouse.png", 385, true, 95,
-     "the first beam lands at 0.9 s, as the house frame starts to fade in from 0.8 s: from its landing at x 179 "
-     "to 845 and y 350 to 390, turned to 90, to the frame's middle at (511, 459) is up to 352, and a frame "
-     "before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
     {ScreenId::View9, {12}, "HV_Brick.png", 5, false, 0, "each brick is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall fades in from 0.8 to 2.1 s after the tap", "into nothing"},
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
-    {ScreenId::View9, {12}, "V9_HouseWall.png", 480, true, 95,
-     "the first brick lands at 0.9 s, and the slots of the bricks without a flight go, as the wall starts to "
-     "fade in from 0.8 s: from the landing at x 100 to 921 and y 320 to 556, turned to 90, to the wall's middle "
-     "at (511, 383) is up to 446, from the slots on the load about (740, 243) 268, and a frame before it lands "
-     "it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
-    {ScreenId::View9, {12}, "V9_HouseWallU.png", 535, true, 95,
-     "the first wall brick lands at 1.9 s, as the top of the wall starts to fade in from 1.8 s: from its landing "
-     "at x 100 to 921 and y 320 to 556, turned to 90, to the top's middle at (511, 607) is up to 502, and a "
-     "frame before it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
+    {ScreenId::View9, {12}, "Brick_%d", 0, false, 0, "the last call hides the slots of all sixteen bricks where eight fly: the school throws all sixteen from the same slots, so that the other eight draw on the truck and go at once, 0.1 s after the eighth leaves", "into nothing"},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
@@ -738,11 +639,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
     {ScreenId::View9, {17}, "V9_B1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
     {ScreenId::View9, {17}, "V9_C1.png", 0, false, 0, "each kerb stone is hidden where it lands, on a divider stone that has shown since 1.3 s after the second row", "into nothing"},
-    {ScreenId::View9, {17}, "V9_Divider1.png", 450, true, 95,
-     "the first block lands at 0.9 s, as the dividers start to fade in from 0.8 s: from its landing at x 100 to "
-     "921 and y 205 to 292, turned to 90, to the divider's middle at (512, 233) is up to 417, and a frame before "
-     "it lands it is up to 22 short and 21 up its leap of 260",
-     nullptr, false, true},
     {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
     {ScreenId::View9, {21}, "V9_TObj%d.png", 5, true, 30, "each fitting is drawn leaning by 30 degrees, and the -30 turn of its flight sets it down upright where it stands: the node turns, what shows does not"},
     {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop"},
@@ -778,8 +674,6 @@ const std::vector<ForcedJump> kNotYetMended{
     // The park.
     // The bridge.
     // The school.
-    {ScreenId::View7, {16}, "SV_RoadTile1.png", 120, true, 95, "is replaced, jumping up to 115, at up to 5.0 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
-    {ScreenId::View7, {11}, "HV_HouseWood1.png", 275, true, 95, "is replaced, jumping up to 271, at up to 16.3 times the size, turned up to 90 degrees, goes behind what is in front of it", nullptr, false, true},
     // The water park.
     // The town.
 };

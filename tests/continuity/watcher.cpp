@@ -24,8 +24,10 @@ constexpr float kLeap = 100;
 constexpr int kBlinks = 2;
 // A finger moves a carried thing by just as much as itself.
 constexpr float kInStep = 0.5f;
-// Drawn at least this opaque, a thing is there at once.
+// Drawn at least this opaque, a thing is there at once; drawn less opaque than the other, it is as good as
+// not there.
 constexpr float kFull = 0.95f;
+constexpr float kFaint = 0.1f;
 // Of what shows, fewer pixels than this are not seen.
 constexpr std::size_t kSomePixels = 60;
 constexpr Rect kScreen{{-128, 0}, {1280, 768}};
@@ -369,6 +371,9 @@ void Watcher::pairUp(double time, bool all) {
       if ((a.whole && (b.isSlot() || b.whole)) || (b.whole && a.isSlot())) continue;
       // A skeleton's own animation may hand a picture from one slot to another; that is drawn as it is meant.
       if (a.node == b.node && a.isSlot() && b.isSlot()) continue;
+      // What is all but clear as it starts or stops drawing, a picture that begins to fade in or has faded
+      // away, is not seen yet, or no longer: it takes nothing's place.
+      if (a.alpha < kFaint || b.alpha < kFaint) continue;
       // A thing that showed and then went did not take its own place.
       if (a.node == b.node && a.slot == b.slot && to.time < from.time) continue;
       if (const bool goneOver = drawnOver(gone_, i), comeOver = drawnOver(come_, j);

@@ -103,6 +103,39 @@ TEST_F(WatcherTest, HoldsWhatTakesAPicturesPlaceToItsPlaceSizeAndTurn) {
   }
 }
 
+// A picture that begins to fade in as a piece goes, all but clear at first, takes nothing's place: the piece
+// goes into nothing. Shown at once, or already plain to see, it is what the piece became, and as far off.
+TEST_F(WatcherTest, TakesNoPictureThatBeginsToFadeInForWhatWent) {
+  struct Case {
+    int firstOpacity;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {5, {"into nothing: goes with nothing in its place after"}},
+      {20, {"into nothing: goes with nothing in its place after"}},
+      {60, {"picture to picture: moved 150"}},
+      {255, {"picture to picture: moved 150"}},
+  };
+  for (const Case& each : cases) {
+    restart();
+    watcher = Watcher();
+    Sprite* piece = addSprite("box.png", {400, 300});
+    Sprite* frame = addSprite("box.png", {550, 300});
+    frame->setVisible(false);
+    step(3);
+    piece->setVisible(false);
+    frame->setVisible(true);
+    frame->setOpacity(each.firstOpacity);
+    for (int opacity = each.firstOpacity; opacity < 255; opacity = std::min(255, opacity + 12)) {
+      frame->setOpacity(opacity);
+      step();
+    }
+    frame->setOpacity(255);
+    step(10);
+    EXPECT_EQ(faults(), each.expected) << "fading in from " << each.firstOpacity;
+  }
+}
+
 // A thing that shows or goes at full opacity, inside the screen, with nothing in its place, is seen to pop;
 // one that fades or grows in, or shrinks or fades away, or does so out of sight, is not.
 TEST_F(WatcherTest, SeesWhatShowsFromNothingOrGoesIntoNothing) {
