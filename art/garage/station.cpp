@@ -82,14 +82,15 @@ void gun(Canvas& c) {
   c.highlight({{-40, 36}, {-14, 36}, {-2, 21}, {36, 4}});
 }
 
-// The bracket on the pump's face that the gun lies on, and the boot that its spout rests in, where the drag
-// hint picks the gun up.
+// The bracket on the pump's face that the gun lies on, and the boot that its spout rests in, which reaches
+// down to where the drag hint starts, (830, 483), 120 left of the grip and 20 below it: the finger that
+// follows the hint presses on the gun's own holder.
 void gunHolder(Canvas& c) {
   const auto scope = c.at(kRestingGun);
   c.solid(rect(-6, -52, 60, 16, 6), kSteel, 3);
   c.solid(rect(-6, -52, 14, 40, 6), kSteel, 3);
   c.solid(rect(-112, 14, 64, 18, 6), kSteel, 3);
-  c.solid(rect(-146, 6, 38, 42, 10), kSteel, 3.5);
+  c.solid(rect(-146, -36, 38, 84, 10), kSteel, 3.5);
   c.fill(rect(-136, 14, 18, 26, 6), kCharcoal);
 }
 
