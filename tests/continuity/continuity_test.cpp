@@ -669,7 +669,6 @@ const std::vector<ForcedJump> kNotYetMended{
     {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     // The petrol station.
-    {ScreenId::View2, {7, 8, 11, 12, 13, 14, 15}, "V2_UseTool1.png", 5, true, 0, "is carried, at up to 2.6 times the size: the finger presses on the gun's boot, but the pointing hand, drawn over the boot there in the frame before, hides its pixels, so the pump's picture behind is taken for what was touched", "carrying"},
     // The house.
     // The park.
     // The bridge.

@@ -823,11 +823,12 @@ std::optional<Sighting> Watcher::touchedAt(Vec2 point) const {
     const std::optional<std::size_t> quad = camera_->shownAt(*previousDrawing_, point, toDesign, kFingertip);
     if (!quad) return std::nullopt;
     const Quad& drawn = previousDrawing_->quads()[*quad];
-    // A thing that is watched is taken as it is seen.
+    // A thing that is watched is taken as it is seen: the one drawn with those corners and, for a picture,
+    // that picture, as a pump and the gun hung on it may be cut alike.
     constexpr float kSame = 0.5f;
     for (const auto& [key, seen] : previous_) {
       if (seen.whole) continue;
-      bool same = true;
+      bool same = seen.isSlot() || !drawn.picture || seen.look == drawn.picture->name;
       for (std::size_t c = 0; c < 4 && same; ++c)
         same = (seen.corners[c] - drawn.corners[c]).length() < kSame;
       if (same) return seen;
