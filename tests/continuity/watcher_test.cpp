@@ -33,6 +33,16 @@ class WatcherTest : public EngineTest {
  protected:
   WatcherTest() {
     afterFrame = [this] { watcher.look(now(), log); };
+    files.write("Vehicle_7.json", kTruck);
+    files.write("Vehicle_7.atlas", kAtlas);
+  }
+
+  // The truck, idling at `at`.
+  Skeleton* addTruck(Vec2 at = {300, 200}) {
+    auto* truck = scene().make<Skeleton>("Vehicle_7");
+    truck->setPosition(at);
+    truck->play("Idle");
+    return truck;
   }
 
   // Once the screen is done: what waits for a partner is settled.
@@ -211,14 +221,10 @@ TEST_F(WatcherTest, SeesWhatShowsFromNothingByWhatOfItIsOnTheScreen) {
   }
   // A truck, drawn as many pictures, is seen by what of them shows: it is 150 wide, its crates at -50 to -10
   // from its root and its cab at 60 to 100, which alone shows.
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   for (const Case& each : cases) {
     Camera camera;
     restartSeenBy(camera);
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({-128 - 100 + each.onScreen * 150 / 400, 200});
-    truck->play("Idle");
+    auto* truck = addTruck({-128 - 100 + each.onScreen * 150 / 400, 200});
     truck->setVisible(!each.comes);
     step(3);
     truck->setVisible(each.comes);
@@ -376,8 +382,6 @@ TEST_F(WatcherTest, HoldsToTheFingerOnlyWhatItHolds) {
 // A load lands as both crates at once, or as one of them; the cab's light blinks by itself, and then once
 // as a picture beside it goes.
 TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNone) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   struct Case {
     Names shown;
     int blinks;
@@ -392,9 +396,7 @@ TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNon
   for (const Case& each : cases) {
     restart();
     watcher = Watcher();
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({300, 200});
-    truck->play("Idle");
+    auto* truck = addTruck();
     for (const std::string& slot : each.shown) truck->setSlotAlpha(slot, 0);
     Sprite* load = addSprite("dot.png", {300, 250});  // as large as both crates
     load->setScale({10, 2});
@@ -427,8 +429,6 @@ TEST_F(WatcherTest, TakesSlotsThatShowTogetherForOnePieceAndABlinkingLightForNon
 // the crate up, hands over to the piece that shows in its place as it goes: it does not blink. One that has
 // shown and gone by itself again and again does, and is taken for nothing.
 TEST_F(WatcherTest, TellsASlotThatShowedOnceFromOneThatBlinks) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   enum class Before { Drawn, WithTheTruck, TakenUp, Blinked };
   struct Case {
     Before before;
@@ -449,15 +449,10 @@ TEST_F(WatcherTest, TellsASlotThatShowedOnceFromOneThatBlinks) {
     piece->setScale({4, 2});
     piece->setVisible(each.before == Before::TakenUp);  // where the truck takes it up
     Skeleton* truck = nullptr;
-    const auto makeTruck = [&] {
-      truck = scene().make<Skeleton>("Vehicle_7");
-      truck->setPosition(at);
-      truck->play("Idle");
-    };
-    if (each.before != Before::WithTheTruck) makeTruck();
+    if (each.before != Before::WithTheTruck) truck = addTruck(at);
     if (each.before == Before::TakenUp || each.before == Before::Blinked) truck->setSlotAlpha("Crate_1", 0);
     step(3);
-    if (each.before == Before::WithTheTruck) makeTruck();  // already in sight as it first shows
+    if (each.before == Before::WithTheTruck) truck = addTruck(at);  // already in sight as it first shows
     for (int i = 0; i < (each.before == Before::Blinked ? 3 : each.before == Before::TakenUp ? 1 : 0); ++i) {
       truck->setSlotAlpha("Crate_1", 1);
       piece->setVisible(false);
@@ -477,14 +472,10 @@ TEST_F(WatcherTest, TellsASlotThatShowedOnceFromOneThatBlinks) {
 
 // Both crates are hidden in turn as a crate flies off from where each stood; then only the first.
 TEST_F(WatcherTest, KnowsWhatRidesAwayAfterTheUnloading) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   for (const int unloaded : {2, 1}) {
     restart();
     watcher = Watcher();
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({300, 200});
-    truck->play("Idle");
+    auto* truck = addTruck();
     std::vector<Sprite*> crates;
     for (const float x : {-30.0f, 30.0f}) {
       Sprite* crate = crates.emplace_back(addSprite("dot.png", {300 + x, 250}));
@@ -582,14 +573,10 @@ TEST_F(WatcherTest, HoldsAPieceMadeAtThePressOfAButtonToItsPicture) {
 
 // A kind of cargo with a single slot is watched like any: its piece may fly only as the slot stops drawing.
 TEST_F(WatcherTest, SeesAPieceFlyWhileItsOnlySlotStillDraws) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   for (const bool slotGoes : {true, false}) {
     restart();
     watcher = Watcher();
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({300, 200});
-    truck->play("Idle");
+    auto* truck = addTruck();
     Sprite* piece = addSprite("dot.png", {380, 230});  // where the cab's slot draws, as large
     piece->setScale({4, 6});
     piece->setVisible(false);
@@ -680,8 +667,6 @@ TEST_F(WatcherTest, LetsNothingChangeWhereAPieceGoesOrComesOverItsTwin) {
 // over to the piece, which is of its kind though it is not named alike, and the landed crate goes into
 // nothing.
 TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
   files.writePicture("crate.png", {40, 20});
   struct Case {
@@ -695,9 +680,7 @@ TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
   for (const Case& each : cases) {
     Camera camera;
     restartSeenBy(camera);
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({300, 200});
-    truck->play("Idle");
+    auto* truck = addTruck();
     Sprite* piece = addSprite("crate.png", {270 + each.off, 250});  // where the first crate draws
     piece->setVisible(false);
     Sprite* landed = addSprite("crate.png", {800, 400});
@@ -804,8 +787,6 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
 // showed from nothing, or is paired again with what else went then, here a like piece 150 away. A slot that
 // goes only once hands over as before.
 TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
-  files.write("Vehicle_7.json", kTruck);
-  files.write("Vehicle_7.atlas", kAtlas);
   struct Case {
     int blinksAfter;
     bool anotherGoes;
@@ -819,9 +800,7 @@ TEST_F(WatcherTest, LetsGoOfWhatABlinkingSlotWasTakenFor) {
   for (const Case& each : cases) {
     restart();
     watcher = Watcher();
-    auto* truck = scene().make<Skeleton>("Vehicle_7");
-    truck->setPosition({300, 200});
-    truck->play("Idle");
+    auto* truck = addTruck();
     Sprite* load = addSprite("dot.png", {380, 230});  // where the cab's light draws, as large
     load->setScale({4, 6});
     load->setVisible(false);
