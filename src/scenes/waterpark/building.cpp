@@ -19,6 +19,17 @@ Action fit(Site& site, Skeleton* truck, const char* pictures, const char* slots,
   return handDown(site, truck, piece);
 }
 
+// The load flies off to the hammer's sound as what it builds fades in, from 0.8 s on, and the truck leaves.
+void tossAndBuild(Site& site, Skeleton* truck, const Thrower& load, const std::vector<Sprite*>& built,
+                  float hammerSeconds, float fadeSeconds) {
+  site.onTap(truck).run({
+      hammering(site, hammerSeconds),
+      appear(built, 0.8f, fadeSeconds),
+      toss(site, truck, load),
+      site.driveOff(kLeavesEmpty),
+  });
+}
+
 }  // namespace
 
 // The machinery comes first, and the house is built around it.
@@ -36,12 +47,7 @@ void raiseFrame(Site& site) {
   auto* truck = site.driveIn(arrivingAt({895, 104}, {.scale = 1, .cargo = {timbers}, .shown = true}));
   const Thrower WoodA{
       .picture = "H_W_1.png", .count = 23, .from = {{692, 875}, 344}, .slots = {timbers}, .to = kHouseFront};
-  site.onTap(truck).run({
-      hammering(site, 3.3),
-      appear(site.findAll(numbered("V8_Wood%d.png", 1, 4)), 0.8, 3.3),
-      toss(site, truck, WoodA),
-      site.driveOff(kLeavesEmpty),
-  });
+  tossAndBuild(site, truck, WoodA, site.findAll(numbered("V8_Wood%d.png", 1, 4)), 3.3f, 3.3f);
 }
 
 void buildWalls(Site& site) {
@@ -52,12 +58,7 @@ void buildWalls(Site& site) {
                         .from = {{657, 943}, {337, 381}},
                         .slots = {stones},
                         .to = kHouseFront};
-  site.onTap(truck).run({
-      hammering(site, 1.5),
-      appear(site.findAll(numbered("V8_HWall%d.png", 1, 4)), 0.8, 1.5),
-      toss(site, truck, WStoneA),
-      site.driveOff(kLeavesEmpty),
-  });
+  tossAndBuild(site, truck, WStoneA, site.findAll(numbered("V8_HWall%d.png", 1, 4)), 1.5f, 1.5f);
 }
 
 void tileRoofs(Site& site) {
@@ -68,12 +69,7 @@ void tileRoofs(Site& site) {
                            .from = {{613, 958}, 333},
                            .slots = {tiles},
                            .to = {{-36, 572}, {325, 391}}};
-  site.onTap(truck).run({
-      hammering(site, 1.5),
-      appear(site.findAll(numbered("V8Roof%d.png", 1, 3)), 0.8, 1.7),
-      toss(site, truck, RoofStoneA),
-      site.driveOff(kLeavesEmpty),
-  });
+  tossAndBuild(site, truck, RoofStoneA, site.findAll(numbered("V8Roof%d.png", 1, 3)), 1.5f, 1.7f);
 }
 
 void setTopRoof(Site& site) {
