@@ -4,22 +4,24 @@
 namespace art {
 namespace {
 
-enum Piece { Blade = 1, Track, Works, PushArm, Bonnet, Exhaust, Ram, Rack };
+// The pieces are cut so that each has its middle on its target. The track is short, ending where the push arm
+// is pinned on; the bonnet's piece has the push arm on it, all but the end at the blade, which comes with the
+// blade; the intake is the small pipe on the bonnet.
+enum Piece { Blade = 1, Track, Works, Bonnet, Intake, Exhaust, Ram, Rack };
 
 constexpr Color kPaint = kOrange;
-constexpr Point kArmPivot{208, 252}, kBladeEye{520, 170}, kRamFoot{415, 425}, kRamTip{545, 300};
+constexpr Point kArmPivot{208, 252}, kBladeEye{520, 170}, kRamFoot{440, 462}, kRamTip{616, 354};
 
 void drawBonnet(Canvas& c) {
-  c.solid(rect(380, 225, 58, 180, 20), kSteel);
-  for (int y = 250; y < 320; y += 24) c.line({412, y}, {430, y}, outlineOf(kSteel), 6);
+  c.solid(rect(380, 225, 58, 245, 20), kSteel);
+  for (int y = 250; y < 420; y += 24) c.line({412, y}, {430, y}, outlineOf(kSteel), 6);
   c.shaded(polygon({{130, 205}, {404, 205}, {404, 412}, {130, 430}}, 22), kPaint, 4.5);
   c.highlight({{200, 406}, {320, 398}}, 6);
   for (int x = 240; x < 380; x += 32) c.line({x, 305}, {x + 8, 370}, darker(kPaint, 0.3), 9);
   c.solid(ellipse({440, 335}, 13, 21), 0xffe680, 3.5, outlineOf(kYellow));
 }
 
-void drawChimneys(Canvas& c) {
-  drawExhaust(c, {362, 400}, 560, 30);
+void drawIntake(Canvas& c) {
   c.solid(rect(288, 400, 20, 66), kSilver, 3.5);
   c.shaded(rect(272, 456, 52, 34, 14), kCharcoal);
 }
@@ -76,14 +78,15 @@ void describe(Model& m) {
   m.bone("Push_Arm", kArmPivot);
   m.bone("Ram", kRamFoot);
   m.bone("Sand", {600, 60}, "root");
-  m.part(Exhaust, "Exhaust", "body", drawChimneys);
+  m.part(Exhaust, "Exhaust", "body", [](Canvas& c) { drawExhaust(c, {362, 400}, 560, 30); });
+  m.part(Intake, "Intake", "body", drawIntake);
   m.part(Bonnet, "Bonnet", "body", drawBonnet);
   m.part(Rack, "Rack", "Push_Arm", drawRack);
   m.part(Ram, "Ram", "Ram", [](Canvas& c) {
     drawRam(c, kRamFoot + Point{-10, 10}, kRamTip, 34);
     drawPin(c, kRamFoot, 18);
   });
-  addUndercarriage(m, Works, {-150, 83, 300, 92});
+  addUndercarriage(m, Works, {-125, 83, 250, 92});
   addBeacon(m, Works, {20, 515}, kRed);
   addHull(m, Works,
           {.deck = {-182, 196, 350, 24},
@@ -96,16 +99,20 @@ void describe(Model& m) {
                    .trim = kCharcoal,
                    .faceSize = 1.25,
                    .iris = kGreen}});
-  addTrack(m, Track, {-205, 46, 545, 148}, kPaint);
-  m.part(PushArm, "Push_Arm", "Push_Arm", [](Canvas& c) {
+  addTrack(m, Track, {-205, 46, 409, 148}, kPaint);
+  m.part(Bonnet, "Push_Arm", "Push_Arm", [](Canvas& c) {
     drawArm(c, {kArmPivot, kBladeEye, 62, 46, kYellow});
   });
   addSpray(m, "root", {690, 110}, kSand);
   m.part({kNoPiece}, "Sand", "Sand", {{"Sand", drawPushedSand}}, false);
   m.part(Blade, "Blade", "Push_Arm", drawBlade);
-  // The small pipe and its cap come with the bonnet, and the exhaust's piece reaches on behind the bonnet's
-  // grille, so that the exhaust has its middle on its target.
-  giveAcross(m, "Exhaust", "Exhaust_Pipe", Bonnet, {Cut::Across, 334, true});
+  giveAcross(m, "Push_Arm", "Push_Arm_End", Blade, {Cut::Across, 440});
+  // The bonnet's cover runs on behind the cab, the intake's pipe down behind the bonnet, and the exhaust's
+  // bracket behind the grille: none of it shows once the vehicle stands whole.
+  m.mount(Bonnet, [](Canvas& c) {
+    c.shaded(polygon({{-108, 214}, {140, 214}, {140, 428}, {-62, 428}, {-62, 402}, {-108, 402}}, 8), kPaint, 4.5);
+  });
+  m.mount(Intake, [](Canvas& c) { c.solid(rect(288, 298, 20, 110), kSilver, 3.5); });
   m.mount(Exhaust, [](Canvas& c) { c.fill(rect(362, 396, 74, 8, 3), kSteel); });
   addLevelling(m);
 }

@@ -138,6 +138,18 @@ const std::vector<ForcedJump> kForcedJumps{
      "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
      "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
      nullptr, true},
+    {ScreenId::View1, {6}, "V1_MainObj64.png", 50, true, 0,
+     "the bulldozer's bonnet has its target (585, 350) behind the cab, whose target is added after it, 174 along "
+     "the skeleton from its origin and 308 up: what gives it its middle there is the engine cover's reach behind "
+     "the cab. Dragged, it shows whole; placed after the cab, what shows of it runs from the cab's edge at 170 to "
+     "the lamp at 455, and from the push arm's cut end at 165 to the grille's top at 472, so at 0.39 of its size "
+     "about its target one frame in, its middle lies 0.39 * 0.9 * 139 = 49 from it"},
+    {ScreenId::View1, {6}, "V1_MainObj65.png", 25, true, 0,
+     "the bulldozer's air intake has its target (701, 428) inside the bonnet, whose target is added after it, 303 "
+     "along the skeleton and 394 up, 30 below the bonnet's top: what gives it its middle there is its pipe's reach "
+     "down behind the bonnet. Placed after the bonnet, only its pipe's top and its cap show, from 420 to 490, so "
+     "at 0.39 of its size about its target one frame in, its middle lies 0.39 * 0.9 * 61 = 21 from it",
+     nullptr, true},
     {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0,
      "the turf carrier's mudguard has its target (712, 252) inside the driving wheel, 80 from its centre (649, 203) "
      "where the tyre reaches 90, and the wheel's target is added after it: placed after the wheel, it grows from "
@@ -657,17 +669,6 @@ const std::vector<ForcedJump> kForcedJumps{
 // clang-format off
 const std::vector<ForcedJump> kNotYetMended{
     // The assembly.
-    // The bulldozer: the push arm's target lies by its pivot, 187 from its middle, the ram's to the right of
-    // it, the bonnet's above it, and the track's 135 left of the middle of a track 545 long. Only the cab, the
-    // track and the blade are drawn in front of them, and none reaches where a hidden frame would have to go;
-    // a frame that the child drags along, apart from the part, is no mend, and a cut track would stand still
-    // where its belt creeps. Still to mend, with the vehicle drawn otherwise.
-    {ScreenId::View1, {6}, "V1_MainObj62.png", 65, true, 0, "is carried, slipping up to 62 from where it was picked, at up to 3.9 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 190, true, 0, "is carried up to 187 from the finger, not under it, at up to 4.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 48, true, 0, "is carried, slipping up to 44 from where it was picked, at up to 2.1 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj67.png", 50, true, 0, "is carried, slipping up to 46 from where it was picked, at up to 3.5 times the size", "carrying"},
-    {ScreenId::View1, {6}, "V1_MainObj62.png", 40, true, 0, "is replaced, jumping up to 37, at up to 2.5 times the size"},
-    {ScreenId::View1, {6}, "V1_MainObj64.png", 115, true, 0, "is replaced, jumping up to 114, at up to 2.5 times the size"},
     // The petrol station.
     // The house.
     // The park.
