@@ -110,7 +110,8 @@ void describe(Model& m) {
   // The bonnet's cover runs on behind the cab, the intake's pipe down behind the bonnet, and the exhaust's
   // bracket behind the grille: none of it shows once the vehicle stands whole.
   m.mount(Bonnet, [](Canvas& c) {
-    c.shaded(polygon({{-108, 214}, {140, 214}, {140, 428}, {-62, 428}, {-62, 402}, {-108, 402}}, 8), kPaint, 4.5);
+    c.shaded(polygon({{-108, 214}, {140, 214}, {140, 428}, {-62, 428}, {-62, 402}, {-108, 402}}, 8), kPaint,
+             4.5);
   });
   m.mount(Intake, [](Canvas& c) { c.solid(rect(288, 298, 20, 110), kSilver, 3.5); });
   m.mount(Exhaust, [](Canvas& c) { c.fill(rect(362, 396, 74, 8, 3), kSteel); });
