@@ -65,16 +65,16 @@ void addDigging(Model& m, const DiggerArm& arm) {
   for (const double start : {0.0, 1.0}) {
     const auto at = [start](double t) { return start + t; };
     poses.push_back(arm.rest(at(0)));
-    poses.push_back({at(0.12), {655, 250}, 78});
-    poses.push_back({at(0.2), {640, 205}, 30});
-    poses.push_back({at(0.28), {655, 370}, -28});
+    poses.push_back({at(0.09), {655, 250}, 78});
+    poses.push_back({at(0.15), {640, 205}, 30});
+    poses.push_back({at(0.24), {655, 370}, -28});
     // It holds still while the earth falls, so that the earth falls where the bucket tipped it.
     poses.push_back({at(0.35), {765, kDumpHeight}, kDumpTilt});
-    poses.push_back({at(0.42), {765, kDumpHeight}, kDumpTilt});
-    spoil.push_back({at(0.17), "Spoil"});
+    poses.push_back({at(0.4), {765, kDumpHeight}, kDumpTilt});
+    spoil.push_back({at(0.13), "Spoil"});
     spoil.push_back({at(0.35), "Spill_1"});
     spoil.push_back({at(0.37), "Spill_2"});
-    spoil.push_back({at(0.42), ""});
+    spoil.push_back({at(0.4), ""});
     if (start == 0) {
       poses.push_back(arm.rest(0.5));
       poses.push_back({0.65, {492, 305}, 14});

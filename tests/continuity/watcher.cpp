@@ -34,6 +34,16 @@ constexpr Rect kScreen{{-128, 0}, {1280, 768}};
 
 float growth(float a, float b) { return std::max(a, b) / std::max(std::min(a, b), 1e-3f); }
 float largestGrowth(Size a, Size b) { return std::max(growth(a.width, b.width), growth(a.height, b.height)); }
+// How far a point lies from the straight line between two others: nothing if it lies on it.
+Vec2 offSpan(Vec2 point, Vec2 from, Vec2 to) {
+  const Vec2 span = to - from;
+  const float length = span.x * span.x + span.y * span.y;
+  const float along =
+      length > 0 ? std::clamp(((point - from).x * span.x + (point - from).y * span.y) / length, 0.f, 1.f)
+                 : 0.f;
+  return point - (from + span * along);
+}
+
 // From -180 to 180.
 float turnBetween(float a, float b) {
   const float turn = std::remainder(b - a, 360.0f);
@@ -267,32 +277,35 @@ void Watcher::judgeSteady() {
     const bool swapped = seen.look != then->second.look;
     const bool byBox = swapped && !seen.isSlot();
     const Sighting was = byBox ? drawnBox(seen) : seen, is = byBox ? drawnBox(then->second) : then->second;
-    // Its step against the steps before and after it, whichever is the more like it: what sets off, or stops,
-    // at once, does so at its own speed, and what moves fast may swerve, or stop, by as much as its speed;
-    // what jumps for a frame, or once, differs from both.
+    // Its step against the steps before and after it. With both, it must lie between them: what sets off or
+    // stops at once takes the step of one of them, what turns a corner blends the two, and what jumps for a
+    // frame, or once, leaves them, however fast it goes. With one, it is held to that one, and what moves
+    // fast may swerve, or stop, by as much as its speed.
     const Step step = stepOf(was, is);
-    const std::optional<Step> around[] = {neighbour(oldest_, older_, key, false),
-                                          neighbour(previous_, current_, key, leaping_.contains(key))};
-    constexpr float kSwerve = 1;
+    const std::optional<Step> before = neighbour(oldest_, older_, key, false),
+                              after = neighbour(previous_, current_, key, leaping_.contains(key));
     const auto largest = [](Vec2 grew) { return std::max(std::abs(grew.x), std::abs(grew.y)); };
-    bool moves = step.moved.length() > kNearEnough, resizes = std::exp(largest(step.grew)) > kLargestGrowth,
+    // How far it moved from its own motion.
+    float off = step.moved.length();
+    bool moves = off > kNearEnough, resizes = std::exp(largest(step.grew)) > kLargestGrowth,
          turns = std::abs(step.turned) > kLargestTurn;
-    for (const std::optional<Step>& other : around) {
-      if (!other) continue;
-      moves &= (step.moved - other->moved).length() > kNearEnough + kSwerve * other->moved.length();
+    if (before && after) {
+      off = offSpan(step.moved, before->moved, after->moved).length();
+      moves &= off > kNearEnough;
+      resizes &= std::exp(largest(offSpan(step.grew, before->grew, after->grew))) > kLargestGrowth;
+      const auto [low, high] = std::minmax(before->turned, after->turned);
+      turns &= std::max(low - step.turned, step.turned - high) > kLargestTurn;
+    } else if (const std::optional<Step>& other = before ? before : after) {
+      constexpr float kSwerve = 1;
+      off = (step.moved - other->moved).length();
+      moves &= off > kNearEnough + kSwerve * other->moved.length();
       resizes &= std::exp(largest(step.grew - other->grew)) >
                  kLargestGrowth * std::exp(kSwerve * largest(other->grew));
       turns &= std::abs(turnBetween(other->turned, step.turned)) >
                kLargestTurn + kSwerve * std::abs(other->turned);
     }
     Fault fault;
-    if (moves) {
-      float off = step.moved.length();
-      for (const std::optional<Step>& other : around) {
-        if (other) off = std::min(off, (step.moved - other->moved).length());
-      }
-      fault.moved = off;
-    }
+    if (moves) fault.moved = off;
     // What grows in as it shows, or shrinks away as it goes, is seen to as it shows or goes.
     const bool shows = !oldest_.contains(key), going = !current_.contains(key);
     const bool grows = area(is) > area(was);

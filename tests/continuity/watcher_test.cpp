@@ -727,9 +727,9 @@ const std::string kDigger = R"({
 // What stays drawn from one frame to the next may move no further in one frame than its own motion in the
 // frames around allows: a slot whose crate snaps 200 off, for a frame or for good, turns over or flips, or
 // becomes a crate twice as large, once or again and again, jumps, as does a picture that hops 60 for good,
-// flips, or becomes a larger frame of itself. A truck that drives off, an arm that swings, a piece that sets
-// off at once at its own speed, turns round at the end of its way or flies fast, and a face that blinks, do
-// not.
+// flips, or becomes a larger frame of itself, and one flying at 40 a frame that swerves 40 for a frame or for
+// good. A truck that drives off, an arm that swings, a piece that sets off at once at its own speed, turns
+// round at the end of its way, flies fast or turns a corner fast, and a face that blinks, do not.
 TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
   files.write("Vehicle_8.json", kDigger);
   files.write("Vehicle_8.atlas", kAtlas);
@@ -752,6 +752,9 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
       {"piece sets off", {}},
       {"piece turns round", {}},
       {"piece flies fast", {}},
+      {"piece flies fast round a corner", {}},
+      {"piece flies fast and swerves", {"while drawn: moved 40", "while drawn: moved 40"}},
+      {"piece flies fast and hops", {"while drawn: moved 40"}},
       {"piece hops", {"while drawn: moved 60"}},
       {"piece flips", {"while drawn: mirrored"}},
       {"piece grows", {"while drawn: 2.00 times the size"}},
@@ -774,6 +777,17 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
         piece->setPosition({600 + 25.0f * static_cast<float>(10 - std::abs(i - 10)), 500});
       if (each.animation == "piece flies fast")
         piece->setPosition({600 + 28.0f * static_cast<float>(i), 500});
+      // At 40 a frame: across, with one frame 40 aside, or aside for good from then on, or across and then
+      // down, round a corner that blends the two.
+      const float ahead = 40.0f * static_cast<float>(i - 1);
+      if (each.animation == "piece flies fast and swerves")
+        piece->setPosition({600 + ahead, i == 6 ? 540.0f : 500.0f});
+      if (each.animation == "piece flies fast and hops")
+        piece->setPosition({600 + ahead, i >= 6 ? 540.0f : 500.0f});
+      if (each.animation == "piece flies fast round a corner") {
+        const float down = 40.0f * static_cast<float>(std::max(i - 6, 0)) - 20.0f * (i > 6);
+        piece->setPosition({600 + std::min(ahead, 200.0f) + 20.0f * (i > 6), 500 - down});
+      }
       if (each.animation == "piece hops") piece->setPosition({i >= 6 ? 660.0f : 600.0f, 500});
       if (each.animation == "piece flips") piece->setFlippedX(i >= 6);
       if (each.animation == "piece grows" && i == 6) piece->setPicture("box2.png");
