@@ -316,14 +316,17 @@ void Watcher::judgeSteady() {
     fault.mirrored = was.mirrored != is.mirrored;
     if (!fault.any()) continue;
     // A wheel that spins, or a thing that turns over into a picture just like it, looks the same. A slot's
-    // attachment that becomes another drawing, as sand heaped in a bed that starts to pour, or ropes that go
-    // slack, is a frame of the vehicle's own animation: only one that becomes the same drawing elsewhere or
-    // at another size jumps.
+    // attachment that becomes another drawing where the last one was, as sand heaped in a bed that starts to
+    // pour, or ropes that go slack, is a frame of the vehicle's own animation: only one that becomes the same
+    // drawing elsewhere or at another size, or another drawing clear of where the last one was, jumps.
     if (swapped && seen.isSlot() && olderDrawing_ && previousDrawing_) {
       const Quad *a = quadAt(*olderDrawing_, was.corners), *b = quadAt(*previousDrawing_, is.corners);
+      const auto reach = [](const Sighting& s) { return std::max(s.size.width, s.size.height) / 2; };
+      const bool where = (is.centre - was.centre).length() < reach(was) + reach(is);
       if (a && b &&
           (a->picture != b->picture || a->source.origin != b->source.origin ||
-           a->source.size != b->source.size))
+           a->source.size != b->source.size) &&
+          where)
         continue;
     }
     if (!fault.moved && !fault.resized() && camera_ && olderDrawing_ && previousDrawing_) {

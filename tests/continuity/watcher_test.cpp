@@ -18,6 +18,9 @@ format: RGBA8888
 Crate
   xy: 0, 0
   size: 40, 20
+Heap
+  xy: 40, 0
+  size: 40, 20
 )";
 const std::string kTruck = R"({
   "bones": [{"name": "root"}],
@@ -703,7 +706,9 @@ const std::string kDigger = R"({
                         "Face": {"Open": {"path": "Crate", "x": -40, "y": 40, "width": 20, "height": 20},
                                  "Shut": {"path": "Crate", "x": -40, "y": 40, "width": 20, "height": 4}},
                         "Crate_1": {"Crate": {"x": 100, "width": 40, "height": 20},
-                                    "Big": {"path": "Crate", "x": 100, "width": 80, "height": 40}}}},
+                                    "Big": {"path": "Crate", "x": 100, "width": 80, "height": 40},
+                                    "Heap": {"x": 110, "y": 10, "width": 40, "height": 20},
+                                    "Heap far": {"path": "Heap", "x": 300, "width": 40, "height": 20}}}},
   "animations": {
     "Idle": {},
     "Swing": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}},
@@ -715,6 +720,8 @@ const std::string kDigger = R"({
     "Turn": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0, "curve": "stepped"},
                                           {"time": 0.1, "angle": 180}]}}},
     "Swap": {"slots": {"Crate_1": {"attachment": [{"time": 0.1, "name": "Big"}]}}},
+    "Pour": {"slots": {"Crate_1": {"attachment": [{"time": 0.1, "name": "Heap"}]}}},
+    "Swap far": {"slots": {"Crate_1": {"attachment": [{"time": 0.1, "name": "Heap far"}]}}},
     "Swap often": {"slots": {"Crate_1": {"attachment": [{"time": 0.2, "name": "Big"},
                                                         {"time": 0.3, "name": "Crate"},
                                                         {"time": 0.6, "name": "Big"},
@@ -793,6 +800,35 @@ TEST_F(WatcherTest, HoldsWhatStaysDrawnToItsOwnMotion) {
       if (each.animation == "piece grows" && i == 6) piece->setPicture("box2.png");
       step();
     }
+    EXPECT_EQ(faults(), each.expected) << each.animation;
+  }
+}
+
+// Through the renderer, which tells one drawing from another: a slot whose crate becomes a heap where it lay
+// shows a frame of the vehicle's own animation; one whose crate becomes a heap 200 away, or a crate twice as
+// large, jumps.
+TEST_F(WatcherTest, TellsAFrameOfASlotsOwnAnimationFromADrawingElsewhere) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.write("Vehicle_8.json", kDigger);
+  files.write("Vehicle_8.atlas", kAtlas);
+  struct Case {
+    std::string animation;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"Pour", {}},
+      {"Swap far", {"while drawn: moved 200"}},
+      {"Swap", {"while drawn: 2.00 times the size"}},
+  };
+  for (const Case& each : cases) {
+    Camera camera;
+    restartSeenBy(camera, false);
+    auto* digger = scene().make<Skeleton>("Vehicle_8");
+    digger->setPosition({300, 200});
+    digger->loop("Idle");
+    step(5);
+    digger->play(each.animation);
+    step(30);
     EXPECT_EQ(faults(), each.expected) << each.animation;
   }
 }
