@@ -79,6 +79,15 @@ float distance(const Sighting& from, const Sighting& to) {
   return std::min((to.centre - boundFor(from)).length(), (to.centre - to.setOff - from.centre).length());
 }
 
+// Whether a thing that was on its way as it went, and one on its way as it comes, go other ways: a brick that
+// comes down onto a wall is not the one that sets off upwards from a heap. What stands, or moves no more than
+// this in a frame, stops or sets off at once.
+bool turnsBack(const Sighting& from, const Sighting& to) {
+  constexpr float kStill = kNearEnough / 3;
+  return from.node != to.node && from.heading.length() > kStill && to.setOff.length() > kStill &&
+         (to.setOff - from.heading).length() > kNearEnough;
+}
+
 // The upright box around a thing.
 Rect boxOf(const Sighting& seen) {
   const float across = std::abs(std::cos(radians(seen.turn))), up = std::abs(std::sin(radians(seen.turn)));
@@ -356,7 +365,7 @@ void Watcher::judgeSteady() {
 
 void Watcher::pairUp(double time, bool all) {
   struct Candidate {
-    bool fails, otherKind;
+    bool apart, fails, otherKind, turnsBack;
     float cost;
     std::size_t from, to;
   };
@@ -375,6 +384,7 @@ void Watcher::pairUp(double time, bool all) {
     }
     return any;
   };
+  const double frame = toSeconds(director().frameTime());
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < gone_.size(); ++i) {
     for (std::size_t j = 0; j < come_.size(); ++j) {
@@ -400,13 +410,17 @@ void Watcher::pairUp(double time, bool all) {
                          200 * static_cast<float>(std::abs(from.time - to.time));
       Loose first{a, from.time}, second{b, to.time};
       const Fault quick = faultOf(first, second);
-      candidates.push_back({quick.any(), otherKind(gone_[i], come_[j]), cost, i, j});
+      const bool apart = std::abs(from.time - to.time) > frame + 1e-6;
+      candidates.push_back({apart, quick.any(), otherKind(gone_[i], come_[j]), turnsBack(a, b), cost, i, j});
     }
   }
-  // What takes a thing's place as it should is taken for it before what merely fits best; of two that fit
-  // alike, the one of its kind.
+  // What goes and what comes in one frame, or in the next, are taken for each other before what does so
+  // apart in time: a piece that shows as a brick leaves the heap is that brick, not the next one to leave.
+  // Then what takes a thing's place as it should is taken for it before what merely fits best; of two that
+  // fit alike, the one of its kind, and the one that keeps its way.
   std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.fails, a.otherKind, a.cost) < std::tie(b.fails, b.otherKind, b.cost);
+    return std::tie(a.apart, a.fails, a.otherKind, a.turnsBack, a.cost) <
+           std::tie(b.apart, b.fails, b.otherKind, b.turnsBack, b.cost);
   });
   // Only pairs with something that can wait no longer for a partner are settled now.
   const auto due = [&](const Loose& loose) { return all || time - loose.time > kWindow + 1e-6; };

@@ -696,6 +696,54 @@ TEST_F(WatcherTest, HandsACrateOverToThePieceThatShowsInItsPlace) {
   }
 }
 
+// A heap that throws a crate in the frame in which one thrown before lands and is hidden, nearer to where
+// that one was bound than to the heap, flying the other way: the crate that leaves is the heap's, and the one
+// that landed goes into nothing. So it is where each crate leaves a moment after the one before, near the
+// next crate on the heap: each is the crate that went in its own frame.
+TEST_F(WatcherTest, HandsEachLoadToThePieceThatLeavesWithIt) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("crate.png", {40, 20});
+  const auto throwFrom = [this](Sprite* piece) {
+    piece->setVisible(true);
+    for (int i = 1; i <= 3; ++i) {
+      step();
+      piece->setPosition(piece->position() + Vec2{0, 20});
+    }
+  };
+  {
+    Camera camera;
+    restartSeenBy(camera);
+    auto* truck = addTruck();
+    Sprite* thrown = addSprite(
+        "crate.png", {330, 330});  // 100 from the first crate on the truck, 85 from a step short of its way
+    thrown->setVisible(false);
+    Sprite* landing = addSprite("crate.png", {330, 525});
+    step(2);
+    for (; landing->position().y > 425; step()) landing->setPosition(landing->position() - Vec2{0, 20});
+    truck->setSlotAlpha("Crate_1", 0);
+    landing->setVisible(false);
+    throwFrom(thrown);
+    step(10);
+    EXPECT_EQ(faults(), (Names{"take-off: moved 85", "into nothing: goes with nothing in its place after"}));
+  }
+  {
+    Camera camera;
+    restartSeenBy(camera);
+    auto* truck = addTruck();
+    Sprite* first = addSprite("crate.png", {305, 250});  // 35 from the first crate, 25 from the second
+    Sprite* second = addSprite("crate.png", {330, 400});
+    for (Sprite* piece : {first, second}) piece->setVisible(false);
+    step(3);
+    truck->setSlotAlpha("Crate_1", 0);
+    throwFrom(first);
+    step(3);
+    truck->setSlotAlpha("Crate_2", 0);
+    throwFrom(second);
+    step(10);
+    EXPECT_EQ(faults(), (Names{"take-off: moved 35", "take-off: moved 130"}));
+  }
+}
+
 // A digger: a cab with a face, and a crate on an arm, 100 along it.
 const std::string kDigger = R"({
   "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 20, "y": 40}],
