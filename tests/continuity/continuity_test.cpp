@@ -220,7 +220,9 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     {ScreenId::View4, {19}, "Swim_Pool_%d", 30, true, 0,
      "the tiles land at a random x from -91 to 253 and y 233, a range that takes in the load, which lies about "
-     "(184, 271), where they start: a tile landing on it covers part of the tile that leaves from under it"},
+     "(184, 271), where they start: a tile landing on it, turned to 90, covers part of the tile that leaves "
+     "from under it in the same frame, so that what showed of that one is a part of its picture",
+     nullptr, true},
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, 90,
      "each pot turns to 90 as it flies and the pot in its place keeps its own turn: the flying pot is drawn a "
      "quarter turned the other way, so that it lands looking as the pot in place, turned by 88 to 90 a frame "
@@ -297,12 +299,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "unloads it; so the paver shows on the load at (56, 291) with nothing going, 2.4 s after the tap, as the "
      "paver that left 0.8 s before it, the sixth or a frame early the fifth, lands turned to 90 and is hidden: "
      "from a landing at x 496 to 1046 and y 178 that is up to 997"},
-    {ScreenId::View4, {19}, "Back_Wall_%d", 5, false, 0,
-     "front-wall part k is hidden where it lands, at a random x from -97 to 1136 and y 234, 0.8 s after it "
-     "leaves, in the call that shows part k + 8 at (430, 269) and hides its slot, which lies on the load at "
-     "(423, 250): from the ninth on, a part that lands near x 430 is nearer to the one that shows than the slot "
-     "is and is taken for it, and the slot goes with nothing in its place",
-     "into nothing"},
     {ScreenId::View4, {3}, "GrassRollA2.png", 5, false, 0,
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
@@ -476,9 +472,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},
-    {ScreenId::View7, {9}, "HV_Wood1.png", 5, true, 5,
-     "the third board lands at (490, 337) at 1.2 s, edge-on after its turn to 90 about the upright, and is put "
-     "off the screen 0.1 s before the first rod lands there and the rod mesh at the same point first shows",
+    {ScreenId::View7, {9}, "SV_Road.png", 0, true, 0,
+     "the first rod lands at (490, 337) at 1.3 s, half its length after its turn to 300 about the upright, and "
+     "is put off the screen in the frame in which the rod mesh, one picture of 808 x 106 about the same point, "
+     "first shows, at opacity 42, a sixth of the way that the six rods take it: it is 8.8 times as tall as the "
+     "rod and drawn otherwise",
      nullptr, true},
     {ScreenId::View7, {13}, "HV_Brick.png", 5, false, 0,
      "each brick vanishes where it lands, at a random spot from (118, 181) to (871, 487), 0.9 to 2.4 s after "
@@ -528,10 +526,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
      "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
      "drawn after them, covers them until it leaves at 2.0 s"},
-    {ScreenId::View7, {18}, "SV_BWallBrick.png", 745, true, 95,
-     "each brick vanishes where it lands, at a random x from 118 to 871 on the line y 12, turned to 90, as the "
-     "two halves of the front wall, whose middles show at (129, 73) and (896, 73), fade in: up to 744 apart, paired by their timing alone",
-     nullptr, false, true},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 0, "each board lands on the formwork at (490, 337) after its 0.8 s flight and is put at once at (100000, 100000), off the screen, as the formwork fades in over 4.4 s from the tap", "into nothing"},
     {ScreenId::View7, {9}, "HV_Road1.png", 5, false, 0, "each rod lands on the mesh at (490, 337) after its 0.5 s flight and is put at once at (100000, 100000), off the screen, as the mesh darkens by one step", "into nothing"},
     {ScreenId::View7, {15}, "HV_GrassP.png", 5, false, 0, "the clump is hidden where it lands, at (-34, 327), 0.5 s after the tap, as the lawn starts its 0.5 s fade out", "into nothing"},
@@ -565,13 +559,6 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View8, {5}, "River Plant 1.png", 5, false, 0, "each plant is hidden where it lands, at (-71, 40), 0.5 s after it leaves, while the bank fades in over 2.2 s from the tap", "into nothing"},
     {ScreenId::View8, {7}, "H_W_1.png", 5, false, 0, "each plank is hidden where it lands, at a random x from 14 to 554 and y from 200 to 546, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {8, 19}, "Garden Stone 1.png", 5, false, 0, "each stone is hidden where it lands, 0.8 s after it leaves, at a random x from 14 to 554 and y from 200 to 546 in the garden, or from 843 to 1006 and 55 to 85 along the road", "into nothing"},
-    {ScreenId::View8, {12}, "Roof Brick %d", 5, false, 0,
-     "brick k is hidden where it lands 0.8 s after it leaves, in the call that throws brick k + 8: from the ninth "
-     "on, one is hidden at a random x from -36 to 572 and y from 325 to 391 in the frame in which the next shows "
-     "at a random x from 613 to 958 at y 333, as little as 41 away, while the slot that it leaves lies on "
-     "the load from (726, 347) to (845, 370), up to 235 from it; the landed brick is taken for the one that "
-     "shows, and the slot goes with nothing in its place",
-     "into nothing"},
     {ScreenId::View8, {12}, "Roof Brick 1.png", 5, false, 0, "each roof brick is hidden where it lands, at a random x from -36 to 572 and y from 325 to 391, 0.8 s after it leaves", "into nothing"},
     {ScreenId::View8, {10}, "Free", 5, false, 0,
      "the crane's wheel, let go of its slings at (266, 189), is hidden as the pop-up starts to open, and the "
@@ -594,19 +581,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the second piece is drawn lying, and its turn to 90 as it flies sets it down upright on the slide's "
      "second post, drawn upright: the node turns, what shows does not; a frame before it lands at (8, 213) it "
      "is up to 25 short and 34 up its leap of 260 in 0.5 s"},
-    {ScreenId::View8, {8}, "Garden Stone %d", 0, false, 0,
-     "a stone leaves its slot as the one thrown 0.8 s before it lands and is hidden, both of the one picture: "
-     "where the landing is taken for the stone that shows, up to 197 from its slot (see above), its slot goes "
-     "with nothing in its place",
-     "into nothing"},
-    {ScreenId::View8, {8}, "Garden Stone 1.png", 955, false, 30,
-     "stones leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as the "
-     "eighth after it shows on the load: from a landing at x 14 to 554 and y 200 to 546 to a start at x 657 to "
-     "943 and y 337 to 381 is up to 952"},
-    {ScreenId::View8, {12}, "Roof Brick 1.png", 1000, false, 30,
-     "roof bricks leave the truck 0.1 s apart and fly for 0.8 s, so one lands and is hidden, turned to -30, as "
-     "the eighth after it shows on the load: from a landing at x -36 to 572 and y 325 to 391 to a start at x "
-     "613 to 958 and y 333 is up to 996"},
     // The town.
     {ScreenId::View9, {18, 19}, "Vehicle_16", 0, false, 0, kTipperWheelInSight, "from nothing"},
     {ScreenId::View9, {3}, "GrassRollA2.png", 5, false, 0,
