@@ -536,6 +536,12 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, false, 0, "each brick is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 0.9 to 1.8 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateWall%d.png", 5, false, 0, "each gate-wall piece is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 2.2 to 2.7 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateS%d.png", 5, false, 0, "each gate bar is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 3.1 to 3.6 s after the tap, as the front wall fades in until 4.3 s and the gate from 3.8 to 4.8 s", "into nothing"},
+    {ScreenId::View7, {18}, "SV_BWallBrick.png", 50, true, 0,
+     "all ten bricks leave from (139, 318), 0.1 s apart, each jumping 260 high in 0.8 s to a random x from 118 "
+     "to 871 at y 12 and turning to 90 in 0.5 s: one bound for the left end comes down through the load 0.6 to "
+     "0.7 s into its flight, upright, as a later brick leaves from under it, whose slot then shows cut to what "
+     "it leaves in sight; the slots lie up to 25 from where the bricks leave, and what shows of one up to half "
+     "its width, 25, aside of it: up to 50"},
     {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "the gate bars all leave from (327, 267), 0.1 s apart, each to a random x from 118 to 871 at y 12, 260 high, turning to 90 in 0.5 s: the bar before, 0.1 s on its way, can still lie over the next one's slot, which then shows cut to what it leaves in sight: up to 2.2 times the size"},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, 0,
