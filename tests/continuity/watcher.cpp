@@ -365,7 +365,7 @@ void Watcher::judgeSteady() {
 
 void Watcher::pairUp(double time, bool all) {
   struct Candidate {
-    bool apart, fails, otherKind, turnsBack;
+    bool apart, fails, turnsBack, otherKind;
     float cost;
     std::size_t from, to;
   };
@@ -411,16 +411,18 @@ void Watcher::pairUp(double time, bool all) {
       Loose first{a, from.time}, second{b, to.time};
       const Fault quick = faultOf(first, second);
       const bool apart = std::abs(from.time - to.time) > frame + 1e-6;
-      candidates.push_back({apart, quick.any(), otherKind(gone_[i], come_[j]), turnsBack(a, b), cost, i, j});
+      candidates.push_back({apart, quick.any(), turnsBack(a, b), otherKind(gone_[i], come_[j]), cost, i, j});
     }
   }
   // What goes and what comes in one frame, or in the next, are taken for each other before what does so
   // apart in time: a piece that shows as a brick leaves the heap is that brick, not the next one to leave.
   // Then what takes a thing's place as it should is taken for it before what merely fits best; of two that
-  // fit alike, the one of its kind, and the one that keeps its way.
+  // fit alike, the one that keeps its way (a piece that lands on the load, over the one that leaves from
+  // under it, is not that one, though what shows of the one under it looks unlike it), then the one of its
+  // kind.
   std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return std::tie(a.apart, a.fails, a.otherKind, a.turnsBack, a.cost) <
-           std::tie(b.apart, b.fails, b.otherKind, b.turnsBack, b.cost);
+    return std::tie(a.apart, a.fails, a.turnsBack, a.otherKind, a.cost) <
+           std::tie(b.apart, b.fails, b.turnsBack, b.otherKind, b.cost);
   });
   // Only pairs with something that can wait no longer for a partner are settled now.
   const auto due = [&](const Loose& loose) { return all || time - loose.time > kWindow + 1e-6; };
