@@ -218,6 +218,13 @@ const std::vector<ForcedJump> kForcedJumps{
      "each paver vanishes where it lands, at a random x from 496 to 1046 and y 178, as the thrower hides it, "
      "while the bottom of the house fades in",
      "into nothing"},
+    {ScreenId::View4, {19}, "HV_FrntWallPart%d.png", 55, false, 0,
+     "each front-wall piece lands at a random x from -97 to 1136 and y 234, a range that takes in the load, "
+     "which lies about (423, 250), where they leave from (430, 269): a piece landing on it covers part of the "
+     "block that leaves from under it in the same frame, so that what showed of that one is a part of its "
+     "picture; the blocks lie up to 30 from where they leave, and what shows of one up to half its width, 25, "
+     "aside of it: up to 55",
+     nullptr, true},
     {ScreenId::View4, {19}, "Swim_Pool_%d", 30, true, 0,
      "the tiles land at a random x from -91 to 253 and y 233, a range that takes in the load, which lies about "
      "(184, 271), where they start: a tile landing on it, turned to 90, covers part of the tile that leaves "
