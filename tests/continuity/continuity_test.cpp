@@ -310,10 +310,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
-    {ScreenId::View4, {19}, "HV_SwimPoolPart16.png", 5, true, 0,
-     "each pool piece leaves from (184, 271), 0.1 s after the one before, whose leap of 260 in 0.8 s starts over "
-     "the same point: the piece before may still cover part of the last tile on the load as it leaves",
-     nullptr, true},
     // The park.
     {ScreenId::View5, {5}, "Vehicle_16", 0, false, 0, kTipperInSight, "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
