@@ -4,8 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
+#include <string>
+#include <tuple>
 
+#include "continuity/sightings.h"
 #include "engine/button.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
@@ -286,6 +290,9 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
   }
   shows.seen = seen;
   shows.shotWidth = a.width;
+  shows.onScreen = back;
+  shows.quad = mine;
+  shows.toDesign = toDesign;
   return shows;
 }
 
@@ -322,6 +329,84 @@ std::optional<std::size_t> Camera::shownAt(const DrawList& list, Vec2 point, con
   return std::nullopt;
 }
 
+namespace {
+
+constexpr int kGrid = 12;
+// A thing is told by its firm pixels: a faint glow or shadow around it, which one cut of its picture may
+// keep more of than another, is not what it looks like.
+constexpr std::uint8_t kFirm = 128;
+
+// The inked part of what a quad shows of its picture's file, in the file's pixels (rows from the top), and
+// the share of each of the cells over it that is inked, in rows from the bottom.
+struct InkedPart {
+  int left = 0, right = -1, top = 0, bottom = -1;  // inclusive; none where right < left
+  std::vector<float> ink;
+
+  int cellOf(int x, int y) const {
+    const int column = (x - left) * kGrid / (right - left + 1),
+              row = (bottom - y) * kGrid / (bottom - top + 1);
+    return row * kGrid + column;
+  }
+};
+
+const InkedPart& inkedPart(const Opacity& opacity, const Picture& picture, const Rect& source) {
+  const int width = opacity.width, height = opacity.height;
+  const float fromX = std::min(source.left(), source.right()), toX = std::max(source.left(), source.right());
+  const float fromY = std::min(source.bottom(), source.top()), toY = std::max(source.bottom(), source.top());
+  const auto column = [&](float fraction) {
+    return std::clamp(static_cast<int>(std::lround(fraction * static_cast<float>(width))), 0, width);
+  };
+  const auto row = [&](float fraction) {
+    return std::clamp(static_cast<int>(std::lround((1 - fraction) * static_cast<float>(height))), 0, height);
+  };
+  const int x0 = column(fromX), x1 = column(toX), y0 = row(toY), y1 = row(fromY);  // past the last
+
+  static std::map<std::tuple<std::string, int, int, int, int>, InkedPart> known;
+  const auto key = std::tuple{picture.path, x0, x1, y0, y1};
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  InkedPart& part = known[key];
+  part.left = x1, part.top = y1;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!opacity.inked(x, y, kFirm)) continue;
+      part.left = std::min(part.left, x), part.right = std::max(part.right, x);
+      part.top = std::min(part.top, y), part.bottom = std::max(part.bottom, y);
+    }
+  }
+  if (part.right < part.left) return part;
+  std::vector<int> all(kGrid * kGrid);
+  part.ink.assign(all.size(), 0);
+  for (int y = part.top; y <= part.bottom; ++y) {
+    for (int x = part.left; x <= part.right; ++x) {
+      const auto cell = static_cast<std::size_t>(part.cellOf(x, y));
+      ++all[cell];
+      part.ink[cell] += opacity.inked(x, y, kFirm);
+    }
+  }
+  for (std::size_t i = 0; i < all.size(); ++i) part.ink[i] /= static_cast<float>(std::max(all[i], 1));
+  return part;
+}
+
+// What a cell of a grid holds: its inked pixels, and of those the ones that show, with their colours.
+struct Count {
+  int ink = 0, seen = 0, r = 0, g = 0, b = 0;
+
+  void add(const Color* shown) {
+    ++ink;
+    if (shown) ++seen, r += shown->r, g += shown->g, b += shown->b;
+  }
+  Showing::Cell cell(float inked) const {
+    Showing::Cell cell{inked};
+    if (seen == 0) return cell;
+    cell.seen = static_cast<float>(seen) / static_cast<float>(ink);
+    cell.colour = {static_cast<std::uint8_t>(r / seen), static_cast<std::uint8_t>(g / seen),
+                   static_cast<std::uint8_t>(b / seen)};
+    return cell;
+  }
+};
+
+}  // namespace
+
 void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
   // What shows of it, on white, cut to its box.
   const PixelBox cut(whole, shows.seen);
@@ -335,6 +420,127 @@ void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
       look.pixels[static_cast<std::size_t>(y * look.width + x)] =
           whole.pixels[static_cast<std::size_t>(pixel)];
   }
+
+  // Each pixel of the screen where it would draw is taken back to the pixel of its picture's file that it
+  // shows: what is covered, or off the screen, is then missing from a cell rather than squeezed out of it.
+  const Quad& quad = shows.quad;
+  if (!quad.picture || quad.picture->text) return;
+  const Opacity& opacity = opacityOf(*quad.picture);
+  if (opacity.width == 0) return;
+  const InkedPart& part = inkedPart(opacity, *quad.picture, quad.source);
+  if (part.ink.empty()) return;
+  const Transform unit{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  const Transform toFraction =
+      Transform{{quad.source.size.width, 0}, {0, quad.source.size.height}, quad.source.origin} *
+      unit.inverse() * shows.toDesign;
+  const PixelBox area(whole, shows.onScreen);
+  const int across = area.right - area.left;
+  std::vector<bool> seen(static_cast<std::size_t>(across * (area.bottom - area.top)));
+  for (const int pixel : shows.seenAt) {
+    const int x = pixel % shows.shotWidth - area.left, y = pixel / shows.shotWidth - area.top;
+    if (x >= 0 && y >= 0 && x < across && y < area.bottom - area.top)
+      seen[static_cast<std::size_t>(y * across + x)] = true;
+  }
+  Showing::Pixels& pixels = shows.pixels;
+  pixels.left = area.left, pixels.top = area.top, pixels.width = across,
+  pixels.height = area.bottom - area.top;
+  pixels.state.assign(seen.size(), Showing::Pixel::Bare);
+  pixels.colour.assign(seen.size(), kWhite);
+  pixels.inkLeft = area.right, pixels.inkTop = area.bottom;
+  std::vector<Count> counts(part.ink.size());
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const Vec2 fraction =
+          toFraction({kLeftEdge + static_cast<float>(x) + 0.5f, kTopEdge - static_cast<float>(y) - 0.5f});
+      const int u = static_cast<int>(std::floor(fraction.x * static_cast<float>(opacity.width))),
+                v = static_cast<int>(std::floor((1 - fraction.y) * static_cast<float>(opacity.height)));
+      if (u < part.left || u > part.right || v < part.top || v > part.bottom || !opacity.inked(u, v, kFirm))
+        continue;
+      pixels.inkLeft = std::min(pixels.inkLeft, x), pixels.inkRight = std::max(pixels.inkRight, x);
+      pixels.inkTop = std::min(pixels.inkTop, y), pixels.inkBottom = std::max(pixels.inkBottom, y);
+      const auto index = static_cast<std::size_t>((y - area.top) * across + x - area.left);
+      Count& count = counts[static_cast<std::size_t>(part.cellOf(u, v))];
+      pixels.state[index] = Showing::Pixel::Hidden;
+      count.add(nullptr);
+      if (!seen[index]) continue;
+      pixels.state[index] = Showing::Pixel::Shown;
+      pixels.colour[index] = whole.at(x, y);
+      count.add(&pixels.colour[index]);
+    }
+  }
+  shows.cells.resize(counts.size());
+  for (std::size_t i = 0; i < counts.size(); ++i) shows.cells[i] = counts[i].cell(part.ink[i]);
+}
+
+Showing::Pixel Showing::Pixels::at(int x, int y) const {
+  x -= left, y -= top;
+  if (x < 0 || y < 0 || x >= width || y >= height) return Pixel::Bare;
+  return state[static_cast<std::size_t>(y * width + x)];
+}
+
+namespace {
+
+// The share of the cells of two grids, laid over one thing each, that look different where the child sees
+// them: of another colour where both show, or shown in one and bare in the other. A cell shows where most of
+// the ink of a well inked cell is in sight; one with next to no ink is bare.
+float unlikeCells(const std::vector<Showing::Cell>& a, const std::vector<Showing::Cell>& b) {
+  constexpr float kSomeInk = 0.3f, kInSight = 0.5f, kBare = 0.05f, kColourApart = 120;
+  const auto shows = [&](const Showing::Cell& cell) { return cell.ink >= kSomeInk && cell.seen >= kInSight; };
+  int compared = 0, different = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Showing::Cell &p = a[i], &q = b[i];
+    if (shows(p) && shows(q)) {
+      ++compared;
+      different += std::abs(p.colour.r - q.colour.r) + std::abs(p.colour.g - q.colour.g) +
+                       std::abs(p.colour.b - q.colour.b) >
+                   kColourApart;
+    } else if ((shows(p) && q.ink < kBare) || (shows(q) && p.ink < kBare)) {
+      ++compared, ++different;
+    }
+  }
+  return compared ? static_cast<float>(different) / static_cast<float>(compared) : 0;
+}
+
+// The grid of a thing over a box of the screen, inclusive, in a shot's pixels.
+std::vector<Showing::Cell> cellsOver(const Showing::Pixels& pixels, int left, int top, int right,
+                                     int bottom) {
+  std::vector<Count> counts(kGrid * kGrid);
+  std::vector<int> all(counts.size());
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const auto cell = static_cast<std::size_t>((bottom - y) * kGrid / (bottom - top + 1) * kGrid +
+                                                 (x - left) * kGrid / (right - left + 1));
+      ++all[cell];
+      switch (pixels.at(x, y)) {
+        case Showing::Pixel::Bare: break;
+        case Showing::Pixel::Hidden: counts[cell].add(nullptr); break;
+        case Showing::Pixel::Shown:
+          counts[cell].add(
+              &pixels.colour[static_cast<std::size_t>((y - pixels.top) * pixels.width + x - pixels.left)]);
+          break;
+      }
+    }
+  }
+  std::vector<Showing::Cell> cells(counts.size());
+  for (std::size_t i = 0; i < counts.size(); ++i)
+    cells[i] = counts[i].cell(static_cast<float>(counts[i].ink) / static_cast<float>(std::max(all[i], 1)));
+  return cells;
+}
+
+}  // namespace
+
+float Camera::unlike(const Showing& a, const Showing& b) {
+  if (a.cells.empty() || b.cells.empty()) return unlike(a.alone, b.alone);
+  // Each over its own picture's ink, as if neither were turned, mirrored, moved or resized.
+  const float apart = unlikeCells(a.cells, b.cells);
+  // And where their inks meet on the screen, as the child sees them there: a piece that becomes part of a
+  // larger picture in its place, as a door that lands in its frame, looks as it did where it was.
+  const Showing::Pixels &p = a.pixels, &q = b.pixels;
+  const int left = std::max(p.inkLeft, q.inkLeft), right = std::min(p.inkRight, q.inkRight),
+            top = std::max(p.inkTop, q.inkTop), bottom = std::min(p.inkBottom, q.inkBottom);
+  if (left > right || top > bottom) return apart;
+  return std::min(
+      apart, unlikeCells(cellsOver(p, left, top, right, bottom), cellsOver(q, left, top, right, bottom)));
 }
 
 float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,30 @@ struct Showing {
   std::size_t seenPixels = 0;
   std::vector<int> seenAt;  // the pixels that show it, by index in a shot
   int shotWidth = 0;        // of that shot
-  sdl::Screenshot alone;    // with its look: what shows of it, on white, cut to `seen`
+  Rect onScreen;            // where it would draw alone, cut to the screen
+  Quad quad;                // as the list draws it
+  Transform toDesign;       // from layer coordinates to those of the list
+  // With its look:
+  sdl::Screenshot alone;  // what shows of it, on white, cut to `seen`, as the child sees it
+  // What shows of its picture, cell by cell over the picture's inked part, as if it were neither turned nor
+  // mirrored, in rows from the bottom. Empty where its picture cannot be read.
+  struct Cell {
+    float ink = 0;   // the share of the cell that the picture inks
+    float seen = 0;  // the share of that ink which shows on the screen
+    Color colour;    // as it shows there
+  };
+  std::vector<Cell> cells;
+  // The same pixel by pixel, over its box on the screen: bare, inked but covered or cut off, or shown, with
+  // the colour it shows in. And the box of its ink there, inclusive, in the shot's pixels.
+  enum class Pixel : std::uint8_t { Bare, Hidden, Shown };
+  struct Pixels {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<Pixel> state;
+    std::vector<Color> colour;
+    int inkLeft = 0, inkTop = 0, inkRight = -1, inkBottom = -1;
+
+    Pixel at(int x, int y) const;
+  } pixels;
 };
 
 class Camera {
@@ -70,8 +94,12 @@ class Camera {
   // Gives `shows` its look, from `whole`, a shot of its list that holds at least its box `seen`.
   static void addLook(Showing& shows, const sdl::Screenshot& whole);
   // The share of two pictures, each stretched over a grid of cells, that is of another colour where both
-  // have ink.
+  // have ink: whether they look alike on the screen, as a wheel does that turns.
   static float unlike(const sdl::Screenshot& a, const sdl::Screenshot& b);
+  // The share of what shows of two things, each laid over a grid of cells in its own picture's frame, that
+  // is of another colour, or inked in one and bare in the other: whether they are one picture, however each
+  // is turned, mirrored, or partly covered. Where a picture cannot be read, as on the screen.
+  static float unlike(const Showing& a, const Showing& b);
 
  private:
   std::optional<sdl::Offscreen> renderer_;

@@ -144,18 +144,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the cab. Dragged, it shows whole; placed after the cab, what shows of it runs from the cab's edge at 170 to "
      "the lamp at 455, and from the push arm's cut end at 165 to the grille's top at 472, so at 0.39 of its size "
      "about its target one frame in, its middle lies 0.39 * 0.9 * 139 = 49 from it"},
-    {ScreenId::View1, {6}, "V1_MainObj65.png", 25, true, 0,
-     "the bulldozer's air intake has its target (701, 428) inside the bonnet, whose target is added after it, 303 "
-     "along the skeleton and 394 up, 30 below the bonnet's top: what gives it its middle there is its pipe's reach "
-     "down behind the bonnet. Placed after the bonnet, only its pipe's top and its cap show, from 420 to 490, so "
-     "at 0.39 of its size about its target one frame in, its middle lies 0.39 * 0.9 * 61 = 21 from it",
-     nullptr, true},
-    {ScreenId::View1, {14}, "V1_MainObj146.png", 5, true, 0,
-     "the turf carrier's mudguard has its target (712, 252) inside the driving wheel, 80 from its centre (649, 203) "
-     "where the tyre reaches 90, and the wheel's target is added after it: placed after the wheel, it grows from "
-     "behind the tyre. One frame into the scale-in, at 0.39 of its size about its target, its arch of 99 round the "
-     "wheel's centre lies from 10 to 88 from it, behind the tyre, and only the end of its bar shows",
-     nullptr, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -200,10 +188,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "the top and bottom boards spin to 300 about the upright as they fly, so they land half as long, and the "
      "side boards end their flight edge-on, turned to 90 about it, where the upright side board is shown: seen "
      "a frame before they land, 1/48 of a flight of up to 828 (to the right side at (1103, 325)) behind and 16 "
-     "up a leap of 200, they are up to 28 off"},
+     "up a leap of 200, they are up to 28 off; every board flies as the first board's picture and lands as its "
+     "own",
+     nullptr, true},
     {ScreenId::View4, {9}, "HV_Road1.png", 45, true, 0,
      "the rods spin to 300 about the upright as they fly, so they land half as long; seen a frame before they "
-     "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off"},
+     "land, 1/30 of a flight of up to 720 behind and 26 up a leap of 200, they are up to 42 off; every rod flies "
+     "as the first rod's picture and lands as its own",
+     nullptr, true},
     {ScreenId::View4, {9}, "HV_Road1.png", 40, true, 75,
      "the rods leave turned -70 from (337, 640), and the truck's rods lie as the bridge throws them from the "
      "same slots, unturned, three of them end-on from front to back, 15 to 19 wide: each turns by 70 as it "
@@ -229,7 +221,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the tiles land at a random x from -91 to 253 and y 233, a range that takes in the load, which lies about "
      "(184, 271), where they start: a tile landing on it, turned to 90, covers part of the tile that leaves "
      "from under it in the same frame, so that what showed of that one is a part of its picture",
-     nullptr, true},
+     nullptr, false},
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, 90,
      "each pot turns to 90 as it flies and the pot in its place keeps its own turn: the flying pot is drawn a "
      "quarter turned the other way, so that it lands looking as the pot in place, turned by 88 to 90 a frame "
@@ -317,7 +309,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
     {ScreenId::View5, {1}, "PV_OHouse.png", 135, true, 0,
      "the old house is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
-     "from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap of rubble at its foot"},
+     "from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap of rubble at its foot",
+     nullptr, true},
     {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0,
      "the old railing is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
      "from (503, 502) to (501, 470), 32 lower, and given its broken picture, lying along its foot"},
@@ -379,10 +372,10 @@ const std::vector<ForcedJump> kForcedJumps{
     // Steps 4, 5, 8 and 9: the truck's pieces.
     {ScreenId::View6, {4}, "HV_Road%d.png", 5, false, 0, "each rod is parked off screen as it lands at (442, 223) or (613, 223), while the rods in the hole fade in over 2.2 s", "into nothing"},
     {ScreenId::View6, {4}, "HV_Road%d.png", 5, false, 0, "at the second bank the rods that flew at the first are put at (873, 587) and shown again", "from nothing"},
-    {ScreenId::View6, {4}, "HV_Road%d.png", 480, true, 0, "a rod turns to 300 about the upright in the last 0.3 s of its flight and is edge-on at 270, 0.47 s in, as the next but one leaves the truck, up to 479 away at the first bank and 447 at the second", nullptr, false, false, true},
+    {ScreenId::View6, {4}, "HV_Road%d.png", 480, true, 0, "a rod turns to 300 about the upright in the last 0.3 s of its flight and is edge-on at 270, 0.47 s in, as the next but one, which may be another rod's picture, leaves the truck, up to 479 away at the first bank and 447 at the second", nullptr, true, false, true},
     {ScreenId::View6, {5}, "HV_Wood1.png", 5, false, 0, "each plank is parked off screen as it lands at (442, 223) or (613, 223), while the bank's planks fade in", "into nothing"},
     {ScreenId::View6, {5}, "HV_Wood1.png", 5, false, 0, "at the second bank the planks that flew at the first are put at (873, 587) and shown again", "from nothing"},
-    {ScreenId::View6, {5}, "HV_Wood1.png", 480, true, 0, "a plank turns to 300 about the upright in the last 0.3 s of its flight and is edge-on at 270, 0.47 s in, as the next but one leaves the truck, up to 479 away at the first bank and 447 at the second", nullptr, false, false, true},
+    {ScreenId::View6, {5}, "HV_Wood1.png", 480, true, 0, "a plank turns to 300 about the upright in the last 0.3 s of its flight and is edge-on at 270, 0.47 s in, as the next but one, which may be another rod's picture, leaves the truck, up to 479 away at the first bank and 447 at the second", nullptr, true, false, true},
     {ScreenId::View6, {8}, "HV_Road%d.png", 5, false, 0, "each rod is parked off screen as it lands at (503, 338), while the rod frame fades in over 2.2 s", "into nothing"},
     {ScreenId::View6, {8}, "HV_Road%d.png", 470, true, 0, "the truck faces left and its rods leave unflipped; a rod turns to 300 about the upright and is edge-on at 270, 0.47 s into its flight, as the next but one leaves the truck, 470 away", nullptr, false, false, true},
     {ScreenId::View6, {9}, "HV_Wood%d.png", 5, false, 0, "each piece is parked off screen as it lands at (503, 338), while the bridge wood fades in", "into nothing"},
@@ -598,14 +591,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away"},
-    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away"},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away", nullptr, true},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away", nullptr, true},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
     {ScreenId::View9, {2}, "V9_Chimni3.png", 130, false, 0, kInTheSkip},
     {ScreenId::View9, {2}, "V9_BckTree.png", 130, false, 0, kInTheSkip},
     {ScreenId::View9, {2}, "V9_Factory2.png", 160, false, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves"},
+    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves, as upright, its foot at the rim at 639, it would reach 242 above the screen's top", nullptr, true},
     {ScreenId::View9, {7}, "HV_HallEXtra1.png", 5, false, 0, "each hole's rim, hidden until then, is shown at once, 22 above the hole's middle, as the drill starts that hole, every 2 s from the tap", "from nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 40, false, 75,
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "

@@ -51,33 +51,24 @@ std::optional<Rect> inkOf(const Picture& picture) {
   if (found != known.end()) return found->second;
 
   std::optional<Rect> ink;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!picture.path.empty() && png_image_begin_read_from_file(&image, picture.path.c_str())) {
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-      constexpr png_byte kVisible = 32;
-      const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
-      int left = width, right = -1, top = height, bottom = -1;
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-          if (pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] < kVisible) continue;
-          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-          bottom = std::max(bottom, y);
-        }
+  if (const Opacity& opacity = opacityOf(picture); opacity.width > 0) {
+    const int width = opacity.width, height = opacity.height;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!opacity.inked(x, y)) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
       }
-      // In the sprite's units, which are the picture's size.
-      const float across = picture.size.width / static_cast<float>(width);
-      const float down = picture.size.height / static_cast<float>(height);
-      ink = Rect{};
-      if (right >= 0) {
-        ink = Rect{
-            {static_cast<float>(left) * across, static_cast<float>(height - 1 - bottom) * down},
-            {static_cast<float>(right - left + 1) * across, static_cast<float>(bottom - top + 1) * down}};
-      }
-    } else {
-      png_image_free(&image);
+    }
+    // In the sprite's units, which are the picture's size.
+    const float across = picture.size.width / static_cast<float>(width);
+    const float down = picture.size.height / static_cast<float>(height);
+    ink = Rect{};
+    if (right >= 0) {
+      ink =
+          Rect{{static_cast<float>(left) * across, static_cast<float>(height - 1 - bottom) * down},
+               {static_cast<float>(right - left + 1) * across, static_cast<float>(bottom - top + 1) * down}};
     }
   }
   return known[picture.path] = ink;
@@ -92,6 +83,29 @@ bool isPartOfTheControls(const Node& node) {
 }
 
 }  // namespace
+
+const Opacity& opacityOf(const Picture& picture) {
+  static std::map<std::string, Opacity> known;
+  const auto found = known.find(picture.path);
+  if (found != known.end()) return found->second;
+
+  Opacity& opacity = known[picture.path];
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (picture.path.empty() || picture.text || !png_image_begin_read_from_file(&image, picture.path.c_str()))
+    return opacity;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return opacity;
+  }
+  opacity.width = static_cast<int>(image.width);
+  opacity.height = static_cast<int>(image.height);
+  opacity.alpha.reserve(pixels.size() / 4);
+  for (std::size_t i = 3; i < pixels.size(); i += 4) opacity.alpha.push_back(pixels[i]);
+  return opacity;
+}
 
 std::string Sighting::describe() const {
   std::ostringstream text;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/node.h"
+#include "engine/picture.h"
 
 // What a child sees in one frame: every picture and every skeleton's slot that draws, wherever it is.
 namespace lf {
@@ -43,6 +45,20 @@ Frame lookAround();
 // One picture of a frame's list, whatever draws it (a button too), as the child sees it: its inked part, in
 // the coordinates of the screen, to which `toLayer` takes those of the list.
 Sighting sightingOf(const Quad& quad, const Transform& toLayer);
+
+// How opaque each pixel of a picture's file is, in rows from the top. Read once; none if it cannot be.
+struct Opacity {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> alpha;
+
+  // Fainter than this, a pixel shows nothing.
+  static constexpr std::uint8_t kVisible = 32;
+  bool inked(int x, int y, std::uint8_t least = kVisible) const {
+    return alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(x)] >= least;
+  }
+};
+const Opacity& opacityOf(const Picture& picture);
 
 // A skeleton seen as a whole, as the vehicle that replaces a picture is.
 Sighting wholeSkeleton(const Node& skeleton);

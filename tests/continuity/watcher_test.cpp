@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/button.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
@@ -621,6 +623,62 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
     inFront->setVisible(true);
     step(10);
     EXPECT_EQ(faults(), each.expected) << each.hiddenBy;
+  }
+}
+
+// Through the renderer: what shows of a picture is compared with what shows of the other in its own
+// picture's frame, cell by cell over its ink, and where the two meet on the screen. Partly covered by the
+// ground, a thing still looks like itself whole, and one that becomes the foot of a tower in its place
+// looks as it did; a picture of the same shape in other colours, or of another shape in the same colours,
+// looks different, covered or not.
+TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("ground.png", {400, 100}, {120, 80, 40, 255});
+  constexpr Color kRed{200, 40, 30, 255}, kYellow{240, 200, 40, 255}, kClear{0, 0, 0, 0};
+  const auto picture = [&](const std::string& name, int height,
+                           const std::function<Color(int x, int y)>& colourAt) {
+    std::vector<Color> pixels;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < 100; ++x) pixels.push_back(colourAt(x, y));
+    }
+    files.writePicture(name, {100, static_cast<float>(height)}, pixels);
+  };
+  picture("stripes.png", 50, [&](int, int y) { return y / 10 % 2 ? kYellow : kRed; });
+  picture("swapped.png", 50, [&](int, int y) { return y / 10 % 2 ? kRed : kYellow; });
+  picture("block.png", 50, [&](int, int) { return kRed; });
+  picture("wedge.png", 50, [&](int x, int y) { return x * 50 >= y * 100 ? kRed : kClear; });
+  picture("tower.png", 64, [&](int x, int y) {
+    return y >= 14 ? ((y - 14) / 10 % 2 ? kYellow : kRed) : x >= 30 && x < 70 ? kYellow : kClear;
+  });
+  struct Case {
+    std::string before, after;
+    float hiddenBy;  // how far the ground rises over the foot of the first, of its 50 height
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"stripes.png", "stripes.png", 0, {}},
+      {"stripes.png", "stripes.png", 12, {}},
+      {"stripes.png", "tower.png", 0, {}},
+      {"stripes.png", "swapped.png", 0, {"picture to picture: 75% of it looks different"}},
+      {"stripes.png", "swapped.png", 12, {"picture to picture: 78% of it looks different"}},
+      {"wedge.png", "block.png", 0, {"picture to picture: 53% of it looks different"}},
+      {"block.png", "wedge.png", 12, {"picture to picture: 39% of it looks different"}},
+      {"wedge.png", "tower.png", 0, {"picture to picture: 69% of it looks different"}},
+  };
+  for (const Case& each : cases) {
+    Camera camera;
+    restartSeenBy(camera, false);
+    Sprite* before = addSprite(each.before, {400, 300});
+    addSprite("ground.png", {400, 225 + each.hiddenBy});
+    // A tower stands on the foot of the first.
+    Sprite* after = addSprite(each.after, {400, each.after == "tower.png" ? 307.0f : 300.0f});
+    after->setVisible(false);
+    step(3);
+    before->setVisible(false);
+    after->setVisible(true);
+    step(10);
+    EXPECT_EQ(faults(), each.expected)
+        << each.before << " to " << each.after << " hidden by " << each.hiddenBy;
   }
 }
 

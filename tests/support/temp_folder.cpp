@@ -26,11 +26,18 @@ void TempFolder::write(const std::string& name, const std::string& content) cons
 }
 
 void TempFolder::writePicture(const std::string& name, Size size, Color color) const {
+  writePicture(name, size,
+               std::vector<Color>(
+                   static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), color));
+}
+
+void TempFolder::writePicture(const std::string& name, Size size, const std::vector<Color>& pixels) const {
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(size.width),
                   .height = static_cast<png_uint_32>(size.height),
                   .format = PNG_FORMAT_RGBA};
-  const std::vector<Color> pixels(std::size_t{image.width} * image.height, color);
+  if (pixels.size() != std::size_t{image.width} * image.height)
+    throw std::invalid_argument(name + ": wrong size");
   write(name, "");
   if (!png_image_write_to_file(&image, path(name).c_str(), 0, pixels.data(), 0, nullptr)) {
     throw std::runtime_error(image.message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -22,6 +23,8 @@ class TempFolder {
   void write(const std::string& name, const std::string& content) const;
   // A PNG of one colour.
   void writePicture(const std::string& name, Size size, Color color = {}) const;
+  // A PNG of `pixels`, in rows from the top.
+  void writePicture(const std::string& name, Size size, const std::vector<Color>& pixels) const;
   // A WAV file of a moment's silence.
   void writeSound(const std::string& name) const;
 
