@@ -534,11 +534,17 @@ float Camera::unlike(const Showing& a, const Showing& b) {
   // Each over its own picture's ink, as if neither were turned, mirrored, moved or resized.
   const float apart = unlikeCells(a.cells, b.cells);
   // And where their inks meet on the screen, as the child sees them there: a piece that becomes part of a
-  // larger picture in its place, as a door that lands in its frame, looks as it did where it was.
+  // larger picture in its place, as a door that lands in its frame, looks as it did where it was. Where they
+  // meet over less than half of the smaller, they are not in one place.
   const Showing::Pixels &p = a.pixels, &q = b.pixels;
   const int left = std::max(p.inkLeft, q.inkLeft), right = std::min(p.inkRight, q.inkRight),
             top = std::max(p.inkTop, q.inkTop), bottom = std::min(p.inkBottom, q.inkBottom);
-  if (left > right || top > bottom) return apart;
+  const auto area = [](int from, int to, int low, int high) {
+    return static_cast<long>(std::max(to - from + 1, 0)) * std::max(high - low + 1, 0);
+  };
+  const long smaller = std::min(area(p.inkLeft, p.inkRight, p.inkTop, p.inkBottom),
+                                area(q.inkLeft, q.inkRight, q.inkTop, q.inkBottom));
+  if (smaller == 0 || 2 * area(left, right, top, bottom) < smaller) return apart;
   return std::min(
       apart, unlikeCells(cellsOver(p, left, top, right, bottom), cellsOver(q, left, top, right, bottom)));
 }
