@@ -159,8 +159,11 @@ void addLoads(Model& m) {
       frames.push_back({kSpurts[i].frame,
                         spurt(color, int(i) + 1, shake + kSpurts[i].from, shake + until, kSpurts[i].width)});
     }
+    // What is shaken out last falls on below where the last spurt left the lip, so it is drawn at that
+    // spurt's tilt: at the body's tilt as it shows, it would fall from a lip that has moved on.
+    const Spurt& last = kSpurts[std::size(kSpurts) - 1];
     frames.push_back(
-        {"Shaken", spurt(color, 7, shake + kLastFalls, shake + kShakeSeconds, kSpurts[3].width * 0.6, true)});
+        {"Shaken", spurt(color, 7, shake + last.from, shake + kLastFalls, last.width * 0.6, true)});
     m.part({kNoPiece}, load.slot, "heap", frames);
   }
 }
