@@ -407,6 +407,95 @@ struct Count {
 
 }  // namespace
 
+Vec2 Camera::movedAsAWhole(const Showing& a, const Showing& b, float forgiven, float clearly, float reach) {
+  if (a.seenAt.empty() || b.seenAt.empty() || a.shotWidth != b.shotWidth) return {};
+  constexpr int kThicker = 6;
+  // Both on one grid around them, in pixels, rows from the top.
+  const Rect around = a.seen.including(b.seen.origin).including({b.seen.right(), b.seen.top()});
+  const int left = static_cast<int>(around.left() - kLeftEdge) - kThicker - 1,
+            top = static_cast<int>(kTopEdge - around.top()) - kThicker - 1;
+  const int width = static_cast<int>(around.size.width) + 2 * kThicker + 3,
+            height = static_cast<int>(around.size.height) + 2 * kThicker + 3;
+  const auto maskOf = [&](const Showing& shows) {
+    std::vector<unsigned char> mask(static_cast<std::size_t>(width * height));
+    for (const int pixel : shows.seenAt) {
+      const int x = pixel % shows.shotWidth - left, y = pixel / shows.shotWidth - top;
+      if (x >= 0 && y >= 0 && x < width && y < height) mask[static_cast<std::size_t>(y * width + x)] = 1;
+    }
+    // Thickened across, then up and down.
+    std::vector<unsigned char> across(mask.size()), thick(mask.size());
+    const auto at = [&](int x, int y) { return static_cast<std::size_t>(y * width + x); };
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0, last = -width; x < width; ++x)
+        across[at(x, y)] = x - (last = mask[at(x, y)] ? x : last) <= kThicker;
+      for (int x = width - 1, last = 2 * width; x >= 0; --x)
+        across[at(x, y)] |= (last = mask[at(x, y)] ? x : last) - x <= kThicker;
+    }
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0, last = -height; y < height; ++y)
+        thick[at(x, y)] = y - (last = across[at(x, y)] ? y : last) <= kThicker;
+      for (int y = height - 1, last = 2 * height; y >= 0; --y)
+        thick[at(x, y)] |= (last = across[at(x, y)] ? y : last) - y <= kThicker;
+    }
+    return thick;
+  };
+  const std::vector<unsigned char> first = maskOf(a), second = maskOf(b);
+  std::vector<int> inFirst;
+  std::size_t inSecond = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (first[i]) inFirst.push_back(static_cast<int>(i));
+    inSecond += second[i];
+  }
+  const float smaller = static_cast<float>(std::max<std::size_t>(std::min(inFirst.size(), inSecond), 1));
+  // The share of the smaller that lies over the other once `b` is moved back by (dx, dy) pixels, judged by
+  // every `stride`-th pixel of `a`.
+  const auto overlap = [&](int dx, int dy, std::size_t stride) {
+    std::size_t over = 0, looked = 0;
+    for (std::size_t k = 0; k < inFirst.size(); k += stride, ++looked) {
+      const int x = inFirst[k] % width + dx, y = inFirst[k] / width + dy;
+      over += x >= 0 && y >= 0 && x < width && y < height && second[static_cast<std::size_t>(y * width + x)];
+    }
+    return static_cast<float>(over) * static_cast<float>(inFirst.size()) /
+           static_cast<float>(std::max<std::size_t>(looked, 1)) / smaller;
+  };
+  // Where it lines up all but whole in place, no move can do clearly better.
+  if (overlap(0, 0, 1) >= 1 - clearly) return {};
+  struct Fit {
+    float share = -1;
+    int dx = 0, dy = 0;
+  };
+  const auto forgives = [&](int dx, int dy) {
+    return static_cast<float>(dx * dx + dy * dy) <= forgiven * forgiven;
+  };
+  // Coarsely, by some of its pixels, over the whole reach, then finely around the best fits.
+  constexpr int kCoarse = 4;
+  constexpr std::size_t kLooked = 800;
+  const std::size_t stride = std::max<std::size_t>(inFirst.size() / kLooked, 1);
+  const int most = static_cast<int>(reach);
+  Fit best, bestForgiven;
+  for (int dy = -most; dy <= most; dy += kCoarse) {
+    for (int dx = -most; dx <= most; dx += kCoarse) {
+      const float share = overlap(dx, dy, stride);
+      if (share > best.share) best = {share, dx, dy};
+      if (forgives(dx, dy) && share > bestForgiven.share) bestForgiven = {share, dx, dy};
+    }
+  }
+  const auto refine = [&](Fit around, bool forgivenOnly) {
+    Fit fit;
+    for (int dy = around.dy - kCoarse; dy <= around.dy + kCoarse; ++dy) {
+      for (int dx = around.dx - kCoarse; dx <= around.dx + kCoarse; ++dx) {
+        if (forgivenOnly && !forgives(dx, dy)) continue;
+        if (const float share = overlap(dx, dy, 1); share > fit.share) fit = {share, dx, dy};
+      }
+    }
+    return fit;
+  };
+  best = refine(best, false);
+  bestForgiven = refine(bestForgiven, true);
+  if (forgives(best.dx, best.dy) || best.share - bestForgiven.share < clearly) return {};
+  return {static_cast<float>(best.dx), -static_cast<float>(best.dy)};
+}
+
 void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
   // What shows of it, on white, cut to its box.
   const PixelBox cut(whole, shows.seen);

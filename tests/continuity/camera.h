@@ -91,6 +91,12 @@ class Camera {
   // none has.
   std::optional<std::size_t> shownAt(const DrawList& list, Vec2 point, const Transform& toDesign,
                                      float reach = 0);
+  // How far what shows of `b` lies from what shows of `a` as a whole, in layer units: the move within `reach`
+  // that lays the most of the one over the other, where that lays more of them over each other, by a share
+  // `clearly` of the smaller, than any move within `forgiven` does. Nothing where one within `forgiven` does
+  // about as well: the drawing changed its shape where it was. Each is first thickened by a few pixels, so
+  // that a thin stream that sways lies over its like.
+  static Vec2 movedAsAWhole(const Showing& a, const Showing& b, float forgiven, float clearly, float reach);
   // Gives `shows` its look, from `whole`, a shot of its list that holds at least its box `seen`.
   static void addLook(Showing& shows, const sdl::Screenshot& whole);
   // The share of two pictures, each stretched over a grid of cells, that is of another colour where both

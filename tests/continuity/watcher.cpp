@@ -326,17 +326,38 @@ void Watcher::judgeSteady() {
     if (!fault.any()) continue;
     // A wheel that spins, or a thing that turns over into a picture just like it, looks the same. A slot's
     // attachment that becomes another drawing where the last one was, as sand heaped in a bed that starts to
-    // pour, or ropes that go slack, is a frame of the vehicle's own animation: only one that becomes the same
-    // drawing elsewhere or at another size, or another drawing clear of where the last one was, jumps.
+    // pour, ropes that go slack or eyes that shut, is a frame of the vehicle's own animation: what shows of
+    // the new one starts from where the old one showed. Laid over each other, the two line up about as well
+    // where they are, or within what a child forgives, as anywhere: the heap slides to the tail and a stream
+    // grows below it, but most of it stays. A frame drawn elsewhere lines up far better moved back by as much
+    // as it went, and jumps by that much. So does the same drawing elsewhere or at another size, and another
+    // drawing clear of where the last one was.
     if (swapped && seen.isSlot() && olderDrawing_ && previousDrawing_) {
       const Quad *a = quadAt(*olderDrawing_, was.corners), *b = quadAt(*previousDrawing_, is.corners);
       const auto reach = [](const Sighting& s) { return std::max(s.size.width, s.size.height) / 2; };
-      const bool where = (is.centre - was.centre).length() < reach(was) + reach(is);
+      const float within = reach(was) + reach(is);
       if (a && b &&
           (a->picture != b->picture || a->source.origin != b->source.origin ||
            a->source.size != b->source.size) &&
-          where)
-        continue;
+          (is.centre - was.centre).length() < within) {
+        Vec2 moved;
+        if (camera_) {
+          Loose before{was, previousTime_, olderDrawing_, previousDrawing_},
+              after{is, previousTime_, previousDrawing_, olderDrawing_};
+          const std::optional<Showing>&shownBefore = showing(before, false),
+                &shownAfter = showing(after, false);
+          // Of the smaller drawing's pixels: the game's own frames, a heap that slides and a stream that
+          // follows the bed as it tips, line up at most 7 % better anywhere than within what a child
+          // forgives; a pour frame drawn 100 off lines up 40 % better where it went.
+          constexpr float kClearlyBetter = 0.15f;
+          if (shownBefore && shownAfter && shownBefore->seenPixels >= kSomePixels &&
+              shownAfter->seenPixels >= kSomePixels)
+            moved = Camera::movedAsAWhole(*shownBefore, *shownAfter, kNearEnough, kClearlyBetter, within);
+        }
+        if (moved.length() <= kNearEnough) continue;
+        fault = {};
+        fault.moved = moved.length();
+      }
     }
     if (!fault.moved && !fault.resized() && camera_ && olderDrawing_ && previousDrawing_) {
       Loose before{was, previousTime_, olderDrawing_, previousDrawing_},
@@ -351,10 +372,10 @@ void Watcher::judgeSteady() {
     if (onHandOver)
       onHandOver(jump, olderDrawing_ ? *olderDrawing_ : kNothing,
                  previousDrawing_ ? *previousDrawing_ : kNothing);
-    // Only a small part of the vehicle, as an eye, changes its look by itself.
+    // Only a small part of the vehicle, as an eye, changes its look by itself, where it is.
     constexpr float kSmallPart = 0.05f;
     const auto whole = previous_.find({key.first, std::string()});
-    if (swapped && seen.isSlot() && whole != previous_.end() &&
+    if (swapped && !fault.moved && seen.isSlot() && whole != previous_.end() &&
         std::max(area(was), area(is)) <= kSmallPart * area(whole->second)) {
       bySlots_.push_back({jumps_.size(), {key}, std::move(jump), {}, true});
     } else {

@@ -939,6 +939,61 @@ TEST_F(WatcherTest, TellsAFrameOfASlotsOwnAnimationFromADrawingElsewhere) {
   }
 }
 
+// A tipper's bed with its sand: a heap 200 x 40, a frame of it pouring (the heap, and the stream below it, in
+// one drawing 200 x 120 whose top is the heap's), and the heap drawn again from another part of the atlas, as
+// many units along as each animation's name says.
+const std::string kTipper = R"({
+  "bones": [{"name": "root"}, {"name": "bed", "parent": "root", "x": 300, "y": 200}],
+  "slots": [{"name": "Body", "bone": "root", "attachment": "Crate"},
+            {"name": "Sand", "bone": "bed", "attachment": "Heap"}],
+  "skins": {"default": {"Body": {"Crate": {"x": 80, "y": 60, "width": 120, "height": 120}},
+                        "Sand": {"Heap": {"width": 200, "height": 40},
+                                 "Pour": {"path": "Crate", "y": -40, "width": 200, "height": 120},
+                                 "40": {"path": "Crate", "x": 40, "width": 200, "height": 40},
+                                 "90": {"path": "Crate", "x": 90, "width": 200, "height": 40},
+                                 "150": {"path": "Crate", "x": 150, "width": 200, "height": 40},
+                                 "400": {"path": "Crate", "x": 400, "width": 200, "height": 40}}}},
+  "animations": {
+    "Idle": {},
+    "Pour": {"slots": {"Sand": {"attachment": [{"time": 0.1, "name": "Pour"}]}}},
+    "40": {"slots": {"Sand": {"attachment": [{"time": 0.1, "name": "40"}]}}},
+    "90": {"slots": {"Sand": {"attachment": [{"time": 0.1, "name": "90"}]}}},
+    "150": {"slots": {"Sand": {"attachment": [{"time": 0.1, "name": "150"}]}}},
+    "400": {"slots": {"Sand": {"attachment": [{"time": 0.1, "name": "400"}]}}}}})";
+
+// Through the renderer, by what of the two drawings shows: a heap that becomes a stream pouring from it
+// starts from where it was, and is a frame of the tipper's own animation. The same heap drawn from another
+// part of the atlas 90 or 150 along, still over half of where it was, lines up far better moved back by that
+// much than anywhere within what a child forgives, and jumps as far; 400 along, clear of it, jumps too. 40
+// along, it lines up all but as well 30 along, and a child forgives it.
+TEST_F(WatcherTest, TellsAFrameThatStartsWhereTheLastShowedFromOneDrawnFurtherAlong) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.write("Vehicle_16.json", kTipper);
+  files.write("Vehicle_16.atlas", kAtlas);
+  struct Case {
+    std::string animation;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"Pour", {}},
+      {"40", {}},
+      {"90", {"while drawn: moved 90"}},
+      {"150", {"while drawn: moved 150"}},
+      {"400", {"while drawn: moved 400"}},
+  };
+  for (const Case& each : cases) {
+    Camera camera;
+    restartSeenBy(camera, false);
+    auto* tipper = scene().make<Skeleton>("Vehicle_16");
+    tipper->setPosition({200, 200});
+    tipper->loop("Idle");
+    step(5);
+    tipper->play(each.animation);
+    step(30);
+    EXPECT_EQ(faults(), each.expected) << each.animation;
+  }
+}
+
 // A slot that is later seen to blink hands nothing over: what was taken for its partner as it first went
 // showed from nothing, or is paired again with what else went then, here a like piece 150 away. A slot that
 // goes only once hands over as before.
