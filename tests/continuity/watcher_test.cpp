@@ -939,8 +939,8 @@ TEST_F(WatcherTest, TellsAFrameOfASlotsOwnAnimationFromADrawingElsewhere) {
   }
 }
 
-// A tipper's bed with its sand: a heap 200 x 40, a frame of it pouring (the heap, and the stream below it, in
-// one drawing 200 x 120 whose top is the heap's), and the heap drawn again from another part of the atlas, as
+// A tipper's bed with its sand: a heap 200 x 40 and, from another part of the atlas, a frame of it pouring
+// (the heap and the stream below it, in one drawing 200 x 120 whose top is the heap's) and the heap again, as
 // many units along as each animation's name says.
 const std::string kTipper = R"({
   "bones": [{"name": "root"}, {"name": "bed", "parent": "root", "x": 300, "y": 200}],
