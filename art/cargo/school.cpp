@@ -91,17 +91,20 @@ void addYard(Loads& loads) {
       c.place(yardBench, stacked({-342, kBed + 42, 500, 0}, {160, 84}, 7 - n), 1.35);
     });
   }
-  // Step 18's blocks lie in a heap, and its crayons stand close together, just where each flies from.
+  // Step 18's blocks lie in a heap, and its crayons stand close together, just where each flies from, and
+  // upright and as large as each flies: the flight turns them only once they are off the truck. The first
+  // block to go tops the heap, the last lies at the bottom, behind the others, and none lies more than about
+  // 21 units of the site from its starting point.
   for (int n = 6; n >= 1; --n) {
     loads.addOutside(kOrangeFlatbed, numbered("Gate_Wall_%d", n), [=](Canvas& c) {
-      constexpr Point kInHeap[]{{0, 36}, {-30, 12}, {30, 12}, {-14, -14}, {16, -16}, {0, -36}};
-      c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize, 8 - 3 * n);
+      constexpr Point kInHeap[]{{0, 28}, {-24, 7}, {24, 7}, {-25, -17}, {25, -18}, {0, -26}};
+      c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize);
     });
   }
   for (int n = 6; n >= 1; --n) {
     loads.addOutside(kOrangeFlatbed, numbered("Gate_%d", n), [=](Canvas& c) {
       c.place([=](Canvas& c) { crayon(c, n, 110); }, kStand18.at({327, 267}) + Point{13 * n - 45.5, 0},
-              kLifeSize, 3.5 - n);
+              kLifeSize);
     });
   }
 }
