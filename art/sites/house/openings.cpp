@@ -1,6 +1,5 @@
 // The door and the windows.
 #include "kit/pack.h"
-#include "props/animals.h"
 #include "props/buildings.h"
 #include "sites/house/building.h"
 #include "sites/house/pieces.h"
@@ -33,7 +32,8 @@ void shutters(Canvas& c, Box box) {
   }
 }
 
-void casement(Canvas& c, Box box, bool withCat) {
+// A window lands just as it flew, so nothing looks out of it that the flying one lacks.
+void casement(Canvas& c, Box box) {
   const Box glass = box.grown(-8);
   trimBoard(c, box);
   pane(c, rect(glass, 3));
@@ -41,7 +41,6 @@ void casement(Canvas& c, Box box, bool withCat) {
   c.line(glass.at(0.5, 0), glass.at(0.5, 1), kTrim, 5);
   c.line(glass.at(0, 0.55), glass.at(1, 0.55), kTrim, 5);
   c.stroke(rect(glass, 3), darker(kGlass, 0.25), 2);
-  if (withCat) cat(c, box.at(0.5, 0) + Point{-2, 3}, 0.95);
   trimBoard(c, {box.x - 6, box.y - 6, box.w + 12, 11});
 }
 
@@ -73,7 +72,7 @@ void opening(Canvas& c, Opening which) {
     return;
   }
   if (which >= UpperRight) shutters(c, box);
-  casement(c, box, which == LowerLeft);
+  casement(c, box);
 }
 
 }  // namespace art::house
