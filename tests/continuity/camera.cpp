@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -21,8 +22,23 @@ namespace lf {
 namespace {
 
 constexpr int kCell = 16;
-// Layer x from -128 shows from the window's left edge, and y points up.
-constexpr float kLeftEdge = -128, kTopEdge = 768;
+// Layer x from -128 shows from the window's left edge, and y points up: a shot's pixel is a unit of the
+// layer, as the game's wide screen squeezes every layer.
+constexpr float kLeftEdge = -128, kTopEdge = 768, kShotWidth = 1280;
+constexpr Rect kScreen{{kLeftEdge, 0}, {kShotWidth, kTopEdge}};
+
+// A layer set out otherwise than the game's would be read in the wrong place of every shot: where `toDesign`
+// does not take the screen's corners to those of `list`, stretched over the shot, this says so.
+void expectWideScreen(const DrawList& list, const Transform& toDesign) {
+  const Size design = list.designSize();
+  for (const Vec2 corner : {Vec2{kLeftEdge, 0}, Vec2{kLeftEdge + kShotWidth, kTopEdge}}) {
+    const Vec2 inList = toDesign(corner);
+    const Vec2 inShot{inList.x * kShotWidth / design.width, inList.y * kTopEdge / design.height};
+    if ((inShot - Vec2{corner.x - kLeftEdge, corner.y}).length() > 0.5f)
+      throw std::logic_error(
+          "the camera reads shots of a layer squeezed as the game's wide screen squeezes it");
+  }
+}
 
 bool isAsideFromTheSite(const Node& node) {
   if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node))
@@ -218,6 +234,7 @@ void copy(DrawList& list, const Quad& quad) {
 }  // namespace
 
 sdl::Screenshot Camera::shoot(const DrawList& list, const Rect& box, const Transform& toDesign) {
+  expectWideScreen(list, toDesign);
   DrawList part;
   part.reset(list.designSize());
   part.clipped(toDesign.bounds(box), [&] {
@@ -228,6 +245,7 @@ sdl::Screenshot Camera::shoot(const DrawList& list, const Rect& box, const Trans
 
 std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Vec2, 4>& corners,
                                        const Transform& toDesign) {
+  expectWideScreen(list, toDesign);
   const Transform toLayer = toDesign.inverse();
   const std::vector<Quad>& quads = list.quads();
   constexpr float kSame = 0.5f;
@@ -253,8 +271,7 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
   silhouette.reset(list.designSize());
   Quad black = mine;
   black.color = {0, 0, 0, mine.color.a};
-  const Rect screen{{kLeftEdge, 0}, {1280, kTopEdge}};
-  const Rect back = area.overlap(screen);
+  const Rect back = area.overlap(kScreen);
   // Only its box is drawn, and a little around it, for the rounding of the edges: the rest is never read.
   constexpr float kRim = 2;
   const Rect drawn = toDesign.bounds(
@@ -298,10 +315,10 @@ std::optional<Showing> Camera::showing(const DrawList& list, const std::array<Ve
 
 std::optional<std::size_t> Camera::shownAt(const DrawList& list, Vec2 point, const Transform& toDesign,
                                            float reach) {
+  expectWideScreen(list, toDesign);
   const Vec2 at = toDesign(point);
   const std::vector<Quad>& quads = list.quads();
-  const Rect screen{{kLeftEdge, 0}, {1280, kTopEdge}};
-  if (!screen.contains(point)) return std::nullopt;
+  if (!kScreen.contains(point)) return std::nullopt;
   const int x = static_cast<int>(point.x - kLeftEdge), y = static_cast<int>(kTopEdge - point.y);
   // Filtering softens an edge: a pixel beside the point will do.
   const float within = std::max(reach, 1.5f);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
+
 namespace lf {
 namespace {
 
@@ -34,6 +37,22 @@ TEST(CameraTest, ComparesWhatMovedOverStillScenery) {
   EXPECT_LT(Camera::difference(before, after, around, 2, moved, true), 0.002f);
   EXPECT_GT(Camera::difference(before, after, around, 2, moved), 0.03f);  // the planks, moved back too
   EXPECT_GT(Camera::difference(before, scuffed, around, 2, moved, true), 0.01f);
+}
+
+// The camera reads a shot's pixels as units of the game's layer, which every screen squeezes to 0.8 about x
+// 512 so that its x from -128 to 1152 fills the 1280 pixels. Shown a layer set out otherwise, it refuses it
+// rather than read every thing in the wrong place.
+TEST(CameraTest, ReadsOnlyALayerSetOutAsTheGameSetsItsScreens) {
+  DrawList list;
+  list.reset({1024, 768});
+  const std::array<Vec2, 4> nowhere{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+  const Transform squeezed{{0.8f, 0}, {0, 1}, {102.4f, 0}}, aboutTheLeftEdge{{0.8f, 0}, {0, 1}, {}};
+  Camera camera;
+  EXPECT_NO_THROW(EXPECT_FALSE(camera.showing(list, nowhere, squeezed)));
+  for (const Transform& wrong : {Transform{}, aboutTheLeftEdge}) {
+    EXPECT_THROW(camera.showing(list, nowhere, wrong), std::logic_error);
+    EXPECT_THROW(camera.shownAt(list, {400, 300}, wrong), std::logic_error);
+  }
 }
 
 }  // namespace

@@ -306,14 +306,16 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View5, {5}, "Vehicle_16", 0, false, 0, kTipperInSight, "from nothing"},
     {ScreenId::View5, {1}, "PV_OWall.png", 70, true, 0,
      "the old wall is knocked down at once, the length of the drill's blow less 0.9 s after it: it is moved from "
-     "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot"},
+     "(191, 174) to (181, 109), 66 away, and given its broken picture, a heap of bricks half as tall at its foot",
+     nullptr, true},
     {ScreenId::View5, {1}, "PV_OHouse.png", 135, true, 0,
      "the old house is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
      "from (582, 502) to (641, 381), 135 away, and given its broken picture, a heap of rubble at its foot",
      nullptr, true},
     {ScreenId::View5, {1}, "PV_ORalling.png", 35, false, 0,
      "the old railing is knocked down at once, the length of the machine's blow less 0.6 s after it: it is moved "
-     "from (503, 502) to (501, 470), 32 lower, and given its broken picture, lying along its foot"},
+     "from (503, 502) to (501, 470), 32 lower, and given its broken picture, lying along its foot",
+     nullptr, true},
     {ScreenId::View5, {4}, "Vehicle_4", 5, false, 0,
      "the excavator is shown at once, 0.5 s after the build, at (-153, 207), where at 0.7 of its size its front "
      "and arm already reach into the screen",
@@ -589,7 +591,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the turf is shown at once, 0.6 s after the build, and steps on a frame every 0.25 s: so the roll, as deep as "
      "the strip, comes in at the screen's left edge all at once, in the second frame, just ahead of the roller",
      "from nothing"},
-    {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin"},
+    {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin", nullptr, true},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
     {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away", nullptr, true},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away", nullptr, true},
@@ -622,6 +624,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
+    {ScreenId::View9, {13}, "V9_MWindow%d.png", 0, false, 0, "each window's middle part becomes the window's one picture as it lands, and that picture draws the fanlight, which lands in the same frame, over the top of the middle part's frame", nullptr, true},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
     {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},

@@ -16,8 +16,12 @@ namespace {
 constexpr float kNearEnough = 30;
 constexpr float kLargestGrowth = 1.5f;  // within a third of the larger
 constexpr float kLargestTurn = 15;
-// Two pictures of one thing differ in fewer of their cells than this.
-constexpr float kMostUnlike = 0.35f;
+// Two pictures of one thing differ in fewer of their cells than this, each in its own picture's frame; the
+// game's own hand-overs of one picture reach 0.17, and a picture with two fifths of it recoloured 0.31.
+constexpr float kMostUnlike = 0.25f;
+// Two frames of one drawing that turns where it is, as a wheel, differ in fewer cells than this, each
+// stretched over what shows of it.
+constexpr float kMostUnlikeAsDrawn = 0.35f;
 // A thing jumps, rather than moves, where it goes this much further in one frame than in the one before.
 constexpr float kLeap = 100;
 // A slot that has come or gone this often on its own blinks by the vehicle's own animation.
@@ -364,7 +368,7 @@ void Watcher::judgeSteady() {
           after{is, previousTime_, previousDrawing_, olderDrawing_};
       const std::optional<Showing>&a = showing(before, true), &b = showing(after, true);
       if (a && b && a->seenPixels >= kSomePixels && b->seenPixels >= kSomePixels &&
-          Camera::unlike(a->alone, b->alone) <= kMostUnlike)
+          Camera::unlike(a->alone, b->alone) <= kMostUnlikeAsDrawn)
         continue;
     }
     Jump jump{previousTime_, "while drawn", was, is, fault};

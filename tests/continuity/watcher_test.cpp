@@ -59,11 +59,12 @@ class WatcherTest : public EngineTest {
   }
 
   // Starts again with a watcher that sees through `camera`, over a sky, on a screen squeezed to 0.8 in x as
-  // the game's screens fit their width into the window's, which puts its left edge at -128.
-  void restartSeenBy(Camera& camera, bool squeezed = true) {
+  // the game's screens fit their width into the window's, which puts its left edge at -128: the camera reads
+  // no other.
+  void restartSeenBy(Camera& camera) {
     restart();
     watcher = Watcher(&camera);
-    if (squeezed) scene().setScale({0.8f, 1});
+    scene().setScale({0.8f, 1});
     addSprite("sky.png", {512, 384});
   }
 
@@ -613,7 +614,7 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera, false);
+    restartSeenBy(camera);
     Sprite* behind = addSprite("box.png", {400, 300});
     addSprite("ground.png", {400, 225 + each.hiddenBy});
     Sprite* inFront = addSprite("box.png", {400, 300});
@@ -630,7 +631,8 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
 // picture's frame, cell by cell over its ink, and where the two meet on the screen. Partly covered by the
 // ground, a thing still looks like itself whole, and one that becomes the foot of a tower in its place
 // looks as it did; a picture of the same shape in other colours, or of another shape in the same colours,
-// looks different, covered or not.
+// looks different, covered or not, and so does one with two fifths of it recoloured, though not one with a
+// sixth.
 TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows) {
   files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
   files.writePicture("ground.png", {400, 100}, {120, 80, 40, 255});
@@ -645,6 +647,10 @@ TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows)
   };
   picture("stripes.png", 50, [&](int, int y) { return y / 10 % 2 ? kYellow : kRed; });
   picture("swapped.png", 50, [&](int, int y) { return y / 10 % 2 ? kRed : kYellow; });
+  // Its left side recoloured: over a sixth of its width, or over two fifths.
+  for (const auto& [name, width] : {std::pair{"touched.png", 16}, std::pair{"patched.png", 40}}) {
+    picture(name, 50, [&, width](int x, int y) { return (y / 10 % 2 == 1) != (x < width) ? kYellow : kRed; });
+  }
   picture("block.png", 50, [&](int, int) { return kRed; });
   picture("wedge.png", 50, [&](int x, int y) { return x * 50 >= y * 100 ? kRed : kClear; });
   picture("tower.png", 64, [&](int x, int y) {
@@ -659,15 +665,18 @@ TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows)
       {"stripes.png", "stripes.png", 0, {}},
       {"stripes.png", "stripes.png", 12, {}},
       {"stripes.png", "tower.png", 0, {}},
+      {"stripes.png", "touched.png", 0, {}},
+      {"stripes.png", "patched.png", 0, {"picture to picture: 31% of it looks different"}},
+      {"stripes.png", "patched.png", 12, {"picture to picture: 32% of it looks different"}},
       {"stripes.png", "swapped.png", 0, {"picture to picture: 75% of it looks different"}},
       {"stripes.png", "swapped.png", 12, {"picture to picture: 78% of it looks different"}},
-      {"wedge.png", "block.png", 0, {"picture to picture: 53% of it looks different"}},
-      {"block.png", "wedge.png", 12, {"picture to picture: 39% of it looks different"}},
-      {"wedge.png", "tower.png", 0, {"picture to picture: 69% of it looks different"}},
+      {"wedge.png", "block.png", 0, {"picture to picture: 44% of it looks different"}},
+      {"block.png", "wedge.png", 12, {"picture to picture: 32% of it looks different"}},
+      {"wedge.png", "tower.png", 0, {"picture to picture: 65% of it looks different"}},
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera, false);
+    restartSeenBy(camera);
     Sprite* before = addSprite(each.before, {400, 300});
     addSprite("ground.png", {400, 225 + each.hiddenBy});
     // A tower stands on the foot of the first.
@@ -928,7 +937,7 @@ TEST_F(WatcherTest, TellsAFrameOfASlotsOwnAnimationFromADrawingElsewhere) {
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera, false);
+    restartSeenBy(camera);
     auto* digger = scene().make<Skeleton>("Vehicle_8");
     digger->setPosition({300, 200});
     digger->loop("Idle");
@@ -983,7 +992,7 @@ TEST_F(WatcherTest, TellsAFrameThatStartsWhereTheLastShowedFromOneDrawnFurtherAl
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera, false);
+    restartSeenBy(camera);
     auto* tipper = scene().make<Skeleton>("Vehicle_16");
     tipper->setPosition({200, 200});
     tipper->loop("Idle");
@@ -1054,7 +1063,7 @@ TEST_F(WatcherTest, SeesAChangeOfASixthOfWhatShowed) {
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera, false);
+    restartSeenBy(camera);
     if (!each.twin) addSprite("stub.png", {350, 300});  // under the bar but for its last 100
     Sprite* bar = addSprite("bar.png", {400, 300});
     Sprite* twin = addSprite("bar.png", {400 + each.along, 300});
