@@ -635,24 +635,31 @@ std::vector<Showing::Cell> cellsOver(const Showing::Pixels& pixels, int left, in
 
 }  // namespace
 
-float Camera::unlike(const Showing& a, const Showing& b) {
+float Camera::unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps) {
   if (a.cells.empty() || b.cells.empty()) return unlike(a.alone, b.alone);
   // Each over its own picture's ink, as if neither were turned, mirrored, moved or resized.
-  const float apart = unlikeCells(a.cells, b.cells);
+  float closest = unlikeCells(a.cells, b.cells);
   // And where their inks meet on the screen, as the child sees them there: a piece that becomes part of a
   // larger picture in its place, as a door that lands in its frame, looks as it did where it was. Where they
   // meet over less than half of the smaller, they are not in one place.
   const Showing::Pixels &p = a.pixels, &q = b.pixels;
-  const int left = std::max(p.inkLeft, q.inkLeft), right = std::min(p.inkRight, q.inkRight),
-            top = std::max(p.inkTop, q.inkTop), bottom = std::min(p.inkBottom, q.inkBottom);
   const auto area = [](int from, int to, int low, int high) {
     return static_cast<long>(std::max(to - from + 1, 0)) * std::max(high - low + 1, 0);
   };
   const long smaller = std::min(area(p.inkLeft, p.inkRight, p.inkTop, p.inkBottom),
                                 area(q.inkLeft, q.inkRight, q.inkTop, q.inkBottom));
-  if (smaller == 0 || 2 * area(left, right, top, bottom) < smaller) return apart;
-  return std::min(
-      apart, unlikeCells(cellsOver(p, left, top, right, bottom), cellsOver(q, left, top, right, bottom)));
+  std::vector<Vec2> moves{Vec2{}};
+  moves.insert(moves.end(), steps);
+  for (const Vec2 move : moves) {
+    // In the shot's pixels, rows from the top.
+    const int byX = static_cast<int>(std::lround(move.x)), byY = -static_cast<int>(std::lround(move.y));
+    const int left = std::max(p.inkLeft + byX, q.inkLeft), right = std::min(p.inkRight + byX, q.inkRight),
+              top = std::max(p.inkTop + byY, q.inkTop), bottom = std::min(p.inkBottom + byY, q.inkBottom);
+    if (smaller == 0 || 2 * area(left, right, top, bottom) < smaller) continue;
+    closest = std::min(closest, unlikeCells(cellsOver(p, left - byX, top - byY, right - byX, bottom - byY),
+                                            cellsOver(q, left, top, right, bottom)));
+  }
+  return closest;
 }
 
 float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,8 +105,10 @@ class Camera {
   static float unlike(const sdl::Screenshot& a, const sdl::Screenshot& b);
   // The share of what shows of two things, each laid over a grid of cells in its own picture's frame, that
   // is of another colour, or inked in one and bare in the other: whether they are one picture, however each
-  // is turned, mirrored, or partly covered. Where a picture cannot be read, as on the screen.
-  static float unlike(const Showing& a, const Showing& b);
+  // is turned, mirrored, or partly covered. Where a picture cannot be read, as on the screen. Where their
+  // inks meet on the screen, they are compared there too, and also with `a` moved on by each of `steps`, in
+  // layer units: a piece seen a frame before it lands, as where it was bound.
+  static float unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps = {});
 
  private:
   std::optional<sdl::Offscreen> renderer_;

@@ -668,7 +668,7 @@ bool Watcher::otherKind(Loose& from, Loose& to) {
   const std::optional<Showing>&before = showing(from, true), &after = showing(to, true);
   if (!before || !after || before->seenPixels < kSomePixels || after->seenPixels < kSomePixels)
     return lookFamily(a.look) != lookFamily(b.look);
-  return Camera::unlike(*before, *after) > kMostUnlike;
+  return Camera::unlike(*before, *after, {a.heading, b.setOff}) > kMostUnlike;
 }
 
 bool Watcher::drawnInPlace(Loose& over, const Loose& other) {
@@ -754,7 +754,8 @@ Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
   fault.mirrored = from.mirrored != to.mirrored;
   // Its picture, by itself: a different picture of the same thing is a change.
   if (before && after && fault.turned == 0 && !fault.mirrored) {
-    if (const float unlike = Camera::unlike(*before, *after); unlike > kMostUnlike) fault.changed = unlike;
+    if (const float unlike = Camera::unlike(*before, *after, {from.heading, to.setOff}); unlike > kMostUnlike)
+      fault.changed = unlike;
   }
   return fault;
 }

@@ -629,10 +629,10 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
 
 // Through the renderer: what shows of a picture is compared with what shows of the other in its own
 // picture's frame, cell by cell over its ink, and where the two meet on the screen. Partly covered by the
-// ground, a thing still looks like itself whole, and one that becomes the foot of a tower in its place
-// looks as it did; a picture of the same shape in other colours, or of another shape in the same colours,
-// looks different, covered or not, and so does one with two fifths of it recoloured, though not one with a
-// sixth.
+// ground, a thing still looks like itself whole, and one that becomes the foot of a tower in its place looks
+// as it did, and so does one that comes down onto it and is last seen a frame short, where it was bound; a
+// picture of the same shape in other colours, or of another shape in the same colours, looks different,
+// covered or not, and so does one with two fifths of it recoloured, though not one with a sixth.
 TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows) {
   files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
   files.writePicture("ground.png", {400, 100}, {120, 80, 40, 255});
@@ -660,11 +660,15 @@ TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows)
     std::string before, after;
     float hiddenBy;  // how far the ground rises over the foot of the first, of its 50 height
     std::vector<std::string> expected;
+    float fallsBy =
+        0;  // each frame, the first coming down to where the second shows, and last seen a frame short
   };
   const std::vector<Case> cases{
       {"stripes.png", "stripes.png", 0, {}},
       {"stripes.png", "stripes.png", 12, {}},
       {"stripes.png", "tower.png", 0, {}},
+      {"stripes.png", "tower.png", 0, {}, 6},
+      {"wedge.png", "tower.png", 0, {"picture to picture: 65% of it looks different"}, 6},
       {"stripes.png", "touched.png", 0, {}},
       {"stripes.png", "patched.png", 0, {"picture to picture: 31% of it looks different"}},
       {"stripes.png", "patched.png", 12, {"picture to picture: 32% of it looks different"}},
@@ -677,17 +681,21 @@ TEST_F(WatcherTest, TellsAnotherPictureByItsShapeAndColoursHoweverMuchOfItShows)
   for (const Case& each : cases) {
     Camera camera;
     restartSeenBy(camera);
-    Sprite* before = addSprite(each.before, {400, 300});
+    Sprite* before = addSprite(each.before, {400, 300 + 4 * each.fallsBy});
     addSprite("ground.png", {400, 225 + each.hiddenBy});
     // A tower stands on the foot of the first.
     Sprite* after = addSprite(each.after, {400, each.after == "tower.png" ? 307.0f : 300.0f});
     after->setVisible(false);
-    step(3);
+    step(1);
+    for (int frame = 0; frame < 3; ++frame) {
+      before->setPosition(before->position() - Vec2{0, each.fallsBy});
+      step(1);
+    }
     before->setVisible(false);
     after->setVisible(true);
     step(10);
-    EXPECT_EQ(faults(), each.expected)
-        << each.before << " to " << each.after << " hidden by " << each.hiddenBy;
+    EXPECT_EQ(faults(), each.expected) << each.before << " to " << each.after << " hidden by "
+                                       << each.hiddenBy << " falling by " << each.fallsBy;
   }
 }
 
