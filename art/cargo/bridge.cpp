@@ -23,8 +23,9 @@ void lyingLamp(Canvas& c, int n) {
   c.place(lamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
+// Lying on its side, a tree has no shadow at its foot.
 void lyingTree(Canvas& c, int n) {
-  c.place(cherryTree, kThrowPoint + Point{(n - 3.5) * 3, 0}, kLifeSize, kLying);
+  c.place(shadowlessCherryTree, kThrowPoint + Point{(n - 3.5) * 3, 0}, kLifeSize, kLying);
 }
 
 // One stack about the middle of the stretch that the tiles are thrown from, x 299 to 553 at y 467 for the

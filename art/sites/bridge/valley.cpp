@@ -97,8 +97,15 @@ void lamp(Canvas& c) {
 // The picture holds the tree and little else, so that a tree thrown by its middle lands close to where the
 // planted one stands by its foot.
 void cherryTree(Canvas& c) {
+  {
+    const auto scope = c.at({0, -53}, 0.7);
+    c.shadow({0, 0}, 58, 10);
+  }
+  shadowlessCherryTree(c);
+}
+
+void shadowlessCherryTree(Canvas& c) {
   const auto scope = c.at({0, -53}, 0.7);
-  c.shadow({0, 0}, 58, 10);
   lowTree(c, {}, 1, kBlossom);
   for (Point p : Points{{14, 124}, {-20, 106}, {-56, 70}, {-12, 64}, {54, 72}, {24, 90}})
     blossom(c, p, 9, kWhite);

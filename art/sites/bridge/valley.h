@@ -25,6 +25,9 @@ void river(Canvas& c);
 inline constexpr Size kLampSize{50, 104}, kTreeSize{132, 118}, kTileSize{62, 44};
 void lamp(Canvas& c);
 void cherryTree(Canvas& c);
+// The same tree without the shadow at its foot, for where it lies on its side: turned, the shadow would stand
+// as a grey smear beside the trunk.
+void shadowlessCherryTree(Canvas& c);
 void tile(Canvas& c, int number);
 
 }  // namespace art::bridge
