@@ -19,11 +19,11 @@ void grassRoll(Canvas& c, int n) {
 constexpr Point kThrowPoint{(424 - 476) / 0.7, (489 - 254) / 0.7};
 constexpr double kLying = 80;
 
+// Lying on their side, the lamps and the trees have no shadow at their foot.
 void lyingLamp(Canvas& c, int n) {
-  c.place(lamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
+  c.place(shadowlessLamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
 }
 
-// Lying on its side, a tree has no shadow at its foot.
 void lyingTree(Canvas& c, int n) {
   c.place(shadowlessCherryTree, kThrowPoint + Point{(n - 3.5) * 3, 0}, kLifeSize, kLying);
 }

@@ -84,8 +84,15 @@ void footpath(Canvas& c) {
 // The lamp leans away from the river, where the next one stands. Its head overhangs the post, which stands
 // right of the middle so that the picture holds the lamp and little else.
 void lamp(Canvas& c) {
+  {
+    const auto scope = c.at({13, -47});
+    c.shadow({0, 0}, 17, 4);
+  }
+  shadowlessLamp(c);
+}
+
+void shadowlessLamp(Canvas& c) {
   const auto scope = c.at({13, -47});
-  c.shadow({0, 0}, 17, 4);
   c.tube(Path({0, 10}).to({0, 61}).bend({0, 84}, {-19, 84}, {-19, 71}), kIron, 4, 1.5);
   c.solid(rect(-5, 2, 10, 18, 4) + rect(-9, -1, 18, 6, 3), kIron, 1.8);
   c.glow({-19, 53}, 17, 0xfff6b0);

@@ -25,8 +25,9 @@ void river(Canvas& c);
 inline constexpr Size kLampSize{50, 104}, kTreeSize{132, 118}, kTileSize{62, 44};
 void lamp(Canvas& c);
 void cherryTree(Canvas& c);
-// The same tree without the shadow at its foot, for where it lies on its side: turned, the shadow would stand
-// as a grey smear beside the trunk.
+// The same without the shadow at the foot, for where they lie on their side: turned, a shadow would stand as
+// a grey smear beside the post or the trunk.
+void shadowlessLamp(Canvas& c);
 void shadowlessCherryTree(Canvas& c);
 void tile(Canvas& c, int number);
 
