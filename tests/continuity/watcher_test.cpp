@@ -50,6 +50,19 @@ class WatcherTest : public EngineTest {
     return truck;
   }
 
+  // Through `camera`: what a skeleton idling at `at` does as it plays `animation` once.
+  std::vector<std::string> faultsAsItPlays(Camera& camera, const std::string& skeleton, Vec2 at,
+                                           const std::string& animation) {
+    restartSeenBy(camera);
+    auto* vehicle = scene().make<Skeleton>(skeleton);
+    vehicle->setPosition(at);
+    vehicle->loop("Idle");
+    step(5);
+    vehicle->play(animation);
+    step(30);
+    return faults();
+  }
+
   // Once the screen is done: what waits for a partner is settled.
   std::vector<std::string> faults() {
     watcher.finish();
@@ -945,14 +958,8 @@ TEST_F(WatcherTest, TellsAFrameOfASlotsOwnAnimationFromADrawingElsewhere) {
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera);
-    auto* digger = scene().make<Skeleton>("Vehicle_8");
-    digger->setPosition({300, 200});
-    digger->loop("Idle");
-    step(5);
-    digger->play(each.animation);
-    step(30);
-    EXPECT_EQ(faults(), each.expected) << each.animation;
+    EXPECT_EQ(faultsAsItPlays(camera, "Vehicle_8", {300, 200}, each.animation), each.expected)
+        << each.animation;
   }
 }
 
@@ -1000,14 +1007,8 @@ TEST_F(WatcherTest, TellsAFrameThatStartsWhereTheLastShowedFromOneDrawnFurtherAl
   };
   for (const Case& each : cases) {
     Camera camera;
-    restartSeenBy(camera);
-    auto* tipper = scene().make<Skeleton>("Vehicle_16");
-    tipper->setPosition({200, 200});
-    tipper->loop("Idle");
-    step(5);
-    tipper->play(each.animation);
-    step(30);
-    EXPECT_EQ(faults(), each.expected) << each.animation;
+    EXPECT_EQ(faultsAsItPlays(camera, "Vehicle_16", {200, 200}, each.animation), each.expected)
+        << each.animation;
   }
 }
 
