@@ -566,9 +566,11 @@ void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
       pixels.inkTop = std::min(pixels.inkTop, y), pixels.inkBottom = std::max(pixels.inkBottom, y);
       const auto index = static_cast<std::size_t>((y - area.top) * across + x - area.left);
       Count& count = counts[static_cast<std::size_t>(part.cellOf(u, v))];
-      pixels.state[index] = Showing::Pixel::Hidden;
-      count.add(nullptr);
-      if (!seen[index]) continue;
+      if (!seen[index]) {
+        pixels.state[index] = Showing::Pixel::Hidden;
+        count.add(nullptr);
+        continue;
+      }
       pixels.state[index] = Showing::Pixel::Shown;
       pixels.colour[index] = whole.at(x, y);
       count.add(&pixels.colour[index]);
@@ -635,13 +637,16 @@ std::vector<Showing::Cell> cellsOver(const Showing::Pixels& pixels, int left, in
 
 }  // namespace
 
-float Camera::unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps) {
-  if (a.cells.empty() || b.cells.empty()) return unlike(a.alone, b.alone);
-  // Each over its own picture's ink, as if neither were turned, mirrored, moved or resized.
-  float closest = unlikeCells(a.cells, b.cells);
-  // And where their inks meet on the screen, as the child sees them there: a piece that becomes part of a
-  // larger picture in its place, as a door that lands in its frame, looks as it did where it was. Where they
-  // meet over less than half of the smaller, they are not in one place.
+namespace {
+
+// Calls `compare` with the grids of two things: each over its own picture's ink, as if neither were turned,
+// mirrored, moved or resized, and, where their inks meet on the screen, over that part of the screen, as the
+// child sees them there: a piece that becomes part of a larger picture in its place, as a door that lands in
+// its frame, is compared where it was. Also with `a` moved on by each of `steps`. Where they meet over less
+// than half of the smaller, they are not in one place.
+template <typename Compare>
+void compareGrids(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps, Compare compare) {
+  compare(a.cells, b.cells);
   const Showing::Pixels &p = a.pixels, &q = b.pixels;
   const auto area = [](int from, int to, int low, int high) {
     return static_cast<long>(std::max(to - from + 1, 0)) * std::max(high - low + 1, 0);
@@ -656,10 +661,41 @@ float Camera::unlike(const Showing& a, const Showing& b, std::initializer_list<V
     const int left = std::max(p.inkLeft + byX, q.inkLeft), right = std::min(p.inkRight + byX, q.inkRight),
               top = std::max(p.inkTop + byY, q.inkTop), bottom = std::min(p.inkBottom + byY, q.inkBottom);
     if (smaller == 0 || 2 * area(left, right, top, bottom) < smaller) continue;
-    closest = std::min(closest, unlikeCells(cellsOver(p, left - byX, top - byY, right - byX, bottom - byY),
-                                            cellsOver(q, left, top, right, bottom)));
+    compare(cellsOver(p, left - byX, top - byY, right - byX, bottom - byY),
+            cellsOver(q, left, top, right, bottom));
   }
+}
+
+}  // namespace
+
+float Camera::unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps) {
+  if (a.cells.empty() || b.cells.empty()) return unlike(a.alone, b.alone);
+  float closest = 1;
+  compareGrids(a, b, steps, [&](const std::vector<Showing::Cell>& p, const std::vector<Showing::Cell>& q) {
+    closest = std::min(closest, unlikeCells(p, q));
+  });
   return closest;
+}
+
+Camera::Uncovered Camera::uncovered(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps) {
+  if (a.cells.empty() || b.cells.empty()) return {};
+  constexpr float kSomeInk = 0.3f;
+  std::optional<Uncovered> closest;
+  compareGrids(a, b, steps, [&](const std::vector<Showing::Cell>& p, const std::vector<Showing::Cell>& q) {
+    // Cell by cell where both ink well: how much more of the ink shows, or less.
+    Uncovered sum;
+    int inked = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (p[i].ink < kSomeInk || q[i].ink < kSomeInk) continue;
+      ++inked;
+      sum.more += std::max(q[i].seen - p[i].seen, 0.0f);
+      sum.less += std::max(p[i].seen - q[i].seen, 0.0f);
+    }
+    if (inked == 0) return;
+    sum.more /= static_cast<float>(inked), sum.less /= static_cast<float>(inked);
+    if (!closest || std::max(sum.more, sum.less) < std::max(closest->more, closest->less)) closest = sum;
+  });
+  return closest.value_or(Uncovered{});
 }
 
 float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {

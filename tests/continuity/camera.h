@@ -109,6 +109,13 @@ class Camera {
   // inks meet on the screen, they are compared there too, and also with `a` moved on by each of `steps`, in
   // layer units: a piece seen a frame before it lands, as where it was bound.
   static float unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps = {});
+  // Of what two things ink alike, compared as `unlike` compares them and by the closest comparison, the share
+  // that shows in `b` where it was covered or off the screen in `a`, and the share that showed in `a` and no
+  // longer does in `b`: a load that rode half hidden in the bed and leaves whole in front of it.
+  struct Uncovered {
+    float more = 0, less = 0;
+  };
+  static Uncovered uncovered(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps = {});
 
  private:
   std::optional<sdl::Offscreen> renderer_;

@@ -693,7 +693,7 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
     if ((forced.what != nullptr) != carried || (carried && jump.what != forced.what)) return false;
     return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
            std::abs(fault.turned) <= forced.turns && (!fault.mirrored || forced.mirrors) &&
-           (fault.changed == 0 || forced.looks) &&
+           (fault.changed == 0 || forced.looks) && ((fault.uncovered == 0 && fault.covered == 0) || forced.hides) &&
            (fault.other.empty() || forced.hides || (carried && fault.other == "off the finger"));
   });
   if (holds == table.end()) return false;

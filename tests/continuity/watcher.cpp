@@ -22,6 +22,9 @@ constexpr float kMostUnlike = 0.25f;
 // Two frames of one drawing that turns where it is, as a wheel, differ in fewer cells than this, each
 // stretched over what shows of it.
 constexpr float kMostUnlikeAsDrawn = 0.35f;
+// The most of a thing, by its share of its ink, that may show from behind what covered it in one hand-over,
+// or go behind what is in front of it.
+constexpr float kMostUncovered = 0.25f;
 // A thing jumps, rather than moves, where it goes this much further in one frame than in the one before.
 constexpr float kLeap = 100;
 // A slot that has come or gone this often on its own blinks by the vehicle's own animation.
@@ -123,6 +126,8 @@ std::string Fault::describe() const {
   if (turned != 0) text << "turned " << std::lround(turned) << ", ";
   if (mirrored) text << "mirrored, ";
   if (changed > 0) text << std::lround(changed * 100) << "% of it looks different, ";
+  if (uncovered > 0) text << std::lround(uncovered * 100) << "% of it shows from behind what covered it, ";
+  if (covered > 0) text << std::lround(covered * 100) << "% of it goes behind what is in front of it, ";
   if (!other.empty()) text << other << ", ";
   std::string all = text.str();
   return all.substr(0, all.size() >= 2 ? all.size() - 2 : 0);
@@ -756,6 +761,12 @@ Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
   if (before && after && fault.turned == 0 && !fault.mirrored) {
     if (const float unlike = Camera::unlike(*before, *after, {from.heading, to.setOff}); unlike > kMostUnlike)
       fault.changed = unlike;
+  }
+  // What shows of it: what was covered does not show at once, nor does what showed go behind.
+  if (before && after && before->seenPixels >= kSomePixels && after->seenPixels >= kSomePixels) {
+    const Camera::Uncovered shows = Camera::uncovered(*before, *after, {from.heading, to.setOff});
+    if (shows.more > kMostUncovered) fault.uncovered = shows.more;
+    if (shows.less > kMostUncovered) fault.covered = shows.less;
   }
   return fault;
 }

@@ -22,11 +22,14 @@ struct Fault {
   float turned = 0;       // degrees clockwise, if by more than a child forgives
   bool mirrored = false;  // left has become right
   float changed = 0;      // the share of it that looks different
+  float uncovered = 0;    // the share of it that shows where it was covered a frame before
+  float covered = 0;      // the share of it that no longer shows
   std::string other;      // anything else, in words
 
   bool resized() const { return grew > 0; }
   bool any() const {
-    return moved > 0 || resized() || turned != 0 || mirrored || changed > 0 || !other.empty();
+    return moved > 0 || resized() || turned != 0 || mirrored || changed > 0 || uncovered > 0 || covered > 0 ||
+           !other.empty();
   }
   // "moved 152, 2.1 times the size"
   std::string describe() const;

@@ -612,18 +612,23 @@ TEST_F(WatcherTest, SeesAPieceFlyWhileItsOnlySlotStillDraws) {
 }
 
 // Through the renderer: a piece seen in part, or not at all, behind the ground in front of it, that goes as
-// the same piece shows whole in front, pops; one seen whole before does not.
+// the same piece shows whole in front, pops, and so does one that goes behind the ground as it is handed
+// over; a piece seen whole before, or all but a sliver of it, does not.
 TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
   files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
   files.writePicture("ground.png", {400, 100}, {120, 80, 40, 255});
   struct Case {
-    float hiddenBy;  // how far the ground rises over the piece's foot, of its 50 height
+    float hiddenBy;   // how far the ground rises over the piece's foot, of its 50 height
+    bool goesBehind;  // the piece in front is handed over to the one behind, not the other way
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases{
-      {0, {}},
-      {30, {"picture to picture: 2.50 times the size"}},
-      {60, {"picture to picture: shows from behind what covered it"}},
+      {0, false, {}},
+      {8, false, {}},
+      {15, false, {"picture to picture: 29% of it shows from behind what covered it"}},
+      {15, true, {"picture to picture: 29% of it goes behind what is in front of it"}},
+      {30, false, {"picture to picture: 2.50 times the size, 58% of it shows from behind what covered it"}},
+      {60, false, {"picture to picture: shows from behind what covered it"}},
   };
   for (const Case& each : cases) {
     Camera camera;
@@ -631,12 +636,14 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
     Sprite* behind = addSprite("box.png", {400, 300});
     addSprite("ground.png", {400, 225 + each.hiddenBy});
     Sprite* inFront = addSprite("box.png", {400, 300});
-    inFront->setVisible(false);
+    Sprite* first = each.goesBehind ? inFront : behind;
+    Sprite* second = each.goesBehind ? behind : inFront;
+    second->setVisible(false);
     step(3);
-    behind->setVisible(false);
-    inFront->setVisible(true);
+    first->setVisible(false);
+    second->setVisible(true);
     step(10);
-    EXPECT_EQ(faults(), each.expected) << each.hiddenBy;
+    EXPECT_EQ(faults(), each.expected) << each.hiddenBy << (each.goesBehind ? ", going behind" : "");
   }
 }
 
