@@ -110,7 +110,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
      "the snap leaves the dragged part at its full size on its target point, and the target scales in about "
      "that point from 0 over 0.5 s, elastic-out with period 0.3: 0.39 of its size one frame in. A part whose "
-     "middle is its target point grows in place"},
+     "middle is its target point grows in place. The dragged part draws at z-order 20, over every target, and its "
+     "target at the vehicle's own z-order, among the targets in the order they were added (8..1 for most, so that "
+     "a part of a lower number lies over one of a higher), so the parts placed before it that lie over it cover it "
+     "from its first frame, as they do once it stands",
+     nullptr, false, true},
     {ScreenId::View1, {}, "V1_MainObj%d.png", 0, true, 0,
      "a thumbnail picked up becomes the dragged part at the part's full size, up to 776 x 114 where the thumbnail "
      "must fit its cell of 150 x 160, placed where the thumbnail is and then with its picture's middle under the "
@@ -130,20 +134,24 @@ const std::vector<ForcedJump> kForcedJumps{
      "at 398, the jib's target at 402, and the jib reaches to 623, the pulley over the hook's target; with its "
      "middle on its target it is dragged whole, and one frame into the scale-in, at 0.39 of its size, what shows "
      "of it runs from 398 to 402 + 0.39 * 221 = 488: its middle 41 along the boom from the target, 46 as the box "
-     "of what shows is measured around the collar"},
+     "of what shows is measured around the collar; the boom covers the rest of it, as the dragged part, at z-order "
+     "20, did not",
+     nullptr, false, true},
     {ScreenId::View1, {11}, "V1_MainObj115.png", 40, true, 0,
      "the crane's winch lies beneath the cab, the ram and the track, whose targets are added after it, and its "
      "target (451, 443) is 101 to the right of its drum and 39 below it, over the cab's top corner: what gives it "
      "its middle there has to lie where those cover it once they stand, behind the cab. Dragged, it shows whole; "
      "placed after the cab, at 0.39 of its size about its target one frame in, only its drum's side shows, left "
      "of the cab at x 438 and above the engine house at y 450, around (422, 465): 36 from its target",
-     nullptr, true},
+     nullptr, true, true},
     {ScreenId::View1, {6}, "V1_MainObj64.png", 50, true, 0,
      "the bulldozer's bonnet has its target (585, 350) behind the cab, whose target is added after it, 174 along "
      "the skeleton from its origin and 308 up: what gives it its middle there is the engine cover's reach behind "
      "the cab. Dragged, it shows whole; placed after the cab, what shows of it runs from the cab's edge at 170 to "
      "the lamp at 455, and from the push arm's cut end at 165 to the grille's top at 472, so at 0.39 of its size "
-     "about its target one frame in, its middle lies 0.39 * 0.9 * 139 = 49 from it"},
+     "about its target one frame in, its middle lies 0.39 * 0.9 * 139 = 49 from it; the cab covers the rest of it, "
+     "as the dragged part, at z-order 20, did not",
+     nullptr, false, true},
     {ScreenId::View2, {}, "V2_Truck%dPOpen.png", 0, false, 0,
      "closing the cap hides the open-tank picture at once, with no fade: the closed tank is the body's own picture",
      "into nothing"},
@@ -693,7 +701,8 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
     if ((forced.what != nullptr) != carried || (carried && jump.what != forced.what)) return false;
     return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
            std::abs(fault.turned) <= forced.turns && (!fault.mirrored || forced.mirrors) &&
-           (fault.changed == 0 || forced.looks) && ((fault.uncovered == 0 && fault.covered == 0) || forced.hides) &&
+           (fault.changed == 0 || forced.looks) &&
+           ((fault.uncovered == 0 && fault.covered == 0) || forced.hides) &&
            (fault.other.empty() || forced.hides || (carried && fault.other == "off the finger"));
   });
   if (holds == table.end()) return false;
