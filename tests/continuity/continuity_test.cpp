@@ -635,6 +635,11 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
     {ScreenId::View9, {16}, "HV_GrassP.png", 0, false, 0, "each garden part is hidden where it lands, on its bed, which the turf covers until its 1 s fade from the first landing has ended", "into nothing"},
     {ScreenId::View9, {17}, "V9_A1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
+    {ScreenId::View9, {17}, "V9_B1.png", 0, false, 0,
+     "each slab of the first row lands at a random spot from (100, 205) to (921, 292), drawn over the truck and "
+     "turned 90 as it comes down, and is hidden where it lands: one that lands on the load at (468, 234) covers "
+     "the block that leaves from under it there in the same frame, and what it covered shows with the block",
+     nullptr, false, true},
     {ScreenId::View9, {17}, "V9_B1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 205) to (921, 292), as the dividers fade in from 0.8 to 3.4 s", "into nothing"},
     {ScreenId::View9, {17}, "V9_C1.png", 0, false, 0, "each kerb stone is hidden where it lands, on a divider stone that has shown since 1.3 s after the second row", "into nothing"},
     {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
