@@ -31,26 +31,29 @@ Drawing asPlaced(const Drawing& picture, Stand truck, Point spot, double scale =
 // The waste truck of step 2 stands mirrored at 0.8 of its size. Each piece of debris lands at 0.7 of its
 // size as it flew. The heaps land on top of the skip, at (113, 675): their slots draw them there, the ones
 // that the game draws over the truck over it, the two under it behind the side of the skip. The trees land
-// at (319, 509), against the side, far below the rim: they lie on the rim, over the side, instead. The first
-// two lie in the school's slots, where that truck faces the other way (art/cargo/school.cpp); the log lies
-// straight above where it lands.
+// at (319, 509), against the side, far below the rim. The two that fly over the truck lie on the rim, over
+// the side, instead, in the school's slots, where that truck faces the other way (art/cargo/school.cpp). The
+// log flies behind the truck, and lies where it lands, behind it too: what shows of it, its end beyond the
+// back of the skip, stays as it was.
 constexpr Stand kWasteTruckStand{{114, 278}, 0.8, true};
+
+enum class Lies { InTheBed, OverTheTruck, BehindTheTruck };
 
 struct Landing {
   const char* picture;
   Point spot;
   std::string slots;  // "%d" for a family of as many slots as the picture has parts
-  bool overTheTruck;
+  Lies lies;
 };
 
 void addDebris(Loads& loads) {
-  constexpr Point kOnTheRim{319, 629}, kOnTop{113, 675};
+  constexpr Point kTail{319, 509}, kOnTop{113, 675};
   const Landing landings[]{
-      {"PV_BreakTree.png", kOnTheRim, "Tree_3", true},
-      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", true},
-      {"PV_ORallingBreak.png", kOnTop, "Waste_Ralling_%d", false},
-      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", true},
-      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", true},
+      {"PV_BreakTree.png", kTail, "Tree_3", Lies::BehindTheTruck},
+      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", Lies::OverTheTruck},
+      {"PV_ORallingBreak.png", kOnTop, "Waste_Ralling_%d", Lies::InTheBed},
+      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", Lies::OverTheTruck},
+      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", Lies::OverTheTruck},
   };
   for (const Landing& landing : landings) {
     const std::vector<Drawing> parts = debrisPicture(landing.picture);
@@ -59,10 +62,10 @@ void addDebris(Loads& loads) {
       std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
       Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7);
       if (kWasteTruckStand.mirrored) loads.drawnMirrored(kWasteTruck, slot);
-      if (landing.overTheTruck) {
-        loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing));
-      } else {
-        loads.add(kWasteTruck, std::move(slot), std::move(drawing));
+      switch (landing.lies) {
+        case Lies::InTheBed: loads.add(kWasteTruck, std::move(slot), std::move(drawing)); break;
+        case Lies::OverTheTruck: loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing)); break;
+        case Lies::BehindTheTruck: loads.addBehind(kWasteTruck, std::move(slot), std::move(drawing)); break;
       }
     }
   }

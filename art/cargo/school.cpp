@@ -21,8 +21,10 @@ void addDebris(Loads& loads) {
   // Both trees lie on the rim of the skip just as they land, at (758, 635) on the site, at 0.7 of their
   // size and turned a quarter to the left, by a truck that stands at (800, 342) at 0.8: whole, over its side,
   // and their attachments carry the turn.
-  // The park's first two trees show in these slots too.
+  // The park's first two trees show in these slots too. Both there and here they are the first loads to land,
+  // so they lie under all the others.
   for (const char* slot : {"Tree_1", "Tree_2"}) {
+    loads.liesUnderTheRest(kWasteTruck, slot);
     loads.addTurned(
         kWasteTruck, slot,
         [](Canvas& c) {

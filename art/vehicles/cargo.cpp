@@ -58,6 +58,12 @@ void Loads::drawnMirrored(int vehicle, const std::string& slot) { mirrored_.inse
 
 bool Loads::isMirrored(const Load& load) const { return mirrored_.contains({load.vehicle, load.slot}); }
 
+void Loads::liesUnderTheRest(int vehicle, const std::string& slot) { underTheRest_.insert({vehicle, slot}); }
+
+bool Loads::isUnderTheRest(const Load& load) const {
+  return underTheRest_.contains({load.vehicle, load.slot});
+}
+
 void Loads::add(int vehicle, const std::string& pattern, int count,
                 const std::function<void(Canvas&, int)>& drawing) {
   for (int n = 1; n <= count; ++n) add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
@@ -87,6 +93,8 @@ Rig loadedRig(const Model& model) {
 
   Rig rig = model.rig;
   size_t depth = model.hold.depth, back = 0;
+  // Where the outside loads begin: every load in the bed or behind the vehicle goes below it.
+  size_t outside = rig.slots.size();
   for (const Loads::Load& load : loads.all()) {
     if (load.vehicle != model.number || std::ranges::count(rig.slots, load.slot, &Rig::Slot::name)) continue;
     if (model.hold.bone.empty()) throw std::runtime_error(model.skeleton + " has no place for " + load.slot);
@@ -97,13 +105,16 @@ Rig loadedRig(const Model& model) {
                                      {{load.slot, load.drawing, loads.turnOf(load), loads.isMirrored(load)}}}
                          : Rig::Slot{load.slot, bone, {}, false};
     if (model.hold.stow) model.hold.stow(rig, slot);
-    if (load.outside) {
+    if (load.outside && loads.isUnderTheRest(load)) {
+      rig.slots.insert(rig.slots.begin() + outside++, slot);
+    } else if (load.outside) {
       rig.slots.push_back(slot);
     } else if (load.behind) {
       rig.slots.insert(rig.slots.begin() + back++, slot);
-      ++depth;
+      ++depth, ++outside;
     } else {
       rig.slots.insert(rig.slots.begin() + depth++, slot);
+      ++outside;
     }
   }
   return rig;

@@ -74,6 +74,10 @@ class Loads {
   void addPile(int vehicle, const std::string& pattern, int count, Box room, Size size, const Piece& piece);
   // Loads that land against the outside of the bed, and stay there: drawn over the whole vehicle, in order.
   void addOutside(int vehicle, std::string slot, Drawing drawing);
+  // An outside load that is the first to land wherever it is used: drawn under every other outside load, also
+  // those that earlier sites add, so that what lands after it lies on it.
+  void liesUnderTheRest(int vehicle, const std::string& slot);
+  bool isUnderTheRest(const Load& load) const;
   // A load that is seen only where the vehicle does not cover it, just as the scene's own piece that takes
   // its place: drawn behind all of the vehicle, in order.
   void addBehind(int vehicle, std::string slot, Drawing drawing);
@@ -84,6 +88,7 @@ class Loads {
   std::vector<Load> loads_;
   std::map<std::pair<int, std::string>, double> turns_;
   std::set<std::pair<int, std::string>> mirrored_;
+  std::set<std::pair<int, std::string>> underTheRest_;
 };
 
 // Enlists the loads of site 1 to 6. Where several sites use one slot, the earliest site's drawing serves all.

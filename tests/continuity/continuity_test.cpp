@@ -356,9 +356,6 @@ const std::vector<ForcedJump> kForcedJumps{
      "the other way, and both steps turn their trees by -90, so that here they lie mirrored across the trunk, "
      "the crown at the same end: that reads as mirrored and turned 180",
      nullptr, false, false, true},
-    {ScreenId::View5, {2}, "PV_BreakTree.png", 105, true, 0,
-     "the log lands at (319, 509), its middle 84 under the rim of the skip (608, for a truck at (114, 278) at "
-     "0.8), and lies on it, 102 from there"},
     {ScreenId::View5, {9}, "PV_WallBrick.png", 155, false, 0,
      "each wall brick starts at a random x from -28 to 161 at y 402, the heap's bricks lie from (16, 409) to "
      "(116, 439): up to 150 apart"},
