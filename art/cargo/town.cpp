@@ -31,8 +31,9 @@ void addStack(Loads& loads, const char* pattern, int count, const Drawing& piece
 }
 
 // The waste truck stands at (736, 309), at 0.8. Every piece of the old yard lands at (623, 556), 83 below the
-// rim of the skip, in front of its side, and shows in the skip just above: the same picture, at its size,
-// with the point at which the game places it at `at`. Each lies over the ones before it.
+// rim of the skip, in front of its side, having flown over the truck, and shows just above, on the rim: the
+// same picture, at its size, with the point at which the game places it at `at`, whole and over the side's
+// top, as it flew, and clear of the badge. Each lies over the ones before it.
 Drawing inTheSkip(const Drawing& piece, Point anchor, Point at) {
   constexpr Point kStop{736, 309};
   constexpr double kLife = 1 / 0.8;
@@ -44,17 +45,17 @@ void addDebris(Loads& loads) {
     rock(c, {-420 + 102 * n, kSkip - 8}, 116, 46, n + 3, kOldTar);
   });
   // Each chimney piece is one slot of its family, and the others draw nothing.
-  loads.add(kWasteTruck, "C B 1", inTheSkip(fallenTop, kFallenTopAt, {617, 654}));
+  loads.addOutside(kWasteTruck, "C B 1", inTheSkip(fallenTop, kFallenTopAt, {617, 654}));
   for (int n : {2, 3, 5, 6, 7}) loads.addEmpty(kWasteTruck, numbered("C B %d", n));
-  loads.add(kWasteTruck, "C B 4", inTheSkip(fallenFoot, kFallenFootAt, {631, 663}));
-  loads.add(kWasteTruck, "Back Tree1", inTheSkip(scrubPicture, {}, {617, 657}));
-  loads.add(kWasteTruck, "Back Tree2", inTheSkip(scrubPicture, {}, {641, 660}));
+  loads.addOutside(kWasteTruck, "C B 4", inTheSkip(fallenFoot, kFallenFootAt, {631, 663}));
+  loads.addOutside(kWasteTruck, "Back Tree1", inTheSkip(scrubPicture, {}, {617, 657}));
+  loads.addOutside(kWasteTruck, "Back Tree2", inTheSkip(scrubPicture, {}, {641, 660}));
   // The ruin is one slot; its doors and bricks come with it.
-  loads.add(kWasteTruck, "Wall", inTheSkip(ruin, kRuinAt, {596, 671}));
+  loads.addOutside(kWasteTruck, "Wall", inTheSkip(ruin, kRuinAt, {596, 671}));
   for (int n = 1; n <= 4; ++n) loads.addEmpty(kWasteTruck, numbered("Door%d", n));
   for (int n = 1; n <= 5; ++n) loads.addEmpty(kWasteTruck, numbered("W%d", n));
   // The dead tree lies on top, in the leaves that it flew with.
-  loads.add(kWasteTruck, "tree", [](Canvas& c) {
+  loads.addOutside(kWasteTruck, "tree", [](Canvas& c) {
     for (int x : {565, 685}) inTheSkip(leafPile, {}, {x, 652})(c);
     inTheSkip([](Canvas& c) { c.place([](Canvas& c) { deadTree(c, {}); }, {}, 1, -80); }, {}, {470, 684})(c);
   });

@@ -36,8 +36,10 @@ struct ForcedJump {
 };
 
 // The town's debris lands below the rim of the skip.
-constexpr const char* kInTheSkip =
-    "it lands at (623, 556), 83 below the skip's rim, and shows in the skip at its size above it";
+constexpr const char* kOnTheRim =
+    "it lands at (623, 556), 83 below the skip's rim, in front of its side, and lies whole on the rim just "
+    "above, at its size and clear of the badge below: what shows of it moves up by 85 to 105, as each piece "
+    "lies a little to one side of the others, and up to 3 more as the truck bobs at rest";
 
 // Five of the water slide's pieces land on parts that are already there.
 constexpr const char* kOnTheSlide =
@@ -598,14 +600,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin", nullptr, true},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away", nullptr, true},
-    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away", nullptr, true},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away; the factory stood between the boiler house and the shed at (767, 367), from about x 409 to 700, and its ruin at (538, 325) lies there too, drawn over the chimney's pieces, which are made before it: the foot, 151 wide about x 471, lies mostly behind it, where the boiler house stood in front of all but the digger", nullptr, true, true},
+    {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away; the top, 254 tall, rises from behind the boiler house at (321, 402), 235 tall, which is drawn over it, its lower 78 behind that roof and behind the digger's arm as it strikes the factory beyond, while the piece lies on open ground left of the ruin", nullptr, true, true},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
-    {ScreenId::View9, {2}, "V9_Chimni2.png", 130, true, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Chimni3.png", 130, false, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_BckTree.png", 130, false, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Factory2.png", 160, false, 0, kInTheSkip},
-    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies in the skip on their leaves, as upright, its foot at the rim at 639, it would reach 242 above the screen's top", nullptr, true},
+    {ScreenId::View9, {2}, "V9_Chimni2.png", 110, false, 0, kOnTheRim},
+    {ScreenId::View9, {2}, "V9_Chimni3.png", 110, false, 0, kOnTheRim},
+    {ScreenId::View9, {2}, "V9_BckTree.png", 110, false, 0, kOnTheRim},
+    {ScreenId::View9, {2}, "V9_Factory2.png", 110, false, 0, kOnTheRim},
+    {ScreenId::View9, {2}, "V9_Tree.png", 240, true, 0, "the dead tree flies with the leaves that lie on the garden's beds, 383 x 371 about a middle 73 below (623, 556), where it lands, 83 below the rim of the skip; it lies whole on the rim on their leaves, as upright, its foot at the rim at 639, it would reach 242 above the screen's top", nullptr, true},
     {ScreenId::View9, {7}, "HV_HallEXtra1.png", 5, false, 0, "each hole's rim, hidden until then, is shown at once, 22 above the hole's middle, as the drill starts that hole, every 2 s from the tap", "from nothing"},
     {ScreenId::View9, {9}, "HV_Road1.png", 40, false, 75,
      "the rods leave turned -70 from (337, 640), and the truck's rods lie flat, as the bridge throws them from "
@@ -641,12 +643,12 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {17}, "V9_C1.png", 0, false, 0, "each kerb stone is hidden where it lands, on a divider stone that has shown since 1.3 s after the second row", "into nothing"},
     {ScreenId::View9, {21}, "V9_Obj5.png", 0, false, 0, "the cakes have no flight of their own and show at (403, 406) with the pavement board", "from nothing"},
     {ScreenId::View9, {21}, "V9_TObj%d.png", 5, true, 30, "each fitting is drawn leaning by 30 degrees, and the -30 turn of its flight sets it down upright where it stands: the node turns, what shows does not"},
-    {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop"},
+    {ScreenId::View9, {22}, "V9_Tree2.png", 5, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, behind the road and the shop: the flying tree is drawn over everything, the placed one under the house and the town objects, and the third, at (960, 505), 172 wide, reaches from x 874 to 1046, behind the right wing of the house, which reaches to about 949, and behind town object 2 at (907, 537), on that wing's roof, inside its crown", nullptr, false, true},
     {ScreenId::View9, {22}, "V9_BTree.png", 5, false, 30, kTurnsAsItFlies},
     {ScreenId::View9, {22}, "V9_BTree.png", 0, false, 0, "the second bush has no flight of its own and shows at (1033, 321) with the first", "from nothing"},
     {ScreenId::View9, {22}, "V9_Lamp.png", 5, false, 30, kTurnsAsItFlies},
     {ScreenId::View9, {22}, "V9_Pot.png", 5, false, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the second, at (871, 265), stands behind the truck's cab", nullptr, false, true},
-    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the first, at (432, 237), stands behind the truck's bed"},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, which is drawn behind the truck, as the flying one is over it; the truck stands at (636, 71) until 12.0 s after the tap and the obstacles land at 10.4 and 11.2 s, at y 237, 166 above its origin: the first, at (432, 237), behind its bed, from x 387 to 777 and up to 345, the second, at (817, 237), behind its cab, from x 783 on", nullptr, false, true},
 };
 // clang-format on
 
