@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/format.h"
+#include "engine/skeleton.h"
 #include "support/site_steps.h"
 
 namespace lf {
@@ -56,14 +59,26 @@ TEST_F(Park, EachStepStartsFromWhatTheOneBeforeLeft) {
   }
 }
 
-// The trees that the waste truck takes away lie on the load, their middles above the rim of the skip (54
-// under the top of its back), not against the outside of its side.
+// The trees that the waste truck takes away over its side lie on the load, their middles above the rim of the
+// skip (54 under the top of its back), not against the outside of its side. The log flies behind the truck
+// and lies where it lands, in the skip behind its side. What lands after the trees lies on them.
 TEST_F(Park, TheFelledTreesLieOnTheSkipNotAgainstItsSide) {
   openAndTap(2, 2);
   playUntil([] { return drawnBox("Vehicle_12", "Waste_House_1").size.width > 0; });
   const float rim = drawnBox("Vehicle_12", "Bucket").top() - 54;
-  for (const char* tree : {"Tree_1", "Tree_2", "Tree_3"})
+  for (const char* tree : {"Tree_1", "Tree_2"})
     EXPECT_GT(drawnBox("Vehicle_12", tree).centre().y, rim) << tree;
+  EXPECT_LT(drawnBox("Vehicle_12", "Tree_3").centre().y, rim);
+
+  Names order;
+  for (const Skeleton::DrawnSlot& drawn : find<Skeleton>("Vehicle_12")->drawnSlots())
+    order.push_back(drawn.name);
+  const auto at = [&](const std::string& slot) { return std::ranges::find(order, slot) - order.begin(); };
+  EXPECT_LT(at("Tree_3"), at("Bucket"));
+  for (const char* tree : {"Tree_1", "Tree_2"}) {
+    for (const char* later : {"Waste_Brick_1", "Waste_Seasow", "Waste_House_1"})
+      EXPECT_LT(at(tree), at(later)) << tree << " under " << later;
+  }
 }
 
 // The game puts the two trees 112 apart on the truck: each rides where it leaves, apart from the other.
