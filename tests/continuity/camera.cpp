@@ -414,6 +414,7 @@ struct Count {
   }
   Showing::Cell cell(float inked) const {
     Showing::Cell cell{inked};
+    cell.drawn = ink > 0;
     if (seen == 0) return cell;
     cell.seen = static_cast<float>(seen) / static_cast<float>(ink);
     cell.colour = {static_cast<std::uint8_t>(r / seen), static_cast<std::uint8_t>(g / seen),
@@ -686,7 +687,7 @@ Camera::Uncovered Camera::uncovered(const Showing& a, const Showing& b, std::ini
     Uncovered sum;
     int inked = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-      if (p[i].ink < kSomeInk || q[i].ink < kSomeInk) continue;
+      if (p[i].ink < kSomeInk || q[i].ink < kSomeInk || !p[i].drawn || !q[i].drawn) continue;
       ++inked;
       sum.more += std::max(q[i].seen - p[i].seen, 0.0f);
       sum.less += std::max(p[i].seen - q[i].seen, 0.0f);

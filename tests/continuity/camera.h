@@ -47,6 +47,9 @@ struct Showing {
     float ink = 0;   // the share of the cell that the picture inks
     float seen = 0;  // the share of that ink which shows on the screen
     Color colour;    // as it shows there
+    // Whether any pixel of the screen falls on its ink: a thing drawn thinner than the grid leaves rows of
+    // cells between its pixels, of which nothing is known.
+    bool drawn = false;
   };
   std::vector<Cell> cells;
   // The same pixel by pixel, over its box on the screen: bare, inked but covered or cut off, or shown, with
@@ -109,9 +112,9 @@ class Camera {
   // inks meet on the screen, they are compared there too, and also with `a` moved on by each of `steps`, in
   // layer units: a piece seen a frame before it lands, as where it was bound.
   static float unlike(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps = {});
-  // Of what two things ink alike, compared as `unlike` compares them and by the closest comparison, the share
-  // that shows in `b` where it was covered or off the screen in `a`, and the share that showed in `a` and no
-  // longer does in `b`: a load that rode half hidden in the bed and leaves whole in front of it.
+  // Of what two things ink alike where the screen draws both, compared as `unlike` compares them and by the
+  // closest comparison, the share that shows in `b` where it was covered in `a`, and the share that showed in
+  // `a` and no longer does in `b`: a load that rode half hidden in the bed and leaves whole in front of it.
   struct Uncovered {
     float more = 0, less = 0;
   };

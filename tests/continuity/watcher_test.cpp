@@ -647,6 +647,27 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
   }
 }
 
+// Through the renderer: a rod drawn thinner than the grid over its picture leaves rows of cells on which no
+// pixel of the screen falls. Nothing covers those, so a rod that grows a little and stands up as it leaves
+// shows no more of itself than it did, though it turns.
+TEST_F(WatcherTest, ReadsAThinPieceDrawnBetweenTheRowsOfItsGridAsWhole) {
+  files.writePicture("sky.png", {1400, 800}, {90, 150, 230, 255});
+  files.writePicture("rod.png", {700, 20}, {120, 80, 40, 255});
+  Camera camera;
+  restartSeenBy(camera);
+  Sprite* before = addSprite("rod.png", {400, 300});
+  before->setScale(0.35f);
+  Sprite* after = addSprite("rod.png", {400, 300});
+  after->setScale(0.5f);
+  after->setRotation(90);
+  after->setVisible(false);
+  step(3);
+  before->setVisible(false);
+  after->setVisible(true);
+  step(10);
+  EXPECT_EQ(faults(), Names{"picture to picture: turned 90"});
+}
+
 // Through the renderer: what shows of a picture is compared with what shows of the other in its own
 // picture's frame, cell by cell over its ink, and where the two meet on the screen. Partly covered by the
 // ground, a thing still looks like itself whole, and one that becomes the foot of a tower in its place looks
