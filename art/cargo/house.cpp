@@ -53,17 +53,23 @@ void addTopFirst(Loads& loads, int vehicle, const std::string& pattern, int firs
     loads.add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
 }
 
+enum class Rides { InTheBed, InFront };  // of the bed's side
+
 // Numbers the pieces on from one stack to the next, from the given number.
 void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piece& piece,
-               const std::vector<Stack>& stacks, int first = 1) {
+               const std::vector<Stack>& stacks, int first = 1, Rides rides = Rides::InTheBed) {
   std::vector<std::pair<int, Drawing>> pieces;
   int number = first - 1;
   for (const Stack& stack : stacks) {
     for (int n = 1; n <= stack.count(); ++n)
       pieces.emplace_back(++number, [=, box = stack.place(n)](Canvas& c) { piece(c, box, n); });
   }
-  for (auto at = pieces.rbegin(); at != pieces.rend(); ++at)
-    loads.add(vehicle, numbered(pattern, at->first), at->second);
+  for (auto at = pieces.rbegin(); at != pieces.rend(); ++at) {
+    if (rides == Rides::InFront)
+      loads.addOutside(vehicle, numbered(pattern, at->first), at->second);
+    else
+      loads.add(vehicle, numbered(pattern, at->first), at->second);
+  }
 }
 
 // Where the truck stands while a step unloads it, at 0.7 of its size.
@@ -111,9 +117,12 @@ void addBuilding(Loads& loads) {
   for (int n = stones.count(); n >= 1; --n)
     loads.addOutside(kFlatbed, numbered("House_Stone_%d", n),
                      [box = stones.place(n)](Canvas& c) { stone(c, box, 1); });
-  // A neat pile where the pieces are thrown from.
+  // A neat pile where the pieces are thrown from. The house and the town throw each beam whole from above the
+  // rim of the bed's side, at (-79, 389) on the truck, and the school from in front of the side, at (-30,
+  // 299): so the pile rides in front of the side, and its lowest beams, which go last, are not half hidden in
+  // the bed.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
-            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}});
+            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}}, 1, Rides::InFront);
   // Leaning across the side of the bed, turned as it starts its jump.
   loads.addOutside(kFlatbed, "House_Pipe",
                    asThrown(placed(drainpipe, {-543, -393}), kStep12, {322, 576}, -110));

@@ -64,17 +64,16 @@ void addDebris(Loads& loads) {
 void addBuilding(Loads& loads) {
   // The wall blocks and the boards that crown the wall all start to fly from one point, on the rim, and fly
   // whole over the truck. So they lie on the rim at their size, in front of the bed's side: the blocks in a
-  // row a little below that point and the boards in a pile a little above it, the first of each to go in
-  // front.
+  // row a little below that point and the boards in a pile a little above it, each where its picture shows
+  // as it sets off, the first of each to go in front.
   constexpr Point kWall{580, 253};
   for (int n = 7; n >= 1; --n) {
-    loads.addOutside(
-        kFlatbed, numbered("PB%d", n),
-        offTheLoad(nth(carriedRoofPiece, n), kWall + Point{0, 14 - 1.5 * (n - 1)}, kBeforeHouse));
+    loads.addOutside(kFlatbed, numbered("PB%d", n),
+                     offTheLoad(nth(carriedRoofPiece, n), kWall, kBeforeHouse, roofPieceAt(n)));
   }
   for (int n = 14; n >= 1; --n) {
     loads.addOutside(kFlatbed, numbered("WB%d", n),
-                     offTheLoad(wallBlock, kWall + Point{-6 + 1.0 * (n - 1), -14}, kBeforeHouse));
+                     offTheLoad(wallBlock, kWall + Point{-6 + 1.0 * (n - 1), 0}, kBeforeHouse, kWallBlockAt));
   }
 
   // The windows and the ladder fly whole, over the truck: they ride in front of the bed's side, each just

@@ -618,6 +618,14 @@ const std::vector<ForcedJump> kForcedJumps{
      "the bridge throws them from the same slots, unturned and end-on from front to back, 15 to 19 wide and "
      "183 of them in sight: each turns by 70 as it leaves, at up to 32 times the size, and what shows of it "
      "lies up to 50 from what showed of its slot"},
+    {ScreenId::View9, {9}, "Rod_3", 55, true, 75,
+     "rod 3 leaves at 1.2 s, and the boards and the rods fly above the truck, the rods drawn over the boards: a "
+     "frame before, board 4, which left at 0.6 s from (337, 640) for (510, 318) with a leap of 200 in 0.8 s, is "
+     "in front of the truck at (463, 563), rod 1, 0.37 s into its 0.5 s flight to (512, 319), at (471, 537), "
+     "and rod 2, 0.17 s into it, at (401, 708); the truck's rod 3 stands end-on from front to back from 507 to "
+     "688 at x 302 to 321, as the bridge throws it from the same slot, so that they cross it, the board over a "
+     "quarter of it, and it leaves over them, turned and grown as every rod is",
+     nullptr, false, true},
     {ScreenId::View9, {9}, "HV_Wood1.png", 5, false, 75,
      "the boards leave turned -70 from (337, 640), and the truck's boards lie flat, as the bridge throws them "
      "from the same slots: each turns by 70 as it leaves, 72 where the second lies 2 aslant"},

@@ -40,6 +40,12 @@ inline constexpr Point kLadderHalf{-128, -62};
 void wallBlock(Canvas& c);
 void roofPiece(Canvas& c, int number);         // 1 to 7
 void carriedRoofPiece(Canvas& c, int number);  // as it rides on the truck, leaning
+// The wall blocks and the pieces that crown the wall start to fly from one point, four times a block and a
+// piece at once, the piece drawn over the block. So the block's picture is placed at a point 14 above the
+// block, and each piece's at one 9 to 14 below the piece: they set off apart, as they lie on the truck, and
+// the piece hides next to nothing of the block.
+inline constexpr Point kWallBlockAt{0, 14};
+inline constexpr Point roofPieceAt(int number) { return {0, -14 + 1.5 * (number - 1)}; }
 void brush(Canvas& c);
 
 // Fittings 1 to 5: the awning, two air conditioners, the pavement board and the cakes in the window.

@@ -68,8 +68,8 @@ void addPictures(Pack& pack) {
   pack.cut("V9_HouseWall2.png", kShopCentre, plasteredWalls);
   pack.cut("V9_HouseWall3.png", kShopCentre, paintedWalls);
   pack.cut("V9_HouseWallU.png", kShopCentre, roof);
-  pack.cut("V9_WB1.png", {}, wallBlock);
-  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), {}, nth(carriedRoofPiece, n));
+  pack.cut("V9_WB1.png", kWallBlockAt, wallBlock);
+  for (int n = 1; n <= 7; ++n) pack.cut(numbered("V9_PB%d.png", n), roofPieceAt(n), nth(carriedRoofPiece, n));
   pack.cut("V9_PaintBrush.png", {}, brush);
 }
 
