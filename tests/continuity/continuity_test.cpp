@@ -238,9 +238,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "before it lands and with its width and height swapped before the turn; it is then 1/48 of a flight of up "
      "to 707, from (262, 265) to (967, 207), short and 21 up its leap of 260: up to 27 off"},
     {ScreenId::View4, {18}, "UBckTree.png", 260, false, 0,
-     "a sapling flies from (141, 319), where it stands in the bed 66 above its foot, to (454, 746) or "
-     "(1115, 753): it comes down with its foot at y 680 or 687, mostly above the screen, and the same tree "
-     "stands on the ground behind the wall, at y 436, 244 or 251 lower"},
+     "a sapling flies from (141, 319), 66 above its foot on the bed's rim, to (454, 746) or "
+     "(1115, 753): it comes down with its foot at y 680 or 687, 88 and 81 below the top of the screen, and "
+     "the same tree stands on the ground behind the wall, at y 436, 244 or 251 lower, the first 50 to the "
+     "left, clear of the drainpipe and the house: 249 or 251 away"},
     {ScreenId::View4, {1}, "Tree_%d", 0, false, 0,
      "each tree shows in the truck's body at once, 1.3 s after the loader lifted it and it was hidden on the plot: "
      "nothing is drawn carrying it between",
@@ -372,7 +373,7 @@ const std::vector<ForcedJump> kForcedJumps{
     // The bridge and the river.
     // Step 1: the debris and the two stones go into the bin.
     {ScreenId::View6, {1}, "BV_Dst%d.png", 50, true, 0, "a dropped piece jumps to (-16, 198) and shrinks to nothing in 0.5 s; then its picture shows at full size in the bin, at (71, 119) to (112, 164) from its corner, up to 47 from there, behind the bin's front", nullptr, true, true},
-    {ScreenId::View6, {1}, "BV_Stone2.png", 220, true, 0, "the tool holds the stone at half size at its 60 x 60 hit box, which takes it where it first touches the rock's 226 x 136 box (up to 143 across and 98 up from its middle) and drops it where it first touches the bin's, up to 117 across and 183 down from the bin's stone at (87, 153) in it, behind the bin's front", nullptr, true},
+    {ScreenId::View6, {1}, "BV_Stone2.png", 220, true, 0, "the tool holds the stone at half size at its 60 x 60 hit box, which takes it where it first touches the rock's 226 x 136 box (up to 143 across and 98 up from its middle) and drops it where it first touches the bin's, up to 117 across and 183 down from the bin's stone at (87, 153) in it, behind the bin's front. The tool, added after the rocks and the bin, is drawn over them, and the finger holds it by its middle, 141 above and 48 to the right of the hit box: coming at a rock from below, as from its rest at (1027, 292), its jaws and head lie over much of the rock as the hit box first touches it. The stone shows in the bin in the frame in which the success burst starts at the bin's middle, (80, 100) in it, 35 to 53 below the stones' middles and drawn over everything at z 50: its stars cover most of it", nullptr, true, true},
     // Step 2: one sprite throws all four rolls.
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "the roll is hidden where it lands, at (119, 666), (84, 69), (885, 689) and (942, 113), and the bank's grass half fades in over 0.5 s", "into nothing"},
     {ScreenId::View6, {2}, "PV_TruckGrass.png", 5, false, 0, "at the right bank the same roll, last seen landing on the left one, is shown again at (961, 479) and then at (1053, 480)", "from nothing"},
@@ -505,16 +506,22 @@ const std::vector<ForcedJump> kForcedJumps{
      "each window slot goes as the last window of its kind lands, 0.1 s from when a window of the next kind, "
      "half as large again or smaller, shows at (164, 274), where the slot lay",
      nullptr, true},
-    {ScreenId::View7, {13}, "SV_Window1.png", 5, false, 0,
+    {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0,
      "windows 3 and 4 land at (154, 289) and (219, 289), 10 to 55 from (164, 274), where all the windows fly "
      "from and their load lies: the truck, at (294, 22) and drawn after the facade, covers them until it "
-     "leaves",
+     "leaves, so that what shows of each is cut to the part that the load leaves in sight",
+     nullptr, false, true},
+    {ScreenId::View7, {13}, "SV_Window4.png", 5, false, 0,
+     "the door lands at (491, 304), 138 high, where the cab of the truck, parked at (294, 22) and drawn after "
+     "the facade, stands up to y 313: it covers most of the door's lower half until the truck drives off 0.8 s "
+     "later",
      nullptr, false, true},
     {ScreenId::View7, {16}, "SV_RoadTile%d.png", 400, true, 95,
      "each tile vanishes where it lands, at a random spot from (450, 5) to (622, 208), turned to 90, in the "
      "frame in which the eighth after it, or a pot, shows at (776, 226): up to 394 apart; the odd pots are "
-     "flipped in x; the two are paired by their timing alone",
-     nullptr, false, false, true},
+     "flipped in x; the two are paired by their timing alone, so that what covers either tells nothing of "
+     "the other",
+     nullptr, false, true, true},
     {ScreenId::View7, {16}, "SV_Pot1.png", 5, false, 0,
      "the fourth pot lands at (796, 190), behind the truck, which is parked at (880, -10), drawn after the pots, "
      "and leaves only at 4.4 s",
@@ -522,7 +529,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0,
      "the tenth pot lands at (1146, 251), where the truck's cab, parked at (880, -10) and drawn after the pots, "
      "covers most of its plant until it leaves at 4.4 s",
-     nullptr, true},
+     nullptr, true, true},
     {ScreenId::View7, {17}, "SV_Bench.png", 255, false, 0,
      "each bench's slot stays on the truck until its bench lands, 0.5 s after it left, as the bench two behind "
      "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
@@ -530,7 +537,9 @@ const std::vector<ForcedJump> kForcedJumps{
      nullptr, false, false, true},
     {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
      "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
-     "drawn after them, covers them until it leaves at 2.0 s"},
+     "drawn after them, covers them until it leaves at 2.0 s, so that what shows of each is cut to the part "
+     "in sight",
+     nullptr, false, true},
     {ScreenId::View7, {9}, "HV_Wood1.png", 5, false, 0, "each board lands on the formwork at (490, 337) after its 0.8 s flight and is put at once at (100000, 100000), off the screen, as the formwork fades in over 4.4 s from the tap", "into nothing"},
     {ScreenId::View7, {9}, "HV_Road1.png", 5, false, 0, "each rod lands on the mesh at (490, 337) after its 0.5 s flight and is put at once at (100000, 100000), off the screen, as the mesh darkens by one step", "into nothing"},
     {ScreenId::View7, {15}, "HV_GrassP.png", 5, false, 0, "the clump is hidden where it lands, at (-34, 327), 0.5 s after the tap, as the lawn starts its 0.5 s fade out", "into nothing"},

@@ -18,19 +18,32 @@ struct Planted {
 constexpr Point kSaplingFoot{0, -66}, kPotFoot{0, -35};
 
 // The saplings come down high above the ground behind the wall, where they stand: each stands below the point
-// at which it lands, as large as it flew.
-constexpr Planted kTrees[]{{{454, 746}, {454, 436}}, {{1115, 753}, {1115, 436}}};
-constexpr double kSapling = 0.8;
+// at which it lands, as large as it flew, the first a little to the left of it, clear of the drainpipe and
+// the house, which would cover it. They land 427 and 434 above where they leave, with their feet 88 and 81
+// below the top of the screen: a sapling is low and wide, so that it comes down with all but the top of its
+// crown in sight.
+constexpr Planted kTrees[]{{{454, 746}, {404, 436}}, {{1115, 753}, {1115, 436}}};
+constexpr double kSapling = 0.66;
 constexpr Planted kSunflowers[]{{{1140, 371}, Point{1140, 371} + kPotFoot},
                                 {{-81, 462}, Point{-81, 462} + kPotFoot}};
 constexpr Planted kTopiary{{1072, 272}, Point{1072, 272} + kPotFoot};
 constexpr Point kHousePots[]{{967, 207}, {947, 284}, {952, 443}, {707, 472}};
 
+// A young apple tree, low and wide.
+void sapling(Canvas& c, Point foot) {
+  lowTree(c, foot, kSapling, kLeaf);
+  const auto scope = c.at(foot, kSapling);
+  for (Point p : Points{{18, 122}, {-24, 106}, {-58, 70}, {4, 64}, {56, 80}}) {
+    c.fill(circle(p, 8.5), kRed);
+    c.fill(circle(p + Point{-2.5, 2.5}, 2.4), lighter(kRed, 0.6));
+  }
+}
+
 Drawing standingTree(int number) {
   return [=](Canvas& c) {
     const Point foot = kTrees[number - 1].foot;
     c.shadow(foot + Point{0, 2}, 32, 6);
-    gardenTree(c, 2, foot, kSapling);
+    sapling(c, foot);
   };
 }
 
@@ -111,7 +124,7 @@ void housePot(Canvas& c, int number) {
 
 Drawing thrownPlant(int number) {
   switch (number) {
-    case 1: return [](Canvas& c) { gardenTree(c, 2, kSaplingFoot, kSapling); };
+    case 1: return [](Canvas& c) { sapling(c, kSaplingFoot); };
     case 2: return [](Canvas& c) { sunflowerPot(c, kPotFoot); };
     default: return [](Canvas& c) { topiary(c, kPotFoot); };
   }
