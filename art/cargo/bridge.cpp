@@ -14,14 +14,15 @@ void grassRoll(Canvas& c, int n) {
 
 // The lamps, the trees and the tiles leave the bed from where the site throws them: the lamps and the trees
 // all from one point, turned as they start, the tiles from anywhere along the middle of the bed. That point
-// lies on the bed's rim and the tiles' below it, so the trees and the tiles ride over the bed's side, where
-// they are seen whole, as when they fly.
+// lies on the bed's rim and the tiles' below it, so all of them ride over the bed's side, where they are
+// seen whole, as when they fly.
 constexpr Point kThrowPoint{(424 - 476) / 0.7, (489 - 254) / 0.7};
 constexpr double kLying = 80;
 
-// Lying on their side, the lamps and the trees have no shadow at their foot.
+// Lying on their side, the lamps and the trees have no shadow at their foot. The lamps lie in a loose bundle
+// about the point, the first to go on top.
 void lyingLamp(Canvas& c, int n) {
-  c.place(shadowlessLamp, kThrowPoint + Point{(n - 5.5) * 4.5, 24 + n % 2 * 5.0}, kLifeSize, kLying);
+  c.place(shadowlessLamp, kThrowPoint + Point{(n - 5.5) * 4.5, n % 2 * 5.0}, kLifeSize, kLying);
 }
 
 void lyingTree(Canvas& c, int n) {
@@ -48,9 +49,9 @@ void railings(Canvas& c) {
 
 void addLoads(Loads& loads) {
   loads.add(kTurfCarrier, "Grass_%d", 2, grassRoll);
-  for (int n = 1; n <= 10; ++n)
+  for (int n = 10; n >= 1; --n)
     loads.addTurned(
-        kFlatbed, numbered("Light_Pole_%d", n), [n](Canvas& c) { lyingLamp(c, n); }, kLying);
+        kFlatbed, numbered("Light_Pole_%d", n), [n](Canvas& c) { lyingLamp(c, n); }, kLying, true);
   for (int n = 6; n >= 1; --n)
     loads.addTurned(
         kOrangeFlatbed, numbered("Tree_%d", n), [n](Canvas& c) { lyingTree(c, n); }, kLying, true);

@@ -14,6 +14,8 @@ namespace art::house {
 namespace {
 
 constexpr double kBed = kFlatbedLoad.y + 8;
+// The top of the bed's side, with its outline: a load that lies on this shows whole above it.
+constexpr double kAboveSide = kFlatbedLoad.y + 18;
 
 struct Extent {
   double w, h;
@@ -23,13 +25,14 @@ struct Extent {
 constexpr Extent life(double w, double h) { return {w * kLifeSize, h * kLifeSize}; }
 Box boxAt(Point centre, Extent size) { return around(centre, size.w, size.h); }
 
-// Rows from the bottom up, each of so many pieces and centred on `x`; pieces of a heap overlap, a piece
-// and the next `dx` apart, a row and the next `dy` (a whole piece where zero).
+// Rows from the bottom up, each of so many pieces and centred on `x`, from `floor` up; pieces of a heap
+// overlap, a piece and the next `dx` apart, a row and the next `dy` (a whole piece where zero).
 struct Stack {
   double x;
   Extent piece;
   std::vector<int> rows;
   double dx = 0, dy = 0;
+  double floor = kBed;
 
   int count() const {
     int pieces = 0;
@@ -41,7 +44,7 @@ struct Stack {
     int below = count() - number, row = 0;
     while (below >= rows[row]) below -= rows[row++];
     const double across = dx > 0 ? dx : piece.w, up = dy > 0 ? dy : piece.h;
-    return {x - piece.w / 2.0 + (below - (rows[row] - 1) / 2.0) * across, kBed + row * up, piece.w, piece.h};
+    return {x - piece.w / 2.0 + (below - (rows[row] - 1) / 2.0) * across, floor + row * up, piece.w, piece.h};
   }
 };
 
@@ -195,18 +198,23 @@ void addGarden(Loads& loads) {
   // All four are thrown from one point, a chair first, so they lean there on each other.
   for (const auto& [number, slot] : {std::pair{4, "Umbrella"}, {3, "Table"}, {2, "Chair_2"}, {1, "Chair_1"}})
     loads.addOutside(kOrangeFlatbed, slot, asThrown(nth(furniture, number), kStep19, {296, 251}));
-  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile, {{-271, life(34, 30), {3, 4, 5, 4}, 16, 10}});
+  // The pool's tiles are thrown from (-271, 384) on the truck, above the bed's side: they lie heaped about
+  // that point, the lowest on the side's top, so that each shows whole as it leaves.
+  addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile,
+            {{-271, life(34, 30), {3, 4, 5, 4}, 16, 10, kAboveSide}});
   // The front wall's last three blocks, thrown after the rest from (80, 381) on the truck, lie under them.
   addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, life(46, 27), {3}, 12, 0}});
   // One heap serves the back wall, whose blocks are thrown from (57, 356) on the truck, and the front wall,
   // whose first nineteen are thrown from (80, 381): it leans from the one point up towards the other, so
-  // that no block lies more than 30 from either where it is thrown.
+  // that no block lies more than 30 from either where it is thrown. Both points lie above the bed's side, and
+  // so does the heap: each block shows whole as it leaves.
   addTopFirst(loads, kOrangeFlatbed, "Back_Wall_%d", 1, 19, [](Canvas& c, int n) {
     constexpr int kRows[]{4, 4, 4, 4, 3};  // from the bottom up
     int below = 19 - n, row = 0;
     while (below >= kRows[row]) below -= kRows[row++];
     const Extent block = life(46, 27);
-    const Point centre{80 - 6.0 * row + (below - (kRows[row] - 1) / 2.0) * 8, kBed + block.h / 2 + 6.0 * row};
+    const Point centre{80 - 6.0 * row + (below - (kRows[row] - 1) / 2.0) * 8,
+                       kAboveSide + block.h / 2 + 6.0 * row};
     wallBlock(c, boxAt(centre, block), n);
   });
 

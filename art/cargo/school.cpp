@@ -96,10 +96,11 @@ void addYard(Loads& loads) {
   // Step 18's blocks lie in a heap, and its crayons stand close together, just where each flies from, and
   // upright and as large as each flies: the flight turns them only once they are off the truck. The first
   // block to go tops the heap, the last lies at the bottom, behind the others, and none lies more than about
-  // 21 units of the site from its starting point.
+  // 21 units of the site from its starting point. The bricks, which leave before them from (139, 318), lie
+  // in their heap up and to the left, which the blocks leave in sight: the top block leans to the right.
   for (int n = 6; n >= 1; --n) {
     loads.addOutside(kOrangeFlatbed, numbered("Gate_Wall_%d", n), [=](Canvas& c) {
-      constexpr Point kInHeap[]{{0, 28}, {-24, 7}, {24, 7}, {-25, -17}, {25, -18}, {0, -26}};
+      constexpr Point kInHeap[]{{18, 24}, {-24, 0}, {24, 7}, {-25, -17}, {25, -18}, {0, -26}};
       c.place(nth(toyBlock, n), kStand18.at({171, 258}) + kInHeap[n - 1], kLifeSize);
     });
   }

@@ -222,16 +222,19 @@ const std::vector<ForcedJump> kForcedJumps{
      "into nothing"},
     {ScreenId::View4, {19}, "HV_FrntWallPart%d.png", 55, false, 0,
      "each front-wall piece lands at a random x from -97 to 1136 and y 234, a range that takes in the load, "
-     "which lies about (423, 250), where they leave from (430, 269): a piece landing on it covers part of the "
-     "block that leaves from under it in the same frame, so that what showed of that one is a part of its "
-     "picture; the blocks lie up to 30 from where they leave, and what shows of one up to half its width, 25, "
-     "aside of it: up to 55",
-     nullptr, true},
+     "which lies about (423, 257), where they leave from (430, 269): a piece landing on it, drawn over the "
+     "truck and 21 above its landing a frame before the end of its 260 high jump, covers part of the block "
+     "that leaves from under it in the same frame, so that what showed of that one is a part of its picture, "
+     "and the rest of it shows at once as it leaves; the blocks lie up to 30 from where they leave, and what "
+     "shows of one up to half its width, 25, aside of it: up to 55",
+     nullptr, true, true},
     {ScreenId::View4, {19}, "Swim_Pool_%d", 30, true, 0,
      "the tiles land at a random x from -91 to 253 and y 233, a range that takes in the load, which lies about "
-     "(184, 271), where they start: a tile landing on it, turned to 90, covers part of the tile that leaves "
-     "from under it in the same frame, so that what showed of that one is a part of its picture",
-     nullptr, false},
+     "(184, 271), where they start: a tile landing on it, turned to 90, drawn over the truck and 21 above its "
+     "landing a frame before the end of its 260 high jump, covers part of the tile that leaves from under it "
+     "in the same frame, so that what showed of that one is a part of its picture, and the rest of it shows "
+     "at once as it leaves",
+     nullptr, false, true},
     {ScreenId::View4, {20}, "HV_THousePot%d.png", 30, true, 90,
      "each pot turns to 90 as it flies and the pot in its place keeps its own turn: the flying pot is drawn a "
      "quarter turned the other way, so that it lands looking as the pot in place, turned by 88 to 90 a frame "
@@ -419,7 +422,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the truck drives back by 700 and is hidden at once at (-224, 254), its cab in sight as it was when it "
      "showed there, 0.3 s before the scene changes",
      "into nothing"},
-    {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen", nullptr, false, false, true},
+    {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen. The standing lights are made before the truck and drawn under it, the flying ones over it, and the truck stands at (476, 254) until the last has landed, 557 wide at 0.7 as its standing picture is 796: lights 5 and 10 stand by their feet at (231, 459) and (790, 459), 0.1 up their 104 high picture, with their posts 13 inside their middles and 533 apart, so it stands in front of the foot of one of them at least; light 5's post, from its foot at 453 to the rim of the bed's tail at 491, goes behind the truck as the light lands", nullptr, false, true, true},
     {ScreenId::View6, {16}, "BV_Tree.png", 50, false, 0, "trees 4 to 6 stand flipped in x and the flying ones do not; a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle", nullptr, false, false, true},
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
@@ -554,9 +557,10 @@ const std::vector<ForcedJump> kForcedJumps{
      "all ten bricks leave from (139, 318), 0.1 s apart, each jumping 260 high in 0.8 s to a random x from 118 "
      "to 871 at y 12 and turning to 90 in 0.5 s: one bound for the left end comes down through the load 0.6 to "
      "0.7 s into its flight, upright, as a later brick leaves from under it, whose slot then shows cut to what "
-     "it leaves in sight; the slots lie up to 25 from where the bricks leave, and what shows of one up to half "
-     "its width, 25, aside of it: up to 50"},
-    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "the gate bars all leave from (327, 267), 0.1 s apart, each to a random x from 118 to 871 at y 12, 260 high, turning to 90 in 0.5 s: the bar before, 0.1 s on its way, can still lie over the next one's slot, which then shows cut to what it leaves in sight: up to 2.2 times the size"},
+     "it leaves in sight, and whole as it leaves, over the truck; the slots lie up to 25 from where the bricks "
+     "leave, and what shows of one up to half its width, 25, aside of it: up to 50",
+     nullptr, false, true},
+    {ScreenId::View7, {18}, "SV_GateS2.png", 5, true, 0, "the gate bars all leave from (327, 267), 0.1 s apart, each to a random x from 118 to 871 at y 12, 260 high, turning to 90 in 0.5 s: the bar before, 0.1 s on its way, 82 up and 26 left to 68 right of where it left, can still lie over the next one's slot, 114 high, which then shows cut to what it leaves in sight, up to 2.2 times the size, and whole as it leaves, over the truck", nullptr, false, true},
     // The water park.
     {ScreenId::View8, {2}, "V8_Base.png", 190, true, 0,
      "the old foundation lies under the old house, both placed at (264, 381), so at 0.7 it lands 97 to 162 "
