@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "app/worlds.h"
 #include "continuity/watcher.h"
@@ -28,7 +29,9 @@ struct ForcedJump {
   float turns = 0;  // degrees at most, either way
   const char* reason;
   // What it is, for what shows from nothing or goes into nothing ("from nothing", "into nothing") or what a
-  // finger carries ("carrying", moved as far from the finger); a hand-over if none.
+  // finger carries ("carrying", moved as far from the finger); or the one kind of hand-over that it holds
+  // ("landing", "take-off", "picture to picture", ...), where the same picture also leaves a load; any
+  // hand-over if none.
   const char* what = nullptr;
   bool looks = false;  // whether its picture may change
   bool hides = false;  // whether it may show from behind what covered it, or go behind what is in front
@@ -422,7 +425,8 @@ const std::vector<ForcedJump> kForcedJumps{
      "the truck drives back by 700 and is hidden at once at (-224, 254), its cab in sight as it was when it "
      "showed there, 0.3 s before the scene changes",
      "into nothing"},
-    {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen. The standing lights are made before the truck and drawn under it, the flying ones over it, and the truck stands at (476, 254) until the last has landed, 557 wide at 0.7 as its standing picture is 796: lights 5 and 10 stand by their feet at (231, 459) and (790, 459), 0.1 up their 104 high picture, with their posts 13 inside their middles and 533 apart, so it stands in front of the foot of one of them at least; light 5's post, from its foot at 453 to the rim of the bed's tail at 491, goes behind the truck as the light lands", nullptr, false, true, true},
+    {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not; the farthest stand at y 750 and 686, so their tops are cut by the top of the screen", nullptr, false, false, true},
+    {ScreenId::View6, {15}, "BV_Light.png", 5, true, 0, "lights 6 to 10 stand flipped in x and the flying ones do not. The standing lights are made before the truck and drawn under it, the flying ones over it, and the truck stands at (476, 254) until the last has landed, 557 wide at 0.7 as its standing picture is 796: lights 5 and 10 stand by their feet at (231, 459) and (790, 459), 0.1 up their 104 high picture, with their posts 13 inside their middles and 533 apart, so it stands in front of the foot of one of them at least; light 5's post, from its foot at 453 to the rim of the bed's tail at 491, goes behind the truck as the light lands", "picture to picture", false, true, true},
     {ScreenId::View6, {16}, "BV_Tree.png", 50, false, 0, "trees 4 to 6 stand flipped in x and the flying ones do not; a thrown tree ends with its middle on the point where the planted one stands by its foot, 0.1 up its 118 height: 47 below the planted one's middle", nullptr, false, false, true},
     // Step 18.
     {ScreenId::View6, {18}, "BV_WaterSmoke1.png", 5, false, 0, "the spray shows at full opacity as the sluice opens", "from nothing"},
@@ -719,11 +723,16 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
     const bool carried = jump.what == "carrying";
+    const bool ofOneKind = forced.what && std::string_view(forced.what) != "from nothing" &&
+                           std::string_view(forced.what) != "into nothing" &&
+                           std::string_view(forced.what) != "carrying";
     const Fault& fault = jump.fault;
     if (!here || !(looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)))
       return false;
     if (alone) return forced.what && jump.what == forced.what;
-    if ((forced.what != nullptr) != carried || (carried && jump.what != forced.what)) return false;
+    if (ofOneKind ? jump.what != forced.what
+                  : (forced.what != nullptr) != carried || (carried && jump.what != forced.what))
+      return false;
     return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
            std::abs(fault.turned) <= forced.turns && (!fault.mirrored || forced.mirrors) &&
            (fault.changed == 0 || forced.looks) &&
@@ -766,6 +775,7 @@ TEST(ContinuityTables, HoldOnlyWhatLiesWithinARow) {
       {ScreenId::View4, {12}, "HV_Pipe.png", 100, false, 20, "a pipe that may move 100 and turn 20"},
       {ScreenId::View4, {12}, "HV_Pot.png", 0, false, 0, "a pot that may pop up", "from nothing"},
       {ScreenId::View4, {12}, "HV_Card.png", 40, false, 0, "a card carried beside the finger", "carrying"},
+      {ScreenId::View4, {12}, "HV_Lamp.png", 0, false, 0, "a lamp landing behind", "landing", false, true},
   };
   const auto jump = [](const std::string& what, const std::string& look, Fault fault) {
     Jump made{1, what, {}, {}, std::move(fault)};
@@ -798,6 +808,11 @@ TEST(ContinuityTables, HoldOnlyWhatLiesWithinARow) {
       {here, jump("carrying", "HV_Card.png", {.moved = 35, .other = "off the finger"}), true},
       {here, jump("carrying", "HV_Card.png", {.moved = 60, .other = "off the finger"}), false},
       {here, jump("landing", "HV_Card.png", {.moved = 35}), false},
+      {here, jump("landing", "HV_Lamp.png", {.covered = 0.4f}), true},
+      {here, jump("landing", "HV_Lamp.png", {.moved = 40, .covered = 0.4f}), false},
+      {here, jump("take-off", "HV_Lamp.png", {.uncovered = 0.4f}), false},
+      {here, jump("take-off", "HV_Lamp.png", {}), false},
+      {here, jump("into nothing", "HV_Lamp.png", {}), false},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(isAllowed(table, each.place, each.jump), each.allowed)
