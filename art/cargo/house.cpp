@@ -202,8 +202,9 @@ void addGarden(Loads& loads) {
   // that point, the lowest on the side's top, so that each shows whole as it leaves.
   addStacks(loads, kOrangeFlatbed, "Swim_Pool_%d", poolTile,
             {{-271, life(34, 30), {3, 4, 5, 4}, 16, 10, kAboveSide}});
-  // The front wall's last three blocks, thrown after the rest from (80, 381) on the truck, lie under them.
-  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, life(46, 27), {3}, 12, 0}});
+  // The front wall's last three blocks, thrown after the rest from (80, 381) on the truck, lie under them, on
+  // the bed's side as they do.
+  addStacks(loads, kOrangeFlatbed, "Piller_%d", wallBlock, {{80, life(46, 27), {3}, 12, 0, kAboveSide}});
   // One heap serves the back wall, whose blocks are thrown from (57, 356) on the truck, and the front wall,
   // whose first nineteen are thrown from (80, 381): it leans from the one point up towards the other, so
   // that no block lies more than 30 from either where it is thrown. Both points lie above the bed's side, and
