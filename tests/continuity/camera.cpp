@@ -581,6 +581,14 @@ void Camera::addLook(Showing& shows, const sdl::Screenshot& whole) {
   for (std::size_t i = 0; i < counts.size(); ++i) shows.cells[i] = counts[i].cell(part.ink[i]);
 }
 
+Rect Showing::inked() const {
+  if (pixels.inkRight < pixels.inkLeft || pixels.inkBottom < pixels.inkTop) return {};
+  return {
+      {kLeftEdge + static_cast<float>(pixels.inkLeft), kTopEdge - static_cast<float>(pixels.inkBottom + 1)},
+      {static_cast<float>(pixels.inkRight - pixels.inkLeft + 1),
+       static_cast<float>(pixels.inkBottom - pixels.inkTop + 1)}};
+}
+
 Showing::Pixel Showing::Pixels::at(int x, int y) const {
   x -= left, y -= top;
   if (x < 0 || y < 0 || x >= width || y >= height) return Pixel::Bare;

@@ -63,6 +63,8 @@ struct Showing {
 
     Pixel at(int x, int y) const;
   } pixels;
+  // The box of its firm ink, covered or not, in layer coordinates; empty where it has none on the screen.
+  Rect inked() const;
 };
 
 class Camera {

@@ -231,7 +231,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "and the rest of it shows at once as it leaves; the blocks lie up to 30 from where they leave, and what "
      "shows of one up to half its width, 25, aside of it: up to 55",
      nullptr, true, true},
-    {ScreenId::View4, {19}, "Swim_Pool_%d", 30, true, 0,
+    {ScreenId::View4, {19}, "Swim_Pool_%d", 30, false, 0,
      "the tiles land at a random x from -91 to 253 and y 233, a range that takes in the load, which lies about "
      "(184, 271), where they start: a tile landing on it, turned to 90, drawn over the truck and 21 above its "
      "landing a frame before the end of its 260 high jump, covers part of the tile that leaves from under it "
@@ -513,7 +513,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "each window slot goes as the last window of its kind lands, 0.1 s from when a window of the next kind, "
      "half as large again or smaller, shows at (164, 274), where the slot lay",
      nullptr, true},
-    {ScreenId::View7, {13}, "SV_Window1.png", 5, true, 0,
+    {ScreenId::View7, {13}, "SV_Window1.png", 5, false, 0,
      "windows 3 and 4 land at (154, 289) and (219, 289), 10 to 55 from (164, 274), where all the windows fly "
      "from and their load lies: the truck, at (294, 22) and drawn after the facade, covers them until it "
      "leaves, so that what shows of each is cut to the part that the load leaves in sight",
@@ -533,7 +533,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "the fourth pot lands at (796, 190), behind the truck, which is parked at (880, -10), drawn after the pots, "
      "and leaves only at 4.4 s",
      nullptr, false, true},
-    {ScreenId::View7, {16}, "SV_Pot3.png", 5, true, 0,
+    {ScreenId::View7, {16}, "SV_Pot3.png", 5, false, 0,
      "the tenth pot lands at (1146, 251), where the truck's cab, parked at (880, -10) and drawn after the pots, "
      "covers most of its plant until it leaves at 4.4 s",
      nullptr, true, true},
@@ -542,7 +542,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "it shows at its random x from 698 to 940 at y 221, benches 4 to 6 flipped in x; the slots lie 84 below "
      "that line, from x 703 to 928: up to 251 apart",
      nullptr, false, false, true},
-    {ScreenId::View7, {17}, "SV_Bench.png", 5, true, 0,
+    {ScreenId::View7, {17}, "SV_Bench.png", 5, false, 0,
      "benches 4 to 6 land at (952, 361), (1010, 291) and (1067, 208), where the truck, parked at (880, -10) and "
      "drawn after them, covers them until it leaves at 2.0 s, so that what shows of each is cut to the part "
      "in sight",
@@ -557,7 +557,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View7, {18}, "SV_BWallBrick.png", 5, false, 0, "each brick is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 0.9 to 1.8 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateWall%d.png", 5, false, 0, "each gate-wall piece is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 2.2 to 2.7 s after the tap, as the front wall fades in from 0.8 to 4.3 s", "into nothing"},
     {ScreenId::View7, {18}, "SV_GateS%d.png", 5, false, 0, "each gate bar is hidden where it lands, at a random x from 118 to 871 on the line y 12, from 3.1 to 3.6 s after the tap, as the front wall fades in until 4.3 s and the gate from 3.8 to 4.8 s", "into nothing"},
-    {ScreenId::View7, {18}, "SV_BWallBrick.png", 50, true, 0,
+    {ScreenId::View7, {18}, "SV_BWallBrick.png", 50, false, 0,
      "all ten bricks leave from (139, 318), 0.1 s apart, each jumping 260 high in 0.8 s to a random x from 118 "
      "to 871 at y 12 and turning to 90 in 0.5 s: one bound for the left end comes down through the load 0.6 to "
      "0.7 s into its flight, upright, as a later brick leaves from under it, whose slot then shows cut to what "
@@ -617,7 +617,7 @@ const std::vector<ForcedJump> kForcedJumps{
      "from nothing"},
     {ScreenId::View9, {1}, "V9_Factory1.png", 115, true, 0, "the factory falls in one frame: it moves from (538, 451) to (538, 325), 126 lower, as it becomes its ruin", nullptr, true},
     {ScreenId::View9, {1}, "V9_FactoryP2.png", 5, false, 0, "the factory falls in one frame, 0.4 s after the tap: its four standing pictures go and three show, the ruin and the chimney's two pieces, all at its left and middle; the shed at (767, 367), at its right, goes with nothing in its place", "into nothing"},
-    {ScreenId::View9, {1}, "V9_FactoryP1.png", 155, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away; the factory stood between the boiler house and the shed at (767, 367), from about x 409 to 700, and its ruin at (538, 325) lies there too, drawn over the chimney's pieces, which are made before it: the foot, 151 wide about x 471, lies mostly behind it, where the boiler house stood in front of all but the digger", nullptr, true, true},
+    {ScreenId::View9, {1}, "V9_FactoryP1.png", 165, true, 0, "the factory falls in one frame, 0.4 s after the tap: the boiler house at (321, 402) goes as the chimney's foot shows lying on the ground at (471, 369), 154 away, and the middles of their inks, at (304, 380) and (465, 371), lie 161 apart; the factory stood between the boiler house and the shed at (767, 367), from about x 409 to 700, and its ruin at (538, 325) lies there too, drawn over the chimney's pieces, which are made before it: the foot, 151 wide about x 471, lies mostly behind it, where the boiler house stood in front of all but the digger", nullptr, true, true},
     {ScreenId::View9, {1}, "V9_Chimni1.png", 260, true, 0, "the factory falls in one frame: the chimney's top at (314, 569) goes as its pieces show on the ground at (311, 359) and (471, 369), 210 and 254 away; the top, 254 tall, rises from behind the boiler house at (321, 402), 235 tall, which is drawn over it, its lower 78 behind that roof and behind the digger's arm as it strikes the factory beyond, while the piece lies on open ground left of the ruin", nullptr, true, true},
     {ScreenId::View9, {2}, "V9_Road2.png", 75, true, 0, "the strewn road is the yard's paving, 707 wide; it lands at (623, 556), 83 below the rim of the skip, which is 432 wide, and its rubble shows in the skip"},
     {ScreenId::View9, {2}, "V9_Chimni2.png", 110, false, 0, kOnTheRim},
@@ -653,7 +653,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {12}, "V9_PB%d.png", 0, false, 0, "each board is hidden where it lands, on the top of the wall, which fades in from 0.8 to 2.1 s after the second stage begins, as they land from 1.3 to 2.5 s", "into nothing"},
     {ScreenId::View9, {12}, "V9_WB1.png", 0, false, 0, "each block is hidden where it lands, at a random spot from (100, 320) to (921, 556), as the wall's top fades in from 0.8 to 2.1 s after the second stage begins", "into nothing"},
     {ScreenId::View9, {12}, "Brick_%d", 0, false, 0, "the last call hides the slots of all sixteen bricks where eight fly: the school throws all sixteen from the same slots, so that the other eight draw on the truck and go at once, 0.1 s after the eighth leaves", "into nothing"},
-    {ScreenId::View9, {13}, "V9_Ladder1.png", 70, true, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
+    {ScreenId::View9, {13}, "V9_Ladder1.png", 70, false, 0, "both halves are one picture and land at (621, 244) as the lower half of the ladder, 322 tall, which fades in behind the truck over 1 s from the first landing", nullptr, false, true},
     {ScreenId::View9, {13}, "V9_Ladder1.png", 0, false, 0, "the second half lands at (621, 244) as the ladder, 0.8 s into its 1 s fade, shows at 80 %", "into nothing"},
     {ScreenId::View9, {13}, "V9_Window_up1.png", 0, false, 0, "a window's fanlight lands in the frame in which its middle part does, and the window's one picture shows both", "into nothing"},
     {ScreenId::View9, {14}, "V9_PaintBrush.png", 0, false, 0, "the brush leaves its slot mirrored and comes back to it the right way round; it is drawn alike both ways round", nullptr, false, false, true},
@@ -673,7 +673,7 @@ const std::vector<ForcedJump> kForcedJumps{
     {ScreenId::View9, {22}, "V9_BTree.png", 0, false, 0, "the second bush has no flight of its own and shows at (1033, 321) with the first", "from nothing"},
     {ScreenId::View9, {22}, "V9_Lamp.png", 5, false, 30, kTurnsAsItFlies},
     {ScreenId::View9, {22}, "V9_Pot.png", 5, false, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture; the second, at (871, 265), stands behind the truck's cab", nullptr, false, true},
-    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, true, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, which is drawn behind the truck, as the flying one is over it; the truck stands at (636, 71) until 12.0 s after the tap and the obstacles land at 10.4 and 11.2 s, at y 237, 166 above its origin: the first, at (432, 237), behind its bed, from x 387 to 777 and up to 345, the second, at (817, 237), behind its cab, from x 783 on", nullptr, false, true},
+    {ScreenId::View9, {22}, "V9_Cellobstacle.png", 45, false, 30, "it turns by -30 degrees as it flies, to the place of one drawn upright from the same picture, which is drawn behind the truck, as the flying one is over it; the truck stands at (636, 71) until 12.0 s after the tap and the obstacles land at 10.4 and 11.2 s, at y 237, 166 above its origin: the first, at (432, 237), behind its bed, from x 387 to 777 and up to 345, the second, at (817, 237), behind its cab, from x 783 on", nullptr, false, true},
 };
 // clang-format on
 

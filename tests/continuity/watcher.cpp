@@ -737,10 +737,17 @@ Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
     if (seenBefore != seenAfter) {
       fault.other = seenBefore ? "goes behind what is in front of it" : "shows from behind what covered it";
     } else if (seenBefore) {
-      // Its box, cut to what shows; colours like those behind it may trim an edge.
+      // What shows of it: what was covered does not show at once, nor does what showed go behind.
+      const Camera::Uncovered shows = Camera::uncovered(*before, *after, {from.heading, to.setOff});
+      if (shows.more > kMostUncovered) fault.uncovered = shows.more;
+      if (shows.less > kMostUncovered) fault.covered = shows.less;
+      // Its box, cut to what shows; colours like those behind it may trim an edge. Where it shows from behind
+      // what covered it, or goes behind, that is the fault, and its size is that of all its ink.
+      const bool coverChanged = fault.uncovered > 0 || fault.covered > 0;
       constexpr float kTrimmed = 0.8f;
       for (auto [seen, shows] : {std::pair{&from, &*before}, std::pair{&to, &*after}}) {
-        const Rect drawn = boxOf(*seen).overlap(kScreen), shown = shows->seen.overlap(drawn);
+        const Rect drawn = boxOf(*seen).overlap(kScreen);
+        const Rect shown = (coverChanged ? shows->inked() : shows->seen).overlap(drawn);
         if (drawn.size.width <= 0 || drawn.size.height <= 0) continue;
         float across = shown.size.width / drawn.size.width, up = shown.size.height / drawn.size.height;
         if (across > kTrimmed) across = 1;
@@ -761,12 +768,6 @@ Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
   if (before && after && fault.turned == 0 && !fault.mirrored) {
     if (const float unlike = Camera::unlike(*before, *after, {from.heading, to.setOff}); unlike > kMostUnlike)
       fault.changed = unlike;
-  }
-  // What shows of it: what was covered does not show at once, nor does what showed go behind.
-  if (before && after && before->seenPixels >= kSomePixels && after->seenPixels >= kSomePixels) {
-    const Camera::Uncovered shows = Camera::uncovered(*before, *after, {from.heading, to.setOff});
-    if (shows.more > kMostUncovered) fault.uncovered = shows.more;
-    if (shows.less > kMostUncovered) fault.covered = shows.less;
   }
   return fault;
 }

@@ -627,7 +627,7 @@ TEST_F(WatcherTest, ComparesWhatOfAPieceShowsBehindWhatCoversIt) {
       {8, false, {}},
       {15, false, {"picture to picture: 29% of it shows from behind what covered it"}},
       {15, true, {"picture to picture: 29% of it goes behind what is in front of it"}},
-      {30, false, {"picture to picture: 2.50 times the size, 58% of it shows from behind what covered it"}},
+      {30, false, {"picture to picture: 58% of it shows from behind what covered it"}},
       {60, false, {"picture to picture: shows from behind what covered it"}},
   };
   for (const Case& each : cases) {
