@@ -56,23 +56,17 @@ void addTopFirst(Loads& loads, int vehicle, const std::string& pattern, int firs
     loads.add(vehicle, numbered(pattern, n), [=](Canvas& c) { drawing(c, n); });
 }
 
-enum class Rides { InTheBed, InFront };  // of the bed's side
-
 // Numbers the pieces on from one stack to the next, from the given number.
 void addStacks(Loads& loads, int vehicle, const char* pattern, const Loads::Piece& piece,
-               const std::vector<Stack>& stacks, int first = 1, Rides rides = Rides::InTheBed) {
+               const std::vector<Stack>& stacks, int first = 1, Loads::Lies lies = Loads::Lies::InTheBed) {
   std::vector<std::pair<int, Drawing>> pieces;
   int number = first - 1;
   for (const Stack& stack : stacks) {
     for (int n = 1; n <= stack.count(); ++n)
       pieces.emplace_back(++number, [=, box = stack.place(n)](Canvas& c) { piece(c, box, n); });
   }
-  for (auto at = pieces.rbegin(); at != pieces.rend(); ++at) {
-    if (rides == Rides::InFront)
-      loads.addOutside(vehicle, numbered(pattern, at->first), at->second);
-    else
-      loads.add(vehicle, numbered(pattern, at->first), at->second);
-  }
+  for (auto at = pieces.rbegin(); at != pieces.rend(); ++at)
+    loads.add(vehicle, numbered(pattern, at->first), at->second, lies);
 }
 
 // Where the truck stands while a step unloads it, at 0.7 of its size.
@@ -125,7 +119,8 @@ void addBuilding(Loads& loads) {
   // 299): so the pile rides in front of the side, and its lowest beams, which go last, are not half hidden in
   // the bed.
   addStacks(loads, kFlatbed, "House_Wood_%d", beam,
-            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}}, 1, Rides::InFront);
+            {{-79, life(130, 21), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5}}, 1,
+            Loads::Lies::OverTheVehicle);
   // Leaning across the side of the bed, turned as it starts its jump.
   loads.addOutside(kFlatbed, "House_Pipe",
                    asThrown(placed(drainpipe, {-543, -393}), kStep12, {322, 576}, -110));

@@ -37,7 +37,7 @@ Drawing asPlaced(const Drawing& picture, Stand truck, Point spot, double scale =
 // back of the skip, stays as it was.
 constexpr Stand kWasteTruckStand{{114, 278}, 0.8, true};
 
-enum class Lies { InTheBed, OverTheTruck, BehindTheTruck };
+using Lies = Loads::Lies;
 
 struct Landing {
   const char* picture;
@@ -49,11 +49,11 @@ struct Landing {
 void addDebris(Loads& loads) {
   constexpr Point kTail{319, 509}, kOnTop{113, 675};
   const Landing landings[]{
-      {"PV_BreakTree.png", kTail, "Tree_3", Lies::BehindTheTruck},
-      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", Lies::OverTheTruck},
+      {"PV_BreakTree.png", kTail, "Tree_3", Lies::BehindTheVehicle},
+      {"PV_OWallBreak.png", kOnTop, "Waste_Brick_%d", Lies::OverTheVehicle},
       {"PV_ORallingBreak.png", kOnTop, "Waste_Ralling_%d", Lies::InTheBed},
-      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", Lies::OverTheTruck},
-      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", Lies::OverTheTruck},
+      {"PV_OSeasow.png", kOnTop, "Waste_Seasow", Lies::OverTheVehicle},
+      {"PV_OHouseBreak.png", kOnTop, "Waste_House_%d", Lies::OverTheVehicle},
   };
   for (const Landing& landing : landings) {
     const std::vector<Drawing> parts = debrisPicture(landing.picture);
@@ -62,11 +62,7 @@ void addDebris(Loads& loads) {
       std::string slot = family ? numbered(landing.slots, int(n) + 1) : landing.slots;
       Drawing drawing = asPlaced(parts[n], kWasteTruckStand, landing.spot, 0.7);
       if (kWasteTruckStand.mirrored) loads.drawnMirrored(kWasteTruck, slot);
-      switch (landing.lies) {
-        case Lies::InTheBed: loads.add(kWasteTruck, std::move(slot), std::move(drawing)); break;
-        case Lies::OverTheTruck: loads.addOutside(kWasteTruck, std::move(slot), std::move(drawing)); break;
-        case Lies::BehindTheTruck: loads.addBehind(kWasteTruck, std::move(slot), std::move(drawing)); break;
-      }
+      loads.add(kWasteTruck, std::move(slot), std::move(drawing), landing.lies);
     }
   }
 }

@@ -40,13 +40,17 @@ void Loads::add(int vehicle, std::string slot, Drawing drawing, std::string bone
 
 void Loads::addEmpty(int vehicle, std::string slot) { add(vehicle, std::move(slot), nullptr); }
 
+void Loads::add(int vehicle, std::string slot, Drawing drawing, Lies lies) {
+  switch (lies) {
+    case Lies::InTheBed: add(vehicle, std::move(slot), std::move(drawing)); break;
+    case Lies::OverTheVehicle: addOutside(vehicle, std::move(slot), std::move(drawing)); break;
+    case Lies::BehindTheVehicle: addBehind(vehicle, std::move(slot), std::move(drawing)); break;
+  }
+}
+
 void Loads::addTurned(int vehicle, std::string slot, Drawing drawing, double degrees, bool outside) {
   turns_[{vehicle, slot}] = degrees;
-  if (outside) {
-    addOutside(vehicle, std::move(slot), std::move(drawing));
-  } else {
-    add(vehicle, std::move(slot), std::move(drawing));
-  }
+  add(vehicle, std::move(slot), std::move(drawing), outside ? Lies::OverTheVehicle : Lies::InTheBed);
 }
 
 double Loads::turnOf(const Load& load) const {

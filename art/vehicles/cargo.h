@@ -81,6 +81,9 @@ class Loads {
   // A load that is seen only where the vehicle does not cover it, just as the scene's own piece that takes
   // its place: drawn behind all of the vehicle, in order.
   void addBehind(int vehicle, std::string slot, Drawing drawing);
+  // Where a load lies against the vehicle: in its bed, or as addOutside's or addBehind's.
+  enum class Lies { InTheBed, OverTheVehicle, BehindTheVehicle };
+  void add(int vehicle, std::string slot, Drawing drawing, Lies lies);
 
   const std::vector<Load>& all() const { return loads_; }
 
