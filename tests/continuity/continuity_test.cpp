@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <string_view>
 
 #include "app/worlds.h"
 #include "continuity/watcher.h"
@@ -723,16 +722,12 @@ bool isAllowed(const std::vector<ForcedJump>& table, const Place& place, const J
                       (forced.selectors.empty() || std::ranges::count(forced.selectors, place.selector) > 0);
     const bool alone = jump.what == "from nothing" || jump.what == "into nothing";
     const bool carried = jump.what == "carrying";
-    const bool ofOneKind = forced.what && std::string_view(forced.what) != "from nothing" &&
-                           std::string_view(forced.what) != "into nothing" &&
-                           std::string_view(forced.what) != "carrying";
     const Fault& fault = jump.fault;
     if (!here || !(looksLike(jump.from.look, forced.look) || looksLike(jump.to.look, forced.look)))
       return false;
-    if (alone) return forced.what && jump.what == forced.what;
-    if (ofOneKind ? jump.what != forced.what
-                  : (forced.what != nullptr) != carried || (carried && jump.what != forced.what))
-      return false;
+    // A row that names a kind holds only jumps of that kind; one that names none, any hand-over.
+    if (forced.what ? jump.what != forced.what : alone || carried) return false;
+    if (alone) return true;
     return fault.moved <= forced.moves && (!fault.resized() || forced.resizes) &&
            std::abs(fault.turned) <= forced.turns && (!fault.mirrored || forced.mirrors) &&
            (fault.changed == 0 || forced.looks) &&
