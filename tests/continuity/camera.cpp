@@ -349,6 +349,9 @@ std::optional<std::size_t> Camera::shownAt(const DrawList& list, Vec2 point, con
 namespace {
 
 constexpr int kGrid = 12;
+// A cell of a grid is well inked where this share of it is, and its colour is another where its channels
+// differ by this much together.
+constexpr float kSomeInk = 0.3f, kColourApart = 120;
 // A thing is told by its firm pixels: a faint glow or shadow around it, which one cut of its picture may
 // keep more of than another, is not what it looks like.
 constexpr std::uint8_t kFirm = 128;
@@ -601,7 +604,7 @@ namespace {
 // them: of another colour where both show, or shown in one and bare in the other. A cell shows where most of
 // the ink of a well inked cell is in sight; one with next to no ink is bare.
 float unlikeCells(const std::vector<Showing::Cell>& a, const std::vector<Showing::Cell>& b) {
-  constexpr float kSomeInk = 0.3f, kInSight = 0.5f, kBare = 0.05f, kColourApart = 120;
+  constexpr float kInSight = 0.5f, kBare = 0.05f;
   const auto shows = [&](const Showing::Cell& cell) { return cell.ink >= kSomeInk && cell.seen >= kInSight; };
   int compared = 0, different = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -688,7 +691,6 @@ float Camera::unlike(const Showing& a, const Showing& b, std::initializer_list<V
 
 Camera::Uncovered Camera::uncovered(const Showing& a, const Showing& b, std::initializer_list<Vec2> steps) {
   if (a.cells.empty() || b.cells.empty()) return {};
-  constexpr float kSomeInk = 0.3f;
   std::optional<Uncovered> closest;
   compareGrids(a, b, steps, [&](const std::vector<Showing::Cell>& p, const std::vector<Showing::Cell>& q) {
     // Cell by cell where both ink well: how much more of the ink shows, or less.
@@ -708,7 +710,6 @@ Camera::Uncovered Camera::uncovered(const Showing& a, const Showing& b, std::ini
 }
 
 float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {
-  constexpr int kGrid = 12;
   constexpr Color kWhite{255, 255, 255};
   if (a.width == 0 || a.height == 0 || b.width == 0 || b.height == 0) return 0;
   struct Cell {
@@ -737,7 +738,6 @@ float Camera::unlike(const sdl::Screenshot& a, const sdl::Screenshot& b) {
   const std::vector<Cell> first = cells(a), second = cells(b);
   // Where both show ink: what covers part of a thing is told apart by what shows of it, not here.
   int inked = 0, different = 0;
-  constexpr float kColourApart = 120, kSomeInk = 0.3f;
   for (std::size_t i = 0; i < first.size(); ++i) {
     const Cell &p = first[i], &q = second[i];
     if (p.ink < kSomeInk || q.ink < kSomeInk) continue;
