@@ -738,9 +738,9 @@ Fault Watcher::faultOf(Loose& fromLoose, Loose& toLoose) {
       fault.other = seenBefore ? "goes behind what is in front of it" : "shows from behind what covered it";
     } else if (seenBefore) {
       // What shows of it: what was covered does not show at once, nor does what showed go behind.
-      const Camera::Uncovered shows = Camera::uncovered(*before, *after, {from.heading, to.setOff});
-      if (shows.more > kMostUncovered) fault.uncovered = shows.more;
-      if (shows.less > kMostUncovered) fault.covered = shows.less;
+      const Camera::Uncovered cover = Camera::uncovered(*before, *after, {from.heading, to.setOff});
+      if (cover.more > kMostUncovered) fault.uncovered = cover.more;
+      if (cover.less > kMostUncovered) fault.covered = cover.less;
       // Its box, cut to what shows; colours like those behind it may trim an edge. Where it shows from behind
       // what covered it, or goes behind, that is the fault, and its size is that of all its ink.
       const bool coverChanged = fault.uncovered > 0 || fault.covered > 0;
